@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what Kelvaro needs to build, run and test, from Debian's packages.
+# Does nothing when everything is already there, so running it again is quick.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ pkg-config python3
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation fonts-dejavu-core
+    xvfb xauth openbox xdotool imagemagick x11-utils
+    clang libclang-rt-14-dev
+    appstream desktop-file-utils
+)
+
+missing=()
+for pkg in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

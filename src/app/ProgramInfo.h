@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kelvaro {
+
+// Settings of the program itself, fixed at build time.
+struct ProgramInfo {
+    static constexpr const char* Title = "Kelvaro";
+    static constexpr const char* WebAddress = "https://kelvaro.org/";
+    static constexpr const char* WebCaption = "kelvaro.org";
+};
+
+} // namespace kelvaro

@@ -1,0 +1,110 @@
+#include "TitleBar.h"
+
+#include "PictureButton.h"
+#include "ProgramInfo.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kelvaro {
+
+namespace {
+// Controls anchored to the right keep their distance from the right edge
+// of the 800-pixel design width.
+constexpr int DesignWidth = 800;
+struct RightAnchored {
+    int left;
+    int top;
+};
+constexpr RightAnchored PreferencesPlace{610, 8};
+constexpr RightAnchored SkinPlace{652, 8};
+constexpr RightAnchored MaximisePlace{756, 8};
+constexpr RightAnchored ClosePlace{780, 8};
+
+PictureButton* makeButton(QWidget* parent, const char* name, const QString& picture) {
+    auto* button = new PictureButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setPicture(QPixmap(picture));
+    return button;
+}
+} // namespace
+
+TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Panel4"));
+    setFixedHeight(Height);
+
+    m_logo = makeButton(this, "Image5", QStringLiteral(":/art/chrome/logo.png"));
+    m_logo->setCursor(Qt::ArrowCursor);
+    m_logo->move(5, 5);
+    m_logo->installEventFilter(this);
+
+    m_link = new QLabel(QString::fromLatin1(ProgramInfo::WebCaption), this);
+    m_link->setObjectName(QStringLiteral("Label7"));
+    m_link->setCursor(Qt::PointingHandCursor);
+    QPalette pal = m_link->palette();
+    pal.setColor(QPalette::WindowText, QColor(96, 96, 96));
+    m_link->setPalette(pal);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    m_link->setFont(font);
+    m_link->move(225, 15);
+    m_link->adjustSize();
+    m_link->installEventFilter(this);
+
+    m_preferences = makeButton(this, "suiImageButton13", QStringLiteral(":/art/chrome/preferences.png"));
+    m_preferences->setDisabledPicture(QPixmap(QStringLiteral(":/art/chrome/preferences-disabled.png")));
+    m_preferences->setFixedSize(40, 40);
+    m_preferences->setToolTip(QStringLiteral("Preferences"));
+
+    m_skin = new PictureButton(this);
+    m_skin->setObjectName(QStringLiteral("Image322"));
+    m_skin->resize(100, 42);
+
+    m_maximise = makeButton(this, "Image7", QStringLiteral(":/art/chrome/maximise.png"));
+    m_close = makeButton(this, "Image6", QStringLiteral(":/art/chrome/close.png"));
+
+    connect(m_maximise, &PictureButton::clicked, this, &TitleBar::maximiseToggled);
+    connect(m_close, &PictureButton::clicked, this, &TitleBar::closeClicked);
+}
+
+void TitleBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    p.fillRect(0, height() - 1, width(), 1, QColor(56, 56, 56)); // the lower edge line
+}
+
+void TitleBar::resizeEvent(QResizeEvent*) {
+    const int shift = width() - DesignWidth;
+    m_preferences->move(PreferencesPlace.left + shift, PreferencesPlace.top);
+    m_skin->move(SkinPlace.left + shift, SkinPlace.top);
+    m_maximise->move(MaximisePlace.left + shift, MaximisePlace.top);
+    m_close->move(ClosePlace.left + shift, ClosePlace.top);
+}
+
+void TitleBar::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    Q_EMIT movePressed(event->globalPosition().toPoint());
+}
+
+void TitleBar::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    Q_EMIT maximiseToggled();
+}
+
+bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (watched == m_logo) {
+            Q_EMIT movePressed(press->globalPosition().toPoint());
+            return true;
+        }
+        if (watched == m_link && press->button() == Qt::LeftButton) {
+            Q_EMIT linkClicked();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kelvaro

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "PictureButton.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace kelvaro {
+
+class PictureButton;
+
+// The home-made title bar: logo, web link, preferences button, skin switch,
+// maximise and close. It reports what the user did; the main window acts.
+class TitleBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Height = 51;
+
+    explicit TitleBar(QWidget* parent = nullptr);
+
+    PictureButton* preferencesButton() const { return m_preferences; }
+    PictureButton* skinButton() const { return m_skin; }
+    PictureButton* maximiseButton() const { return m_maximise; }
+    PictureButton* closeButton() const { return m_close; }
+    QWidget* logo() const { return m_logo; }
+    QLabel* link() const { return m_link; }
+
+Q_SIGNALS:
+    void movePressed(QPoint globalPos);
+    void maximiseToggled();
+    void closeClicked();
+    void linkClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PictureButton* m_logo = nullptr;
+    QLabel* m_link = nullptr;
+    PictureButton* m_preferences = nullptr;
+    PictureButton* m_skin = nullptr;
+    PictureButton* m_maximise = nullptr;
+    PictureButton* m_close = nullptr;
+};
+
+} // namespace kelvaro

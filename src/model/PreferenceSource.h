@@ -1,0 +1,39 @@
+#pragma once
+
+namespace kelvaro {
+
+// Read-only view of the choices held by the preferences dialog. The drill
+// engine and the views ask it at the moment they need a choice, so a change
+// in the dialog takes effect at once without copying.
+class PreferenceSource {
+public:
+    virtual ~PreferenceSource() = default;
+    virtual int drillModeIndex() const = 0; // 0..2 time (1, 2, 5 min), 3..5 number (20, 50, 100)
+    virtual int drillTypeIndex() const = 0; // 0 Name, 1 Show, 2 Write, 3 Flash, 4 Visualize; -1 none
+    virtual bool allowDoubleSharps() const = 0;
+    virtual bool allowDoubleFlats() const = 0;
+    virtual bool shakeOnWrongAnswer() const = 0;
+    virtual bool showInfoBeforeDrill() const = 0;
+};
+
+enum DrillTypeIndex { NameNoteType = 0, ShowNoteType, WriteNoteType, FlashType, VisualizeType };
+
+// The factory choices, used where no dialog is at hand (tests, tools).
+class FactoryPreferences : public PreferenceSource {
+public:
+    int drillMode = 3;
+    int drillType = ShowNoteType;
+    bool doubleSharps = false;
+    bool doubleFlats = false;
+    bool shake = true;
+    bool showInfo = true;
+
+    int drillModeIndex() const override { return drillMode; }
+    int drillTypeIndex() const override { return drillType; }
+    bool allowDoubleSharps() const override { return doubleSharps; }
+    bool allowDoubleFlats() const override { return doubleFlats; }
+    bool shakeOnWrongAnswer() const override { return shake; }
+    bool showInfoBeforeDrill() const override { return showInfo; }
+};
+
+} // namespace kelvaro

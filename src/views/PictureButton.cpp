@@ -1,0 +1,70 @@
+#include "PictureButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kelvaro {
+
+PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PictureButton::setPicture(const QPixmap& picture, bool autoSize) {
+    m_picture = picture;
+    if (autoSize && !picture.isNull())
+        resize(picture.deviceIndependentSize().toSize());
+    update();
+}
+
+void PictureButton::setHoverPicture(const QPixmap& picture) {
+    m_hover = picture;
+    update();
+}
+
+void PictureButton::setDisabledPicture(const QPixmap& picture) {
+    m_disabled = picture;
+    update();
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPixmap* shown = &m_picture;
+    if (!isEnabled() && !m_disabled.isNull())
+        shown = &m_disabled;
+    else if (m_under && isEnabled() && !m_hover.isNull())
+        shown = &m_hover;
+    if (!shown->isNull())
+        painter.drawPixmap(0, 0, *shown);
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+    m_down = true;
+    event->accept();
+    Q_EMIT pressed(event->button(), event->position().toPoint());
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool inside = rect().contains(event->position().toPoint());
+    const bool wasDown = m_down;
+    m_down = false;
+    event->accept();
+    if (wasDown && inside && event->button() == Qt::LeftButton)
+        Q_EMIT clicked();
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    Q_EMIT doubleClicked();
+}
+
+void PictureButton::enterEvent(QEnterEvent*) {
+    m_under = true;
+    update();
+}
+
+void PictureButton::leaveEvent(QEvent*) {
+    m_under = false;
+    update();
+}
+
+} // namespace kelvaro

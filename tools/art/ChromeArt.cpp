@@ -1,0 +1,175 @@
+// The window chrome: logo, start and stop faces, title-bar glyphs, the
+// preferences button and the resize grip.
+#include "ArtSet.h"
+#include "ArtStyle.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace kelvaro::art {
+namespace {
+
+void paintLogoMark(QPainter& p, const QRectF& box) {
+    // A guitar pick carrying a tiny fretboard: six strings crossed by frets.
+    QPainterPath pick;
+    const qreal w = box.width(), h = box.height();
+    pick.moveTo(box.left() + w * 0.5, box.bottom());
+    pick.cubicTo(box.left() - w * 0.05, box.top() + h * 0.55, box.left(), box.top(),
+                 box.left() + w * 0.5, box.top());
+    pick.cubicTo(box.right(), box.top(), box.right() + w * 0.05, box.top() + h * 0.55,
+                 box.left() + w * 0.5, box.bottom());
+    QLinearGradient fill(box.topLeft(), box.bottomRight());
+    fill.setColorAt(0, QColor(232, 150, 40));
+    fill.setColorAt(1, QColor(150, 78, 0));
+    p.setPen(QPen(QColor(255, 200, 120), 1.0));
+    p.setBrush(fill);
+    p.drawPath(pick);
+    p.save();
+    p.setClipPath(pick);
+    p.setPen(QPen(QColor(40, 20, 0, 170), 1.2));
+    for (int i = 1; i <= 3; ++i) {
+        const qreal y = box.top() + h * (0.18 + 0.17 * i);
+        p.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+    }
+    p.setPen(QPen(QColor(255, 240, 220, 200), 0.9));
+    for (int i = 0; i < 6; ++i) {
+        const qreal x = box.left() + w * (0.22 + 0.112 * i);
+        p.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+    }
+    p.restore();
+}
+
+QImage logo() {
+    QImage image = blankImage(215, 40, Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paintLogoMark(p, QRectF(3, 3, 28, 34));
+    QFont word = uiFont(25, true);
+    word.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    p.setFont(word);
+    p.setPen(Qt::white);
+    p.drawText(QPointF(40, 25), QStringLiteral("KEL"));
+    const int kelWidth = QFontMetrics(word).horizontalAdvance(QStringLiteral("KEL"));
+    p.setPen(Amber.lighter(125));
+    p.drawText(QPointF(40 + kelWidth, 25), QStringLiteral("VARO"));
+    QFont tag = uiFont(9);
+    tag.setLetterSpacing(QFont::AbsoluteSpacing, 2.2);
+    p.setFont(tag);
+    p.setPen(QColor(140, 140, 140));
+    p.drawText(QPointF(41, 37), QStringLiteral("FRETBOARD TRAINER"));
+    return image;
+}
+
+QImage wordButton(const QString& word, const QColor& colour) {
+    QImage image = blankImage(84, 35, Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame(1.5, 1.5, 81, 32);
+    QLinearGradient face(frame.topLeft(), frame.bottomLeft());
+    face.setColorAt(0, QColor(34, 34, 34));
+    face.setColorAt(1, QColor(8, 8, 8));
+    p.setPen(QPen(QColor(70, 70, 70), 1.0));
+    p.setBrush(face);
+    p.drawRoundedRect(frame, 7, 7);
+    p.setFont(uiFont(20, true));
+    p.setPen(colour);
+    p.drawText(QRectF(0, 0, 84, 35), Qt::AlignCenter, word);
+    return image;
+}
+
+QImage maximiseGlyph() {
+    QImage image = blankImage(16, 13, Qt::black);
+    QPainter p(&image);
+    p.setPen(QPen(ChromeGrey, 1));
+    p.drawRect(2, 1, 11, 10);
+    p.drawLine(3, 2, 12, 2);
+    return image;
+}
+
+QImage closeGlyph() {
+    QImage image = blankImage(16, 13, Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ChromeGrey, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3.5, 1.5), QPointF(12.5, 10.5));
+    p.drawLine(QPointF(12.5, 1.5), QPointF(3.5, 10.5));
+    return image;
+}
+
+QImage gear(bool enabled) {
+    QImage image = blankImage(40, 40, Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(20, 20);
+    QPainterPath teeth;
+    const int count = 8;
+    for (int i = 0; i < count * 2; ++i) {
+        const qreal r = (i % 2 == 0) ? 15.5 : 12.0;
+        for (int k = 0; k < 2; ++k) {
+            const qreal a = (i + k * 0.999) * M_PI / count - M_PI / (count * 2);
+            const QPointF pt(c.x() + r * qCos(a), c.y() + r * qSin(a));
+            if (i == 0 && k == 0)
+                teeth.moveTo(pt);
+            else
+                teeth.lineTo(pt);
+        }
+    }
+    teeth.closeSubpath();
+    QPainterPath hole;
+    hole.addEllipse(c, 5.0, 5.0);
+    const QPainterPath body = teeth.subtracted(hole);
+    QLinearGradient metal(QPointF(6, 6), QPointF(34, 34));
+    metal.setColorAt(0, enabled ? QColor(225, 225, 225) : QColor(80, 80, 80));
+    metal.setColorAt(1, enabled ? QColor(120, 120, 120) : QColor(45, 45, 45));
+    p.setPen(QPen(enabled ? Amber : QColor(60, 60, 60), 1.0));
+    p.setBrush(metal);
+    p.drawPath(body);
+    return image;
+}
+
+QImage gripDots() {
+    QImage image = blankImage(22, 15);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Dots in a staircase towards the bottom-right corner of the window.
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 2 - row; col < 3; ++col) {
+            const QPointF centre(6.5 + col * 5, 3.5 + row * 4.5);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 160));
+            p.drawEllipse(centre + QPointF(0.7, 0.7), 1.4, 1.4);
+            p.setBrush(QColor(170, 170, 170));
+            p.drawEllipse(centre, 1.3, 1.3);
+        }
+    }
+    return image;
+}
+
+QImage blendedSquare() {
+    QImage image = blankImage(20, 20);
+    QPainter p(&image);
+    QRadialGradient glow(QPointF(10, 10), 10);
+    glow.setColorAt(0, QColor(255, 180, 60, 200));
+    glow.setColorAt(1, QColor(255, 180, 60, 0));
+    p.fillRect(image.rect(), glow);
+    return image;
+}
+
+} // namespace
+
+void addChromeArt(ArtSet& set) {
+    set.add("chrome/logo.png", logo());
+    set.add("chrome/start.png", wordButton(QStringLiteral("Start"), Qt::white));
+    set.add("chrome/stop.png", wordButton(QStringLiteral("Stop"), StopOrange));
+    set.add("chrome/maximise.png", maximiseGlyph());
+    set.add("chrome/close.png", closeGlyph());
+    set.add("chrome/preferences.png", gear(true));
+    set.add("chrome/preferences-disabled.png", gear(false));
+    set.add("chrome/grip.png", gripDots());
+    set.add("chrome/blend.png", blendedSquare());
+}
+
+} // namespace kelvaro::art

@@ -1,0 +1,7 @@
+#include "ArtSet.h"
+
+namespace kelvaro::art {
+
+void addDialogArt(ArtSet&) {}
+
+} // namespace kelvaro::art

@@ -1,0 +1,7 @@
+#include "ArtSet.h"
+
+namespace kelvaro::art {
+
+void addFretboardArt(ArtSet&) {}
+
+} // namespace kelvaro::art

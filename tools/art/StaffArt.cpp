@@ -1,0 +1,7 @@
+#include "ArtSet.h"
+
+namespace kelvaro::art {
+
+void addStaffArt(ArtSet&) {}
+
+} // namespace kelvaro::art
