@@ -119,14 +119,15 @@ void MainWindow::FormCreate() {
     m_blankPrompt.fill(Qt::black);
     m_prompt->setBitmap(m_blankPrompt);
     // The settings folder is made by the settings store when it is created.
-    // Staff view set-up (pixel map, colours, frame) runs in the staff view.
+    setupStaffView();
     m_circle->move(m_staff->pos()); // circle and staff share one place
     m_limits.LeftHanded = false;
     setMinimumSize(size());
     m_drill.DrillRunning = false;
     m_drill.RepeatQuestion = false;
     // The spelling table and natural notes are built with their owners.
-    // Fretboard skin and marker set-up runs in the fretboard view.
+    setupFretboardView();
+    setupDrill();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

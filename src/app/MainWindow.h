@@ -93,6 +93,10 @@ private:
     void createTimers();
     void connectChrome();
     void FormCreate();
+    // Per-area set-up run by FormCreate, each in its own source file.
+    void setupStaffView();     // MainWindowStaff.cpp
+    void setupFretboardView(); // MainWindowFretboard.cpp
+    void setupDrill();         // MainWindowDrill.cpp
     void FormShow();
     void placeStartButton();
 
