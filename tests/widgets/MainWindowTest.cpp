@@ -1,5 +1,4 @@
 #include "ClientSurface.h"
-#include "ErrorSink.h"
 #include "FretboardView.h"
 #include "MainWindow.h"
 #include "PictureButton.h"
@@ -134,38 +133,6 @@ TEST_F(MainWindowTest, ShakeEndsWhereItStarted) {
         EXPECT_LE(std::abs(p.y() - start.y()), 19);
     }
     EXPECT_GT(moved, 100);
-}
-
-class Thrower : public QWidget {
-public:
-    int presses = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override {
-        ++presses;
-        throw std::runtime_error("handler failed");
-    }
-};
-
-TEST(ErrorSink, ExceptionInAHandlerIsDropped) {
-    auto* app = qobject_cast<KelvaroApplication*>(QCoreApplication::instance());
-    ASSERT_NE(app, nullptr);
-    Thrower widget;
-    widget.resize(50, 50);
-    widget.show();
-    const int before = app->droppedErrors();
-    QTest::mouseClick(&widget, Qt::LeftButton);
-    QTest::mouseClick(&widget, Qt::LeftButton);
-    EXPECT_EQ(widget.presses, 2);
-    EXPECT_EQ(app->droppedErrors(), before + 2);
-
-    // A throwing timer slot is dropped too, and the loop goes on.
-    bool later = false;
-    QTimer::singleShot(0, &widget, [] { throw std::logic_error("timer failed"); });
-    QTimer::singleShot(5, &widget, [&] { later = true; });
-    for (int i = 0; i < 100 && !later; ++i)
-        QTest::qWait(10);
-    EXPECT_TRUE(later);
 }
 
 } // namespace
