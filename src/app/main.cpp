@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     }
     kelvaro::KelvaroApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kelvaro::ProgramInfo::Title));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(kelvaro::ProgramInfo::Title));
+    // No display name: the platform would append it to every dialog's caption.
 
     kelvaro::MainWindow window;
     // Creating the preferences dialog restores the saved settings.

@@ -125,12 +125,12 @@ QGroupBox* PreferencesDialog::createStrings(QWidget* tab) {
     const char* names[] = {"1st (High E)", "2nd (B)", "3rd (G)",
                            "4th (D)",      "5th (A)", "6th (Low E)"};
     constexpr int ItemsPerColumn = 3;
-    constexpr int ColumnWidth = 76;
+    constexpr int ColumnWidth = 78;
     constexpr int RowHeight = 22;
     for (int i = 0; i < SettingsRecord::StringCount; ++i) {
         const QByteArray name = "suiCheckGroup1Item" + QByteArray::number(i + 1);
         m_strings[i] =
-            checkBox(box, name.constData(), names[i], 6 + (i / ItemsPerColumn) * ColumnWidth,
+            checkBox(box, name.constData(), names[i], 4 + (i / ItemsPerColumn) * ColumnWidth,
                      40 + (i % ItemsPerColumn) * RowHeight, false);
     }
     return box;
@@ -187,7 +187,7 @@ void PreferencesDialog::applyLook() {
         }
         QLabel#StaticText1 { color: #1c4fb5; }
         QLabel#okNote { color: #b3261e; }
-        QCheckBox, QLabel { background: transparent; }
+        QCheckBox { spacing: 4px; }
         QPushButton {
             border: 1px solid #686868; border-radius: 3px; padding: 2px 8px;
             background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e3e6eb);
