@@ -149,6 +149,9 @@ void MainWindow::FormShow() {
     m_shownTag = 1;
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) { event->accept(); }
+void MainWindow::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
 
 } // namespace kelvaro

@@ -3,6 +3,7 @@
 #include "DrillState.h"
 #include "NoteSpelling.h"
 #include "PreferenceSource.h"
+#include "PreferencesHost.h"
 #include "RandomSource.h"
 #include "SpellingTable.h"
 #include "UserLimits.h"
@@ -21,6 +22,7 @@ class ClientSurface;
 class FretboardView;
 class NotesCircle;
 class PictureButton;
+class PreferencesDialog;
 class StaffView;
 class StatisticsPanel;
 class TitleBar;
@@ -29,7 +31,7 @@ class TitleBar;
 // area that carries the fretboard, the staff, the notes circle, the
 // statistics panel, the start button and the home-made title bar. It owns
 // the process-wide state and hands it by reference to the parts that need it.
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public PreferencesHost {
     Q_OBJECT
 public:
     static constexpr int DesignClientWidth = 800;
@@ -82,6 +84,24 @@ public:
     void anchorStartButtonLeft();
     void anchorStartButtonRight();
 
+    // The preferences dialog (MainWindowPreferences.cpp): made after the
+    // window, it becomes the source of the user's choices, opens from the
+    // title bar and saves the settings when the window closes.
+    void attachPreferences(PreferencesDialog* dialog);
+    PreferencesDialog* preferencesDialog() const { return m_preferencesDialog; }
+    void suiImageButton13Click();
+
+    // PreferencesHost (MainWindowPreferences.cpp).
+    UserLimits& userLimits() override { return m_limits; }
+    void applySkin(const std::string& keyword) override;
+    void flipFretboardPicture() override;
+    void mirrorFretRects() override;
+    void moveStartButtonToRightEdge() override;
+    void moveStartButtonToLeftEdge() override;
+    void invertStaffColours() override;
+    void frameStaff(unsigned colour) override;
+    void arrangeForDrillType(const DrillTypeArrangement& arrangement) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -98,7 +118,15 @@ private:
     void setupFretboardView(); // MainWindowFretboard.cpp
     void setupDrill();         // MainWindowDrill.cpp
     void FormShow();
+    void FormClose();
     void placeStartButton();
+    // Owned by the fretboard and staff views; MainWindowPendingViews.cpp
+    // stands in for them until those views provide them.
+    void ApplySkin(const std::string& keyword);
+    void FlipFretboardPicture();
+    void MirrorFretRects();
+    void InvertStaffColours();
+    void FrameStaff(unsigned colour);
 
     UserLimits m_limits;
     DrillState m_drill;
@@ -108,6 +136,7 @@ private:
     RandomSource* m_random = &m_ownRandom;
     FactoryPreferences m_factoryPreferences;
     const PreferenceSource* m_preferences = &m_factoryPreferences;
+    PreferencesDialog* m_preferencesDialog = nullptr;
 
     ClientSurface* m_client = nullptr;
     TitleBar* m_titleBar = nullptr;

@@ -59,7 +59,10 @@ void MainWindow::FormResize() {
     const int clientHeight = m_client->height();
     const int h = static_cast<int>(clientWidth * FretboardProportion);
     m_fretboard->setGeometry(0, clientHeight - h, clientWidth, h);
-    m_grip->move(m_fretboard->width() - 20, m_fretboard->height() - 14);
+    // The grip sits in its parent's corner: the fretboard, or the client
+    // area while the fretboard is hidden.
+    const QWidget* gripParent = m_grip->parentWidget();
+    m_grip->move(gripParent->width() - 20, gripParent->height() - 14);
     m_titleBar->setGeometry(0, 0, clientWidth, TitleBar::Height);
     placeStartButton();
     update();

@@ -15,9 +15,12 @@
 // settings), drill info dialog, then the event loop shows the main window.
 #include "ErrorSink.h"
 #include "MainWindow.h"
+#include "PreferencesDialog.h"
 #include "ProgramInfo.h"
 
+#include <QDir>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +48,14 @@ void centreOnScreen(QWidget& window) {
     window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
 }
 
+// The program's own folder below the user's configuration folder; without
+// one, a folder of that name below the working folder.
+QString settingsFolder() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const auto name = QString::fromLatin1(kelvaro::SettingsStore::FolderName);
+    return base.isEmpty() ? name : QDir(base).filePath(name);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -54,9 +65,12 @@ int main(int argc, char** argv) {
     }
     kelvaro::KelvaroApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kelvaro::ProgramInfo::Title));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(kelvaro::ProgramInfo::Title));
+    // No display name: the platform would append it to every dialog's caption.
 
     kelvaro::MainWindow window;
+    // Creating the preferences dialog restores the saved settings.
+    window.attachPreferences(
+        new kelvaro::PreferencesDialog(window, kelvaro::SettingsStore(settingsFolder()), &window));
     centreOnScreen(window);
     window.show();
     return QApplication::exec();

@@ -1,0 +1,130 @@
+#include "SettingsText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace kelvaro {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Skips a run of digits from pos; returns whether any was non-zero.
+bool skipDigits(std::string_view text, std::size_t& pos, bool& sawDigit) {
+    bool nonZero = false;
+    while (pos < text.size() && isDigit(text[pos])) {
+        nonZero = nonZero || text[pos] != '0';
+        sawDigit = true;
+        ++pos;
+    }
+    return nonZero;
+}
+
+// A decimal number such as "-1", "0", "2.5" or "1e3": nullopt when the text
+// is not one, otherwise whether it is not zero.
+std::optional<bool> readNumberIsNonZero(std::string_view text) {
+    std::size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        ++pos;
+    bool sawDigit = false;
+    bool nonZero = skipDigits(text, pos, sawDigit);
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        nonZero = skipDigits(text, pos, sawDigit) || nonZero;
+    }
+    if (!sawDigit)
+        return std::nullopt;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+            ++pos;
+        bool sawExponent = false;
+        skipDigits(text, pos, sawExponent);
+        if (!sawExponent)
+            return std::nullopt;
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    return nonZero;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+void appendLine(std::string& out, std::string_view value) {
+    out.append(value);
+    out.append("\r\n");
+}
+
+std::string_view booleanText(bool value) {
+    return value ? "-1" : "0";
+}
+
+} // namespace
+
+std::vector<std::string> SettingsText::splitLines(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size() && lines.size() < SettingsRecord::LineCount) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            break;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n')
+            ++start;
+    }
+    return lines;
+}
+
+std::optional<int> SettingsText::readInteger(std::string_view text) {
+    std::size_t pos = 0;
+    if (!text.empty() && text[0] == '+') {
+        pos = 1; // from_chars takes a minus sign but no plus sign
+        if (text.size() > 1 && text[1] == '-')
+            return std::nullopt;
+    }
+    int value = 0;
+    const char* first = text.data() + pos;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || first == last)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> SettingsText::readBoolean(std::string_view text) {
+    if (const auto number = readNumberIsNonZero(text))
+        return number;
+    if (equalsIgnoringCase(text, "true"))
+        return true;
+    if (equalsIgnoringCase(text, "false"))
+        return false;
+    return std::nullopt;
+}
+
+std::string SettingsText::format(const SettingsRecord& record) {
+    std::string out;
+    appendLine(out, record.SkinName);
+    appendLine(out, record.StringSet);
+    for (const int number : {record.RangeIndex, record.DrillModeIndex, record.DrillTypeIndex,
+                             record.LowFret, record.HighFret})
+        appendLine(out, std::to_string(number));
+    for (const bool option : record.Options)
+        appendLine(out, booleanText(option));
+    for (const bool string : record.Strings)
+        appendLine(out, booleanText(string));
+    return out;
+}
+
+} // namespace kelvaro

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace kelvaro {
+
+// The one-line description of each drill type, in the order of the
+// drill-type list, read from the built-in text data/drill_descriptions.txt.
+class DrillDescriptions {
+public:
+    static constexpr int Count = 5;
+
+    static const std::array<std::string, Count>& all();
+    static const std::string& of(int drillType); // empty text outside 0..4
+};
+
+} // namespace kelvaro
