@@ -59,6 +59,7 @@ void MainWindow::FormResize() {
     const int clientHeight = m_client->height();
     const int h = static_cast<int>(clientWidth * FretboardProportion);
     m_fretboard->setGeometry(0, clientHeight - h, clientWidth, h);
+    m_fretboard->ScaleFretRects(clientWidth, m_fretboard->height());
     m_grip->move(m_fretboard->width() - 20, m_fretboard->height() - 14);
     m_titleBar->setGeometry(0, 0, clientWidth, TitleBar::Height);
     placeStartButton();
