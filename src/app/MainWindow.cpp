@@ -60,7 +60,7 @@ void MainWindow::createControls() {
     m_client->setGeometry(Border, Border, DesignClientWidth, DesignClientHeight);
 
     // Back to front: the fretboard lies under everything else.
-    m_fretboard = new FretboardView(m_client);
+    m_fretboard = new FretboardView(m_limits, m_drill, m_spellingTable, m_spellings, m_client);
     m_fretboard->setGeometry(0, 0, DesignClientWidth, DesignClientHeight);
 
     m_grip = new PictureButton(m_fretboard);
@@ -145,7 +145,8 @@ void MainWindow::showEvent(QShowEvent*) { FormShow(); }
 void MainWindow::FormShow() {
     if (m_shownTag != 0)
         return;
-    // First showing: a left-handed fretboard picture is mirrored here.
+    if (m_limits.LeftHanded) // the rectangles were mirrored when they were scaled
+        m_fretboard->flipPicture();
     m_shownTag = 1;
 }
 

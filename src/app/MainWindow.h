@@ -80,6 +80,11 @@ public:
     void startWindowResize(QWidget* source, QPoint globalPos);
     void ShakeWindow();
 
+    // Fretboard (MainWindowFretboard.cpp).
+    void ApplySkin(const std::string& keyword); // picture, rectangles, skin button
+    void Image322Click();                       // the skin switch
+    void mirrorFretboard();                     // left-handed toggle: picture and rectangles in place
+
     // Start button placement: left-anchored (right-handed) or right-anchored.
     void anchorStartButtonLeft();
     void anchorStartButtonRight();
@@ -116,15 +121,12 @@ private:
     // Per-area set-up run by FormCreate, each in its own source file.
     void setupStaffView();     // MainWindowStaff.cpp
     void setupFretboardView(); // MainWindowFretboard.cpp
+    void onSkinSwitched();     // after a skin switch: the preferences' fret limits and range
     void setupDrill();         // MainWindowDrill.cpp
     void FormShow();
     void FormClose();
     void placeStartButton();
-    // Owned by the fretboard and staff views; MainWindowPendingViews.cpp
-    // stands in for them until those views provide them.
-    void ApplySkin(const std::string& keyword);
-    void FlipFretboardPicture();
-    void MirrorFretRects();
+    // Stand-ins until the staff view provides them (MainWindowPendingViews.cpp).
     void InvertStaffColours();
     void FrameStaff(unsigned colour);
 

@@ -59,6 +59,7 @@ void MainWindow::FormResize() {
     const int clientHeight = m_client->height();
     const int h = static_cast<int>(clientWidth * FretboardProportion);
     m_fretboard->setGeometry(0, clientHeight - h, clientWidth, h);
+    m_fretboard->ScaleFretRects(clientWidth, m_fretboard->height());
     // The grip sits in its parent's corner: the fretboard, or the client
     // area while the fretboard is hidden.
     const QWidget* gripParent = m_grip->parentWidget();

@@ -4,17 +4,6 @@
 
 namespace kelvaro {
 
-// Fretboard view: also shows the skin's picture and loads its rectangles.
-void MainWindow::ApplySkin(const std::string& keyword) {
-    m_limits.SkinName = keyword;
-}
-
-// Fretboard view: mirrors the picture left to right in place.
-void MainWindow::FlipFretboardPicture() {}
-
-// Fretboard geometry: mirrors the hit rectangles about the client width.
-void MainWindow::MirrorFretRects() {}
-
 // Staff view: inverts the colours of every staff picture.
 void MainWindow::InvertStaffColours() {}
 

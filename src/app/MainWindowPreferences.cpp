@@ -35,10 +35,10 @@ void MainWindow::applySkin(const std::string& keyword) {
     ApplySkin(keyword);
 }
 void MainWindow::flipFretboardPicture() {
-    FlipFretboardPicture();
+    m_fretboard->flipPicture();
 }
 void MainWindow::mirrorFretRects() {
-    MirrorFretRects();
+    m_fretboard->MirrorFretRects();
 }
 void MainWindow::moveStartButtonToRightEdge() {
     anchorStartButtonRight();

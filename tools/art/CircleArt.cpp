@@ -1,7 +1,91 @@
+// The notes circle: its background with the frame and the twelve dots, and
+// a normal and a glowing face for each of the twelve buttons.
 #include "ArtSet.h"
+#include "ArtStyle.h"
+#include "NoteSpelling.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+#include <QtMath>
 
 namespace kelvaro::art {
+namespace {
 
-void addCircleArt(ArtSet&) {}
+constexpr int Side = 174;
+constexpr int Face = 25;
+
+// Where the faces sit: clockwise from C at the top.
+constexpr QPoint FacePlaces[12] = {{72, 7},    {107, 22},  {134, 46}, {142, 78},
+                                   {134, 110}, {107, 134}, {72, 142}, {38, 134},
+                                   {14, 110},  {6, 78},    {14, 46},  {38, 22}};
+
+QImage background() {
+    QImage image = blankImage(Side, Side, Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(Side / 2.0, Side / 2.0);
+    QRadialGradient glow(centre, 80);
+    glow.setColorAt(0.0, QColor(40, 24, 4));
+    glow.setColorAt(1.0, QColor(0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(centre, 80, 80);
+    p.setPen(QPen(QColor(70, 42, 6), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, 67, 67);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (const QPoint& place : FacePlaces) {
+        const QPointF c = QPointF(place) + QPointF(Face / 2.0, Face / 2.0);
+        const double a = qAtan2(c.y() - centre.y(), c.x() - centre.x());
+        p.drawEllipse(centre + QPointF(qCos(a) * 67, qSin(a) * 67), 2.2, 2.2);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Amber);
+    p.drawRect(0, 0, Side - 1, Side - 1);
+    return image;
+}
+
+// "c" -> "C"; "cs" -> "#C" over "bD".
+QImage face(std::string_view name, bool glowing) {
+    QImage image = blankImage(Face, Face, Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (glowing) {
+        QRadialGradient glow(QPointF(12.5, 12.5), 12.5);
+        glow.setColorAt(0.0, QColor(255, 170, 40, 200));
+        glow.setColorAt(0.6, QColor(192, 107, 1, 110));
+        glow.setColorAt(1.0, QColor(0, 0, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(QRectF(0, 0, Face, Face));
+    }
+    const QString letter = QString(QChar(name[0]).toUpper());
+    p.setPen(glowing ? QColor(255, 250, 230) : Qt::white);
+    if (name.size() == 1) {
+        p.setFont(uiFont(17, true, true));
+        p.drawText(QRectF(0, 0, Face, Face), Qt::AlignCenter, letter);
+        return image;
+    }
+    static const char* const next = "DEFGABC";
+    const QChar upper = QChar(next[QString("CDEFGAB").indexOf(letter)]);
+    p.setFont(uiFont(10, true, true));
+    p.drawText(QRectF(0, 0, Face, 13), Qt::AlignCenter, QStringLiteral("#") + letter);
+    p.drawText(QRectF(0, 11, Face, 13), Qt::AlignCenter, QStringLiteral("b") + upper);
+    return image;
+}
+
+} // namespace
+
+void addCircleArt(ArtSet& set) {
+    set.add(QStringLiteral("circle/background.png"), background());
+    for (std::string_view name : CircleNames) {
+        const QString base =
+            QStringLiteral("circle/") + QString::fromLatin1(name.data(), qsizetype(name.size()));
+        set.add(base + QStringLiteral(".png"), face(name, false));
+        set.add(base + QStringLiteral("-hover.png"), face(name, true));
+    }
+}
 
 } // namespace kelvaro::art

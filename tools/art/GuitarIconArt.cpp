@@ -1,0 +1,140 @@
+#include "GuitarIconArt.h"
+
+#include "ArtSet.h"
+#include "ArtStyle.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace kelvaro::art {
+namespace {
+
+// A red ball whose centre lies at a third of the picture, with a soft
+// shadow towards the lower right.
+QImage marker() {
+    QImage image = blankImage(34, 34);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QRadialGradient shadow(QPointF(17, 17), 13);
+    shadow.setColorAt(0.0, QColor(0, 0, 0, 150));
+    shadow.setColorAt(0.6, QColor(0, 0, 0, 70));
+    shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.setBrush(shadow);
+    p.drawEllipse(QPointF(17, 17), 13, 13);
+    const QPointF c(12, 12);
+    QRadialGradient ball(QPointF(9, 8.5), 12, QPointF(8.5, 8));
+    ball.setColorAt(0.0, QColor(255, 200, 190));
+    ball.setColorAt(0.25, QColor(246, 60, 44));
+    ball.setColorAt(0.75, QColor(176, 14, 10));
+    ball.setColorAt(1.0, QColor(90, 0, 0));
+    p.setBrush(ball);
+    p.setPen(QPen(QColor(70, 0, 0, 200), 0.8));
+    p.drawEllipse(c, 9.5, 9.5);
+    return image;
+}
+
+void paintStrings(QPainter& p, double x0, double x1, double y, double spread) {
+    p.setPen(QPen(QColor(225, 225, 230, 200), 0.5));
+    for (int i = 0; i < 6; ++i) {
+        const double dy = (i - 2.5) * spread;
+        p.drawLine(QPointF(x0, y + dy), QPointF(x1, y + dy));
+    }
+}
+
+// An electric guitar lying as on the fretboard: headstock left, body right.
+QImage electricGuitar() {
+    QImage image = blankImage(100, 38);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath body;
+    body.moveTo(56, 19);
+    body.cubicTo(54, 10, 50, 3, 58, 4);
+    body.cubicTo(66, 5, 68, 9, 76, 7);
+    body.cubicTo(88, 3, 99, 8, 98, 19);
+    body.cubicTo(99, 30, 88, 35, 76, 31);
+    body.cubicTo(68, 29, 64, 36, 57, 34);
+    body.cubicTo(51, 32, 54, 26, 56, 19);
+    QRadialGradient burst(QPointF(82, 19), 22);
+    burst.setColorAt(0.0, QColor(240, 170, 50));
+    burst.setColorAt(0.6, QColor(170, 50, 15));
+    burst.setColorAt(1.0, QColor(40, 12, 5));
+    p.setPen(QPen(QColor(255, 210, 150, 110), 0.8));
+    p.setBrush(burst);
+    p.drawPath(body);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 236, 226));
+    p.drawRoundedRect(QRectF(64, 12, 22, 14), 5, 5);
+    p.setBrush(QColor(30, 30, 30));
+    p.drawRect(QRectF(91, 14, 2, 10)); // bridge
+    // Maple neck and headstock.
+    QLinearGradient maple(0, 16, 0, 22);
+    maple.setColorAt(0, QColor(240, 200, 140));
+    maple.setColorAt(1, QColor(196, 146, 84));
+    p.setBrush(maple);
+    p.drawRect(QRectF(12, 16.5, 56, 5));
+    QPainterPath head;
+    head.moveTo(13, 16.5);
+    head.cubicTo(8, 13, 4, 11, 2, 13);
+    head.cubicTo(0, 16, 3, 19, 3, 22);
+    head.lineTo(13, 21.5);
+    p.drawPath(head);
+    p.setPen(QPen(QColor(160, 160, 165), 0.6));
+    for (int i = 0; i < 9; ++i)
+        p.drawLine(QPointF(15 + i * 5.4, 16.6), QPointF(15 + i * 5.4, 21.4));
+    paintStrings(p, 12, 92, 19, 0.75);
+    return image;
+}
+
+// A classical guitar: a figure-of-eight spruce body with its sound hole.
+QImage classicalGuitar() {
+    QImage image = blankImage(100, 42);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath body;
+    body.addEllipse(QPointF(62, 21), 10, 15);
+    body.addEllipse(QPointF(83, 21), 15, 19.5);
+    body.setFillRule(Qt::WindingFill);
+    body = body.simplified();
+    QRadialGradient spruce(QPointF(76, 16), 28);
+    spruce.setColorAt(0.0, QColor(244, 206, 140));
+    spruce.setColorAt(1.0, QColor(186, 128, 60));
+    p.setPen(QPen(QColor(80, 40, 16), 1.4));
+    p.setBrush(spruce);
+    p.drawPath(body);
+    p.setPen(QPen(QColor(120, 60, 30), 1.2));
+    p.setBrush(QColor(20, 12, 8));
+    p.drawEllipse(QPointF(70, 21), 5, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 36, 20));
+    p.drawRect(QRectF(90, 17, 3, 8)); // bridge
+    QLinearGradient neck(0, 18, 0, 24);
+    neck.setColorAt(0, QColor(90, 56, 36));
+    neck.setColorAt(1, QColor(44, 24, 14));
+    p.setBrush(neck);
+    p.drawRect(QRectF(14, 18.2, 52, 5.6));
+    QPainterPath head; // slotted headstock
+    head.addRoundedRect(QRectF(1, 16.5, 14, 9), 1.5, 1.5);
+    p.setBrush(QColor(110, 64, 34));
+    p.drawPath(head);
+    p.setBrush(QColor(10, 6, 4));
+    p.drawRect(QRectF(3, 18.5, 10, 1.6));
+    p.drawRect(QRectF(3, 21.9, 10, 1.6));
+    p.setPen(QPen(QColor(190, 190, 196), 0.6));
+    for (int i = 0; i < 12; ++i)
+        p.drawLine(QPointF(17 + i * 4.2, 18.3), QPointF(17 + i * 4.2, 23.7));
+    paintStrings(p, 14, 91, 21, 0.85);
+    return image;
+}
+
+} // namespace
+
+void addGuitarIconArt(ArtSet& set) {
+    set.add(QStringLiteral("fretboard/marker.png"), marker());
+    set.add(QStringLiteral("fretboard/guitar-classical.png"), classicalGuitar());
+    set.add(QStringLiteral("fretboard/guitar-electric.png"), electricGuitar());
+}
+
+} // namespace kelvaro::art
