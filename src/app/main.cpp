@@ -11,53 +11,10 @@
 //              user's choices) and the drill info dialog;
 //   app      - start-up and the main window, which owns the shared state and
 //              connects the views to the engine.
-// Start-up: application, main window, preferences dialog (which restores the
+// Start-up (Startup.cpp): application, main window, preferences dialog (which restores the
 // settings), drill info dialog, then the event loop shows the main window.
-#include "ErrorSink.h"
-#include "MainWindow.h"
-#include "ProgramInfo.h"
-
-#include <QScreen>
-
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// Qt aborts with a page of text when it finds no display; say it in a line.
-bool displayAvailable() {
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
-#else
-    return true;
-#endif
-}
-
-void centreOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
-}
-
-} // namespace
+#include "Startup.h"
 
 int main(int argc, char** argv) {
-    if (!displayAvailable()) {
-        std::fprintf(stderr, "kelvaro: no display available (set DISPLAY or WAYLAND_DISPLAY)\n");
-        return 1;
-    }
-    kelvaro::KelvaroApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(kelvaro::ProgramInfo::Title));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(kelvaro::ProgramInfo::Title));
-
-    kelvaro::MainWindow window;
-    centreOnScreen(window);
-    window.show();
-    return QApplication::exec();
+    return kelvaro::runKelvaro(argc, argv);
 }
