@@ -24,9 +24,8 @@ set(CPACK_PACKAGE_NAME kelvaro)
 set(CPACK_PACKAGE_VENDOR "The Kelvaro developers")
 set(CPACK_PACKAGE_CONTACT "The Kelvaro developers <team@kelvaro.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fretboard and treble-staff trainer for guitarists")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Kelvaro teaches guitarists where every note lies on the fretboard and how it\n"
-    "is written on the treble staff, in short drills judged at once.")
+set(CPACK_PACKAGE_DESCRIPTION "Kelvaro teaches guitarists where every note lies on the \
+fretboard and how it is written on the treble staff, in short drills judged at once.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${KELVARO_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
