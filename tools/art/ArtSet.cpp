@@ -12,6 +12,7 @@ void addAllArt(ArtSet& set) {
     addFretboardArt(set);
     addCircleArt(set);
     addDialogArt(set);
+    addIconArt(set);
 }
 
 } // namespace kelvaro::art

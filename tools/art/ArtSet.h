@@ -30,6 +30,7 @@ void addStaffArt(ArtSet& set);     // the thirteen staff pictures
 void addFretboardArt(ArtSet& set); // fretboards, marker, skin button guitars
 void addCircleArt(ArtSet& set);    // notes circle background and faces
 void addDialogArt(ArtSet& set);    // drill info picture, icons
+void addIconArt(ArtSet& set);      // the application icon in the icon theme's sizes
 
 void addAllArt(ArtSet& set);
 
