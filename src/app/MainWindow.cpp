@@ -51,6 +51,7 @@ void MainWindow::setRandomSource(RandomSource* random) {
 
 void MainWindow::setPreferenceSource(const PreferenceSource* preferences) {
     m_preferences = preferences ? preferences : &m_factoryPreferences;
+    m_staff->setPreferences(m_preferences);
 }
 
 QTimer& MainWindow::timer(int number) { return m_timers[std::clamp(number, 1, 4) - 1]; }

@@ -2,6 +2,7 @@
 
 #include "DrillState.h"
 #include "NoteSpelling.h"
+#include "PanelDragger.h"
 #include "PreferenceSource.h"
 #include "PreferencesHost.h"
 #include "RandomSource.h"
@@ -60,6 +61,8 @@ public:
     NotesCircle* notesCircle() const { return m_circle; }
     StatisticsPanel* statistics() const { return m_statistics; }
     PictureButton* startButton() const { return m_startButton; }
+    // Drags the staff panel and the notes circle, which share one place.
+    PanelDragger& panelDragger() { return m_panelDragger; }
     BitmapView* prompt() const { return m_prompt; }
     QLabel* verdictLabel() const { return m_verdictLabel; }
     QLabel* promptLine1() const { return m_promptLine1; }
@@ -126,9 +129,7 @@ private:
     void FormShow();
     void FormClose();
     void placeStartButton();
-    // Stand-ins until the staff view provides them (MainWindowPendingViews.cpp).
-    void InvertStaffColours();
-    void FrameStaff(unsigned colour);
+    void connectStaffToViews(); // hover preview and the shared panel drag
 
     UserLimits m_limits;
     DrillState m_drill;
@@ -153,6 +154,7 @@ private:
     QLabel* m_promptLine1 = nullptr;  // Label8
     QLabel* m_promptLine2 = nullptr;  // Label9
     QTimer m_timers[4];
+    PanelDragger m_panelDragger;
 
     QImage m_blankBanner;
     QImage m_blankPrompt;

@@ -46,12 +46,6 @@ void MainWindow::moveStartButtonToRightEdge() {
 void MainWindow::moveStartButtonToLeftEdge() {
     anchorStartButtonLeft();
 }
-void MainWindow::invertStaffColours() {
-    InvertStaffColours();
-}
-void MainWindow::frameStaff(unsigned colour) {
-    FrameStaff(colour);
-}
 
 // A grip that changes parent keeps its left and top, now counted in the new
 // parent; it leaves the fretboard while that is hidden, or it would be

@@ -1,0 +1,141 @@
+#include "ArtSet.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace kelvaro;
+
+namespace {
+
+// The staff pictures as drawn by tools/art, before the program inverts them.
+class StaffArtTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        art::ArtSet set;
+        art::addStaffArt(set);
+        for (const auto& item : set.items())
+            pictures.push_back({item.name, item.image.convertToFormat(QImage::Format_ARGB32)});
+    }
+    static const QImage& picture(int index) {
+        return pictures.at(static_cast<size_t>(index)).second;
+    }
+
+    static inline std::vector<std::pair<QString, QImage>> pictures;
+};
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb StaffLine = qRgb(165, 162, 165);
+const QRgb LedgerLine = qRgb(132, 130, 132);
+const int StaffRows[] = {97, 109, 121, 133, 145};
+const int LedgerRows[] = {85, 73, 61, 50, 38, 26, 157, 169, 181};
+
+bool inClef(int x) {
+    return x >= 41 && x <= 68;
+}
+
+TEST_F(StaffArtTest, ThirteenPicturesAtTheirBindingSizes) {
+    const QSize sizes[] = {{287, 206}, {20, 12}, {34, 100}, {14, 30}, {14, 28}, {10, 10},  {14, 14},
+                           {14, 14},   {14, 14}, {14, 14},  {14, 14}, {14, 14}, {287, 206}};
+    ASSERT_EQ(pictures.size(), 13u);
+    for (int i = 0; i < 13; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pictures[static_cast<size_t>(i)].first, QStringLiteral("staff/%1.png").arg(i));
+        EXPECT_EQ(picture(i).size(), sizes[i]);
+        // What the program loads is what the generator drew.
+        const QImage compiled(QStringLiteral(":/art/staff/%1.png").arg(i));
+        EXPECT_EQ(compiled.size(), sizes[i]);
+    }
+}
+
+TEST_F(StaffArtTest, StaffLinesBarsAndLedgerLinesSitOnTheirRowsAndColumns) {
+    for (int index : {0, 12}) {
+        SCOPED_TRACE(index);
+        const QImage& staff = picture(index);
+        for (int row : StaffRows) {
+            for (int x = 30; x <= 246; ++x) {
+                if (!inClef(x)) {
+                    ASSERT_EQ(staff.pixel(x, row), StaffLine) << x << "," << row;
+                }
+            }
+            EXPECT_EQ(staff.pixel(29, row), White);
+            EXPECT_EQ(staff.pixel(247, row), White);
+            EXPECT_EQ(staff.pixel(100, row - 1), White);
+            EXPECT_EQ(staff.pixel(100, row + 1), White);
+        }
+        for (int y = 97; y <= 145; ++y) {
+            EXPECT_EQ(staff.pixel(30, y), StaffLine) << y;
+            EXPECT_EQ(staff.pixel(233, y), StaffLine) << y;
+            for (int x = 240; x <= 246; ++x)
+                EXPECT_EQ(staff.pixel(x, y), StaffLine) << x << "," << y;
+            EXPECT_EQ(staff.pixel(232, y) == White, y % 12 != 1) << y; // only lines cross
+        }
+        EXPECT_EQ(staff.pixel(30, 96), White);
+        EXPECT_EQ(staff.pixel(243, 146), White);
+        for (int row : LedgerRows) {
+            for (int x = 128; x <= 150; ++x)
+                EXPECT_EQ(staff.pixel(x, row), index == 0 ? LedgerLine : White) << x << "," << row;
+            EXPECT_EQ(staff.pixel(127, row), White);
+            EXPECT_EQ(staff.pixel(151, row), White);
+        }
+        for (int x = 0; x < 287; ++x)
+            EXPECT_EQ(qAlpha(staff.pixel(x, 10)), 255); // opaque
+    }
+}
+
+TEST_F(StaffArtTest, ClefFillsItsBoxNearTheLeftEnd) {
+    const QImage& staff = picture(0);
+    int left = 999, right = -1, top = 999, bottom = -1;
+    for (int y = 0; y < staff.height(); ++y) {
+        for (int x = 31; x < 128; ++x) {
+            const QRgb p = staff.pixel(x, y);
+            if (p == White || p == StaffLine || qGray(p) > 200)
+                continue; // ground, lines and the faintest edge
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    EXPECT_GE(left, 41);
+    EXPECT_LE(left, 42);
+    EXPECT_GE(right, 67);
+    EXPECT_LE(right, 68);
+    EXPECT_GE(top, 85);
+    EXPECT_LE(top, 86);
+    EXPECT_GE(bottom, 162);
+    EXPECT_LE(bottom, 163);
+    // Its curl holds the G line: ink on the G line left and right of the centre.
+    EXPECT_LT(qGray(staff.pixel(42, 133)), 128);
+    EXPECT_LT(qGray(staff.pixel(67, 133)), 128);
+}
+
+TEST_F(StaffArtTest, MaskedPicturesAreDarkOnClearWithOpacity) {
+    for (int index : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
+        SCOPED_TRACE(index);
+        const QImage& glyph = picture(index);
+        // Clear pixels are white with opacity 0 (the double sharp's corners
+        // are ink, the middle of its top edge is clear).
+        const QPoint clear = index == 5 ? QPoint(5, 0) : QPoint(0, 0);
+        EXPECT_EQ(glyph.pixel(clear), qRgba(255, 255, 255, 0));
+        int ink = 0;
+        for (int y = 0; y < glyph.height(); ++y) {
+            for (int x = 0; x < glyph.width(); ++x) {
+                const QRgb p = glyph.pixel(x, y);
+                if (qAlpha(p) == 255 && qGray(p) < 60)
+                    ++ink;
+            }
+        }
+        EXPECT_GT(ink, 4);
+    }
+    // The head is a ring: its middle is clear.
+    EXPECT_LT(qAlpha(picture(1).pixel(10, 6)), 128);
+    EXPECT_EQ(qAlpha(picture(1).pixel(2, 6)), 255);
+    // A ringed digit is white and opaque inside the ring.
+    EXPECT_EQ(picture(6).pixel(3, 7), qRgb(255, 255, 255));
+    // The cover is plain white and opaque.
+    for (QPoint p : {QPoint(0, 0), QPoint(33, 99), QPoint(17, 50)})
+        EXPECT_EQ(picture(2).pixel(p), White);
+}
+
+} // namespace
