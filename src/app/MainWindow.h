@@ -18,6 +18,7 @@ namespace kelvaro {
 
 class BitmapView;
 class ClientSurface;
+class DrillController;
 class FretboardView;
 class NotesCircle;
 class PictureButton;
@@ -63,6 +64,7 @@ public:
     QLabel* promptLine1() const { return m_promptLine1; }
     QLabel* promptLine2() const { return m_promptLine2; }
     QTimer& timer(int number); // 1..4
+    DrillController* drillController() const { return m_drillController; }
 
     const QImage& blankBanner() const { return m_blankBanner; }
     const QImage& blankPrompt() const { return m_blankPrompt; }
@@ -122,6 +124,7 @@ private:
     QLabel* m_promptLine1 = nullptr;  // Label8
     QLabel* m_promptLine2 = nullptr;  // Label9
     QTimer m_timers[4];
+    DrillController* m_drillController = nullptr;
 
     QImage m_blankBanner;
     QImage m_blankPrompt;
