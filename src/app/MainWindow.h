@@ -20,6 +20,7 @@ namespace kelvaro {
 
 class BitmapView;
 class ClientSurface;
+class DrillController;
 class FretboardView;
 class NotesCircle;
 class PictureButton;
@@ -68,6 +69,7 @@ public:
     QLabel* promptLine1() const { return m_promptLine1; }
     QLabel* promptLine2() const { return m_promptLine2; }
     QTimer& timer(int number); // 1..4
+    DrillController* drillController() const { return m_drillController; }
 
     const QImage& blankBanner() const { return m_blankBanner; }
     const QImage& blankPrompt() const { return m_blankPrompt; }
@@ -155,6 +157,7 @@ private:
     QLabel* m_promptLine2 = nullptr;  // Label9
     QTimer m_timers[4];
     PanelDragger m_panelDragger;
+    DrillController* m_drillController = nullptr;
 
     QImage m_blankBanner;
     QImage m_blankPrompt;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace kelvaro {
@@ -43,6 +44,20 @@ bool PreferencesDialog::shakeOnWrongAnswer() const {
 
 bool PreferencesDialog::showInfoBeforeDrill() const {
     return m_options[SettingsRecord::ShowInfoOption]->isChecked();
+}
+
+// The texts the drill info dialog repeats: what the two lists show and the
+// description under them.
+std::string PreferencesDialog::drillModeText() const {
+    return m_drillModeList->currentText().toStdString();
+}
+
+std::string PreferencesDialog::drillTypeText() const {
+    return m_drillTypeList->currentText().toStdString();
+}
+
+std::string PreferencesDialog::drillDescription() const {
+    return m_description->text().toStdString();
 }
 
 bool PreferencesDialog::forceString() const {

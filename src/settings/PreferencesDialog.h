@@ -41,6 +41,9 @@ public:
     bool allowDoubleFlats() const override;
     bool shakeOnWrongAnswer() const override;
     bool showInfoBeforeDrill() const override;
+    std::string drillModeText() const override;
+    std::string drillTypeText() const override;
+    std::string drillDescription() const override;
     bool forceString() const;
 
     // Controls, for the drill info dialog and for tests.
