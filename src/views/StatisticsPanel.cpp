@@ -21,13 +21,15 @@ StatisticsPanel::StatisticsPanel(QWidget* parent) : QWidget(parent) {
     pal.setColor(QPalette::WindowText, QColor(170, 170, 170));
     setPalette(pal);
 
+    // Small enough for the longest line, "remaining questions: 100", to fit
+    // the panel's width.
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    font.setPixelSize(10);
     for (int i = 0; i < 5; ++i) {
         auto* label = new QLabel(QString::fromLatin1(Captions[i]), this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 2));
         label->setFont(font);
-        label->setGeometry(8, 8 + 16 * i, 115, 14);
+        label->setGeometry(8, 8 + 16 * i, 117, 14);
         m_lines[static_cast<size_t>(i)] = label;
     }
     m_banner = new BitmapView(this);

@@ -6,6 +6,7 @@
 #include "TitleBar.h"
 #include "WindowShaker.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -38,6 +39,18 @@ TEST_F(MainWindowTest, DesignGeometryAndMinimumSize) {
         EXPECT_FALSE(window->timer(i).isActive()) << "Timer" << i;
     window->resize(500, 300);
     EXPECT_EQ(window->size(), QSize(802, 502));
+}
+
+TEST_F(MainWindowTest, StatisticsLinesFitTheirLongestTexts) {
+    const char* longest[] = {"remaining questions: 100", "correct answers: 100",
+                             "wrong answers: 100", "success rate: 100%", "time remaining: 5:00"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(longest[i]);
+        const QLabel* line = window->statistics()->line(i);
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(QString::fromLatin1(longest[i])),
+                  line->width());
+        EXPECT_LE(line->geometry().right(), window->statistics()->width() - 1);
+    }
 }
 
 TEST_F(MainWindowTest, FretboardFollowsTheWindowSize) {

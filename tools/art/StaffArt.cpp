@@ -2,7 +2,8 @@
 // with and without its nine ledger lines, the ledger cover, the note head,
 // the signs and the six ringed string numbers. The program inverts them at
 // start-up, so they normally show light on black. Rows, columns and colours
-// of the lines are binding (spec Part 4.1); the glyphs are drawn by pen.
+// of the lines are fixed, since the staff view relies on them; the glyphs
+// are drawn by pen.
 #include "ArtSet.h"
 #include "ArtStyle.h"
 #include "StaffGlyphs.h"
