@@ -96,9 +96,15 @@ void DrillEngine::writeStartingStatistics() {
 // A stop keeps the verdict, the statistics and the layout, and shows no
 // summary. Timer2 is left to run out on its own.
 void DrillEngine::stopDrill() {
+    leaveDrill();
+    m_view.hidePrompt();
+}
+
+// What a stop and the end of a drill share: no drill any more, no question
+// due, and the fretboard, the preferences and the start picture given back.
+void DrillEngine::leaveDrill() {
     m_inDrill = false;
     m_answerOpen = false;
-    m_view.showStopPicture(false);
     m_state.DrillRunning = false;
     m_view.hideFretMarker();
     m_timers.clock.stop();
@@ -106,7 +112,7 @@ void DrillEngine::stopDrill() {
     m_timers.question.setInterval(FirstQuestionDelay);
     m_view.setFretboardInput(true);
     m_view.setPreferencesEnabled(true);
-    m_view.hidePrompt();
+    m_view.showStopPicture(false);
 }
 
 void DrillEngine::Timer1Timer() {
@@ -164,16 +170,7 @@ bool DrillEngine::CheckDrillOver() {
 }
 
 void DrillEngine::endDrill() {
-    m_inDrill = false;
-    m_answerOpen = false;
-    m_state.DrillRunning = false;
-    m_view.hideFretMarker();
-    m_timers.clock.stop();
-    m_timers.question.stop();
-    m_timers.question.setInterval(FirstQuestionDelay);
-    m_view.setFretboardInput(true);
-    m_view.setPreferencesEnabled(true);
-    m_view.showStopPicture(false);
+    leaveDrill();
     m_view.clearVerdict();
     m_view.hidePrompt();
     if (m_state.DrillMode == TimeMode)

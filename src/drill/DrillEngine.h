@@ -66,6 +66,7 @@ private:
     bool startDrill();
     void stopDrill();
     void endDrill();
+    void leaveDrill();
     bool askQuestion();
     bool beginQuestion(); // the common start of the Ask operations
     void writeStartingStatistics();
