@@ -1,0 +1,28 @@
+// The notes circle's background as drawn by tools/art, at 1x and 2x: a
+// dark ground with the amber frame on its outermost pixels.
+#include "ArtLoader.h"
+
+#include <gtest/gtest.h>
+
+using namespace kelvaro;
+
+namespace {
+
+TEST(CircleArtTest, DarkGroundInsideTheAmberFrame) {
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage image = loadArtImage(QStringLiteral(":/art/circle/background.png"), ratio);
+        ASSERT_EQ(image.deviceIndependentSize(), QSizeF(174, 174));
+        const int last = image.width() - 1;
+        for (const QPoint edge : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last),
+                                  QPoint(last, last), QPoint(last / 2, 0)})
+            EXPECT_EQ(image.pixel(edge), qRgb(192, 107, 1)) << edge.x() << "," << edge.y();
+        // Just inside the frame and in the middle the ground stays dark.
+        const int ratioPixels = int(ratio);
+        for (const QPoint inside : {QPoint(ratioPixels, ratioPixels), QPoint(last / 2, last / 2),
+                                    QPoint(last / 4, last / 2)})
+            EXPECT_LT(qGray(image.pixel(inside)), 60) << inside.x() << "," << inside.y();
+    }
+}
+
+} // namespace
