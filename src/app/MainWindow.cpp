@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ArtLoader.h"
 #include "BitmapView.h"
 #include "ClientSurface.h"
 #include "FretboardView.h"
@@ -66,7 +67,8 @@ void MainWindow::createControls() {
 
     m_grip = new PictureButton(m_fretboard);
     m_grip->setObjectName(QStringLiteral("Image4"));
-    m_grip->setPicture(QPixmap(QStringLiteral(":/art/chrome/grip.png")), false);
+    m_grip->setPicture(loadArt(QStringLiteral(":/art/chrome/grip.png"), devicePixelRatioF()),
+                       false);
     m_grip->setGeometry(780, 486, 105, 105);
     m_grip->setCursor(Qt::SizeFDiagCursor);
 
@@ -84,7 +86,8 @@ void MainWindow::createControls() {
 
     m_startButton = new PictureButton(m_client);
     m_startButton->setObjectName(QStringLiteral("Image324"));
-    m_startButton->setPicture(QPixmap(QStringLiteral(":/art/chrome/start.png")));
+    m_startButton->setPicture(
+        loadArt(QStringLiteral(":/art/chrome/start.png"), devicePixelRatioF()));
     m_startButton->move(3, 463);
 
     m_prompt = new BitmapView(m_client);

@@ -2,6 +2,7 @@
 // skin and its button, the skin switch and the left-handed flip.
 #include "MainWindow.h"
 
+#include "ArtLoader.h"
 #include "FretboardView.h"
 #include "PreferencesDialog.h"
 #include "PictureButton.h"
@@ -18,12 +19,13 @@ void MainWindow::setupFretboardView() {
 void MainWindow::ApplySkin(const std::string& keyword) {
     m_fretboard->ApplySkin(keyword);
     // The button shows the guitar a click switches to.
+    PictureButton* button = m_titleBar->skinButton();
     if (keyword == "classical")
-        m_titleBar->skinButton()->setPicture(
-            QPixmap(QStringLiteral(":/art/fretboard/guitar-electric.png")));
+        button->setPicture(loadArt(QStringLiteral(":/art/fretboard/guitar-electric.png"),
+                                   button->devicePixelRatioF()));
     else if (keyword == "fender")
-        m_titleBar->skinButton()->setPicture(
-            QPixmap(QStringLiteral(":/art/fretboard/guitar-classical.png")));
+        button->setPicture(loadArt(QStringLiteral(":/art/fretboard/guitar-classical.png"),
+                                   button->devicePixelRatioF()));
 }
 
 void MainWindow::Image322Click() {

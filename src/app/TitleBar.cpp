@@ -1,5 +1,6 @@
 #include "TitleBar.h"
 
+#include "ArtLoader.h"
 #include "PictureButton.h"
 #include "ProgramInfo.h"
 
@@ -25,7 +26,7 @@ constexpr RightAnchored ClosePlace{780, 8};
 PictureButton* makeButton(QWidget* parent, const char* name, const QString& picture) {
     auto* button = new PictureButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setPicture(QPixmap(picture));
+    button->setPicture(loadArt(picture, parent->devicePixelRatioF()));
     return button;
 }
 } // namespace
@@ -53,7 +54,8 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     m_link->installEventFilter(this);
 
     m_preferences = makeButton(this, "suiImageButton13", QStringLiteral(":/art/chrome/preferences.png"));
-    m_preferences->setDisabledPicture(QPixmap(QStringLiteral(":/art/chrome/preferences-disabled.png")));
+    m_preferences->setDisabledPicture(
+        loadArt(QStringLiteral(":/art/chrome/preferences-disabled.png"), devicePixelRatioF()));
     m_preferences->setFixedSize(40, 40);
     m_preferences->setToolTip(QStringLiteral("Preferences"));
 

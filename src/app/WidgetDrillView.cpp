@@ -1,5 +1,6 @@
 #include "WidgetDrillView.h"
 
+#include "ArtLoader.h"
 #include "BitmapView.h"
 #include "DrillInfoDialog.h"
 #include "FretboardView.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <cmath>
+
 namespace kelvaro {
 
 namespace {
@@ -21,6 +24,23 @@ const QColor PromptAmber(192, 107, 1);
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// A view's bitmap at one pixel per logical pixel, which the drill reads
+// back, and on a sharp screen the same at the screen's ratio for painting.
+struct CaptionBitmaps {
+    QImage plain;
+    QImage sharp; // null on an ordinary screen
+};
+
+CaptionBitmaps blankBitmaps(const QImage& blank, const QWidget& view) {
+    const qreal ratio = view.devicePixelRatioF();
+    if (ratio <= 1)
+        return {blank, {}};
+    const QSize size(int(std::ceil(blank.width() * ratio)), int(std::ceil(blank.height() * ratio)));
+    QImage sharp = blank.scaled(size);
+    sharp.setDevicePixelRatio(ratio);
+    return {blank, sharp};
 }
 
 // Draws a hidden label's caption into a bitmap at the label's place, as
@@ -31,8 +51,15 @@ void drawCaption(QImage& bitmap, const QLabel& label, const QFont& font, const Q
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font);
     p.setPen(colour);
-    const QRect area(label.pos(), bitmap.size());
+    const QRect area(label.pos(), bitmap.deviceIndependentSize().toSize());
     p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, label.text());
+}
+
+void drawCaption(CaptionBitmaps& bitmaps, const QLabel& label, const QFont& font,
+                 const QColor& colour) {
+    drawCaption(bitmaps.plain, label, font, colour);
+    if (!bitmaps.sharp.isNull())
+        drawCaption(bitmaps.sharp, label, font, colour);
 }
 } // namespace
 
@@ -47,10 +74,11 @@ void WidgetDrillView::clearVerdict() {
 void WidgetDrillView::showVerdict(const std::string& verdict, Rgb colour) {
     QLabel& label = *m_window.verdictLabel();
     label.setText(text(verdict));
-    QImage banner = m_window.blankBanner();
+    BitmapView& view = *m_window.statistics()->banner();
+    CaptionBitmaps banner = blankBitmaps(m_window.blankBanner(), view);
     drawCaption(banner, label, m_window.bannerFont(),
                 QColor(colour.red, colour.green, colour.blue));
-    m_window.statistics()->banner()->setBitmap(banner);
+    view.setBitmap(banner.plain, banner.sharp);
 }
 
 void WidgetDrillView::hideFretMarker() {
@@ -73,10 +101,10 @@ void WidgetDrillView::showPrompt(const std::string& secondLine) {
     BitmapView& prompt = *m_window.prompt();
     prompt.show();
     m_window.promptLine2()->setText(text(secondLine));
-    QImage bitmap = m_window.blankPrompt();
+    CaptionBitmaps bitmap = blankBitmaps(m_window.blankPrompt(), prompt);
     drawCaption(bitmap, *m_window.promptLine1(), m_window.promptFont(), PromptAmber);
     drawCaption(bitmap, *m_window.promptLine2(), m_window.promptFont(), Qt::white);
-    prompt.setBitmap(bitmap);
+    prompt.setBitmap(bitmap.plain, bitmap.sharp);
 }
 
 void WidgetDrillView::hidePrompt() {
@@ -89,8 +117,10 @@ void WidgetDrillView::setStatisticsLine(StatisticsLine line, const std::string& 
 }
 
 void WidgetDrillView::showStopPicture(bool stop) {
-    m_window.startButton()->setPicture(QPixmap(stop ? QStringLiteral(":/art/chrome/stop.png")
-                                                    : QStringLiteral(":/art/chrome/start.png")));
+    PictureButton& button = *m_window.startButton();
+    button.setPicture(loadArt(stop ? QStringLiteral(":/art/chrome/stop.png")
+                                   : QStringLiteral(":/art/chrome/start.png"),
+                              button.devicePixelRatioF()));
 }
 
 void WidgetDrillView::setPreferencesEnabled(bool enabled) {

@@ -1,5 +1,6 @@
 #include "DrillInfoDialog.h"
 
+#include "ArtLoader.h"
 #include "PreferenceSource.h"
 
 #include <QKeyEvent>
@@ -56,7 +57,7 @@ DrillInfoDialog::DrillInfoDialog(QWidget* mainWindow)
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(0, 0, OuterWidth, OuterHeight);
-    picture->setPixmap(QPixmap(QStringLiteral(":/art/dialog/info.png")));
+    picture->setPixmap(loadArt(QStringLiteral(":/art/dialog/info.png"), devicePixelRatioF()));
 
     for (int i = 0; i < 3; ++i) {
         auto* line = new QLabel(panel);

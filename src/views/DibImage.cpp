@@ -35,7 +35,10 @@ void DibImage::sizeToPicture() {
 void DibImage::paintEvent(QPaintEvent*) {
     if (m_opacity == 0 || m_index < 0 || m_index >= m_list.count())
         return;
-    const QImage& stored = m_list.picture(m_index);
+    // The sharp copy where the screen has the pixels for it.
+    const QImage& sharp = m_list.sharpPicture(m_index);
+    const QImage& stored =
+        !sharp.isNull() && devicePixelRatioF() > 1 ? sharp : m_list.picture(m_index);
     QPainter painter(this);
     painter.setOpacity(m_opacity / 255.0);
     if (m_list.isMasked(m_index)) {
@@ -43,8 +46,9 @@ void DibImage::paintEvent(QPaintEvent*) {
         return;
     }
     // An opaque picture ignores its fourth byte: read the same pixels as RGB.
-    const QImage opaque(stored.constBits(), stored.width(), stored.height(), stored.bytesPerLine(),
-                        QImage::Format_RGB32);
+    QImage opaque(stored.constBits(), stored.width(), stored.height(), stored.bytesPerLine(),
+                  QImage::Format_RGB32);
+    opaque.setDevicePixelRatio(stored.devicePixelRatio());
     painter.drawImage(0, 0, opaque);
 }
 

@@ -2,10 +2,27 @@
 
 namespace kelvaro {
 
-int DibImageList::add(const QImage& picture, bool masked) {
+namespace {
+constexpr int SharpScale = 2;
+
+void invertRows(QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] ^= 0x00FFFFFFu;
+    }
+}
+} // namespace
+
+int DibImageList::add(const QImage& picture, bool masked, const QImage& sharp) {
     Entry entry;
     entry.image = picture.convertToFormat(QImage::Format_ARGB32);
+    entry.image.setDevicePixelRatio(1);
     entry.masked = masked;
+    if (!sharp.isNull() && sharp.size() == entry.image.size() * SharpScale) {
+        entry.sharp = sharp.convertToFormat(QImage::Format_ARGB32);
+        entry.sharp.setDevicePixelRatio(SharpScale);
+    }
     m_pictures.push_back(std::move(entry));
     return count() - 1;
 }
@@ -23,12 +40,26 @@ void DibImageList::setPixel(int index, int x, int y, QRgb value) {
         return;
     reinterpret_cast<QRgb*>(e.image.scanLine(y))[x] = value;
     e.display = QImage();
+    for (int dy = 0; dy < SharpScale && !e.sharp.isNull(); ++dy) {
+        auto* row = reinterpret_cast<QRgb*>(e.sharp.scanLine(y * SharpScale + dy));
+        for (int dx = 0; dx < SharpScale; ++dx)
+            row[x * SharpScale + dx] = value;
+    }
 }
 
 QRgb* DibImageList::scanLine(int index, int y) {
     Entry& e = entry(index);
     e.display = QImage();
+    e.sharp = QImage();
     return reinterpret_cast<QRgb*>(e.image.scanLine(y));
+}
+
+void DibImageList::invertColours(int index) {
+    Entry& e = entry(index);
+    e.display = QImage();
+    invertRows(e.image);
+    if (!e.sharp.isNull())
+        invertRows(e.sharp);
 }
 
 const QImage& DibImageList::displayImage(int index) const {

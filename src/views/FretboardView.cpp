@@ -1,5 +1,7 @@
 #include "FretboardView.h"
 
+#include "ArtLoader.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,8 +36,10 @@ void FretboardView::ScaleFretRects(int width, int height) {
 }
 
 void FretboardView::CreateFretMarker() {
-    m_marker = QImage(QStringLiteral(":/art/fretboard/marker.png"));
-    m_markerLocation = QRectF(0, 0, m_marker.width(), m_marker.height());
+    // The ball is drawn scaled with the board; on a large window of a sharp
+    // screen the 2x ball keeps it crisp.
+    m_marker = loadArtImage(QStringLiteral(":/art/fretboard/marker.png"), devicePixelRatioF());
+    m_markerLocation = QRectF(QPointF(0, 0), m_marker.deviceIndependentSize());
     setMarkerVisible(false);
 }
 
@@ -56,7 +60,8 @@ void FretboardView::PlaceFretMarker(int stringNo, int fret) {
     const FretRect r = m_geometry.rect(stringNo, fret);
     const QPoint p0 = controlToBitmap({r.left, r.top});
     const QPoint p1 = controlToBitmap({r.right, r.bottom});
-    const double w = m_marker.width(), h = m_marker.height();
+    const QSizeF ball = m_marker.deviceIndependentSize(); // picture pixels
+    const double w = ball.width(), h = ball.height();
     // The ball sits at a third of its picture, so a third puts it centred.
     const float left = float(p0.x() - w / 3 + (p1.x() - p0.x()) / 2.0);
     const float top = float(p0.y() - h / 3 + (p1.y() - p0.y()) / 2.0);

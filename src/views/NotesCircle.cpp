@@ -1,5 +1,6 @@
 #include "NotesCircle.h"
 
+#include "ArtLoader.h"
 #include "NoteSpelling.h"
 #include "PictureButton.h"
 
@@ -22,7 +23,8 @@ NotesCircle::NotesCircle(QWidget* parent) : QWidget(parent) {
 
     m_background = new QLabel(this);
     m_background->setObjectName(QStringLiteral("Image1"));
-    m_background->setPixmap(QPixmap(QStringLiteral(":/art/circle/background.png")));
+    const qreal ratio = devicePixelRatioF();
+    m_background->setPixmap(loadArt(QStringLiteral(":/art/circle/background.png"), ratio));
     m_background->setGeometry(0, 0, Side, Side);
     m_background->installEventFilter(this);
 
@@ -32,8 +34,9 @@ NotesCircle::NotesCircle(QWidget* parent) : QWidget(parent) {
         auto* button = new PictureButton(this);
         button->setObjectName(QStringLiteral("suiImageButton%1").arg(tag));
         button->setProperty("tag", tag);
-        button->setPicture(QPixmap(QStringLiteral(":/art/circle/%1.png").arg(name)));
-        button->setHoverPicture(QPixmap(QStringLiteral(":/art/circle/%1-hover.png").arg(name)));
+        button->setPicture(loadArt(QStringLiteral(":/art/circle/%1.png").arg(name), ratio));
+        button->setHoverPicture(
+            loadArt(QStringLiteral(":/art/circle/%1-hover.png").arg(name), ratio));
         button->move(ButtonPlaces[tag - 1]);
         connect(button, &PictureButton::clicked, this, [this, tag] { Q_EMIT noteClicked(tag); });
         m_buttons[size_t(tag - 1)] = button;

@@ -1,5 +1,6 @@
 #include "StaffView.h"
 
+#include "ArtLoader.h"
 #include "DibImage.h"
 #include "DrillState.h"
 #include "Label3D.h"
@@ -74,16 +75,22 @@ StaffView::StaffView(QWidget* parent) : DibContainer(parent) {
     connectPointer();
 }
 
+// On a sharp screen each picture also gets its 2x copy, kept in step by the
+// pixel changes below and painted in its place.
 void StaffView::loadPictures() {
+    const qreal ratio = devicePixelRatioF();
     for (int i = 0; i < PictureCount; ++i) {
-        QImage picture(QStringLiteral(":/art/staff/%1.png").arg(i));
+        const QString path = QStringLiteral(":/art/staff/%1.png").arg(i);
+        QImage picture(path);
         if (picture.size() != PictureSpecs[i].size) {
             // Without the artwork (a bare library test) the view still works
             // on white pictures of the binding sizes.
             picture = QImage(PictureSpecs[i].size, QImage::Format_ARGB32);
             picture.fill(PictureSpecs[i].masked ? qRgba(255, 255, 255, 0) : qRgb(255, 255, 255));
         }
-        pictures().add(picture, PictureSpecs[i].masked);
+        // The list keeps only a copy of exactly twice the size.
+        pictures().add(picture, PictureSpecs[i].masked,
+                       ratio > 1 ? loadArtImage(path, ratio) : QImage());
     }
 }
 
@@ -227,14 +234,8 @@ void StaffView::PlaceLedgerLines(std::string_view low, std::string_view high) {
 
 void StaffView::InvertStaffColours() {
     DibImageList& list = pictures();
-    for (int i = 0; i < list.count(); ++i) {
-        const QSize size = list.size(i);
-        for (int y = 0; y < size.height(); ++y) {
-            QRgb* row = list.scanLine(i, y);
-            for (int x = 0; x < size.width(); ++x)
-                row[x] ^= 0x00FFFFFFu; // blue, green, red := 255 - value; opacity stays
-        }
-    }
+    for (int i = 0; i < list.count(); ++i)
+        list.invertColours(i); // blue, green, red := 255 - value; opacity stays
     update();
 }
 

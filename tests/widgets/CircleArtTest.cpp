@@ -1,33 +1,40 @@
-// The notes circle's background: black, framed in amber, with a white dot
-// under each button.
-#include <QColor>
-#include <QImage>
+// The notes circle's background as drawn by tools/art, at 1x and 2x: a
+// dark ground with the amber frame on its outermost pixels.
+#include "ArtLoader.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+using namespace kelvaro;
+
 namespace {
 
-TEST(CircleArt, BlackGroundAmberFrameAndDotsUnderTheButtons) {
+TEST(CircleArtTest, DarkGroundInsideTheAmberFrame) {
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage image = loadArtImage(QStringLiteral(":/art/circle/background.png"), ratio);
+        ASSERT_EQ(image.deviceIndependentSize(), QSizeF(174, 174));
+        const int last = image.width() - 1;
+        for (const QPoint edge : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last),
+                                  QPoint(last, last), QPoint(last / 2, 0)})
+            EXPECT_EQ(image.pixel(edge), qRgb(192, 107, 1)) << edge.x() << "," << edge.y();
+        // Just inside the frame and in the middle the ground stays dark.
+        const int ratioPixels = int(ratio);
+        for (const QPoint inside : {QPoint(ratioPixels, ratioPixels), QPoint(last / 2, last / 2),
+                                    QPoint(last / 4, last / 2)})
+            EXPECT_LT(qGray(image.pixel(inside)), 60) << inside.x() << "," << inside.y();
+    }
+}
+
+// A white dot 67 pixels from the centre under each button, e.g. C's (at
+// 72, 7, 25 x 25).
+TEST(CircleArtTest, WhiteDotUnderTheCButton) {
     const QImage image(QStringLiteral(":/art/circle/background.png"));
-    ASSERT_EQ(image.size(), QSize(174, 174));
-    const QColor amber(192, 107, 1);
-    for (const QPoint corner : {QPoint(0, 0), QPoint(173, 0), QPoint(0, 173), QPoint(173, 173),
-                                QPoint(87, 0), QPoint(0, 87)}) {
-        SCOPED_TRACE(corner.x() * 1000 + corner.y());
-        EXPECT_EQ(image.pixelColor(corner), amber);
-    }
-    // The ground between frame, ring and dots stays dark.
-    for (const QPoint inside : {QPoint(5, 5), QPoint(168, 168), QPoint(87, 87), QPoint(40, 87)}) {
-        SCOPED_TRACE(inside.x() * 1000 + inside.y());
-        EXPECT_LT(image.pixelColor(inside).lightness(), 40);
-    }
-    // A dot 67 pixels from the centre under the C button (at 72, 7, 25 x 25).
     const double angle = std::atan2(19.5 - 87.0, 84.5 - 87.0);
     const QPoint dot(int(std::lround(87 + 67 * std::cos(angle))),
                      int(std::lround(87 + 67 * std::sin(angle))));
-    EXPECT_GT(image.pixelColor(dot).lightness(), 200);
+    EXPECT_GT(qGray(image.pixel(dot)), 200);
 }
 
 } // namespace

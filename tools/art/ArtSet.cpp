@@ -3,7 +3,11 @@
 namespace kelvaro::art {
 
 void ArtSet::add(const QString& name, const QImage& image, int quality) {
-    m_items.push_back({name, image, quality});
+    m_items.push_back({name, image, quality, {}});
+}
+
+void ArtSet::addScalable(const QString& name, const std::function<QImage(qreal scale)>& draw) {
+    m_items.push_back({name, draw(1), -1, draw(2)});
 }
 
 void addAllArt(ArtSet& set) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace kelvaro::art {
@@ -13,11 +14,15 @@ struct ArtItem {
     QString name;
     QImage image;
     int quality = -1; // for lossy formats, chosen by the name's suffix
+    QImage detail;    // the same picture at 2x, written as "name@2x.png"; may be null
 };
 
 class ArtSet {
 public:
     void add(const QString& name, const QImage& image, int quality = -1);
+    // A picture for the program's widgets: drawn at scale 1 and again at
+    // scale 2 for screens with two device pixels per logical pixel.
+    void addScalable(const QString& name, const std::function<QImage(qreal scale)>& draw);
     const std::vector<ArtItem>& items() const { return m_items; }
 
 private:

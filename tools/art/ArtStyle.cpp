@@ -14,8 +14,10 @@ QFont uiFont(int pixelSize, bool bold, bool italic) {
     return font;
 }
 
-QImage blankImage(int width, int height, const QColor& fill) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage blankImage(int width, int height, const QColor& fill, qreal scale) {
+    QImage image(qRound(width * scale), qRound(height * scale),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }

@@ -15,7 +15,10 @@ inline const QColor ChromeGrey(150, 150, 150);
 // A sans-serif font close to the classic dialog fonts, by pixel size.
 QFont uiFont(int pixelSize, bool bold = false, bool italic = false);
 
-// A transparent or filled 32-bit picture ready to paint on.
-QImage blankImage(int width, int height, const QColor& fill = Qt::transparent);
+// A transparent or filled 32-bit picture ready to paint on, width x height
+// in logical pixels. At a scale of 2 it has twice the pixels in each
+// direction and that device pixel ratio, so a painter on it draws in the
+// same logical coordinates as on the 1x picture, only sharper.
+QImage blankImage(int width, int height, const QColor& fill = Qt::transparent, qreal scale = 1);
 
 } // namespace kelvaro::art

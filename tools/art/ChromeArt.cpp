@@ -41,8 +41,8 @@ void paintLogoMark(QPainter& p, const QRectF& box) {
     p.restore();
 }
 
-QImage logo() {
-    QImage image = blankImage(215, 40, Qt::black);
+QImage logo(qreal scale) {
+    QImage image = blankImage(215, 40, Qt::black, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -63,8 +63,8 @@ QImage logo() {
     return image;
 }
 
-QImage wordButton(const QString& word, const QColor& colour) {
-    QImage image = blankImage(84, 35, Qt::black);
+QImage wordButton(const QString& word, const QColor& colour, qreal scale) {
+    QImage image = blankImage(84, 35, Qt::black, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF frame(1.5, 1.5, 81, 32);
@@ -80,17 +80,19 @@ QImage wordButton(const QString& word, const QColor& colour) {
     return image;
 }
 
-QImage maximiseGlyph() {
-    QImage image = blankImage(16, 13, Qt::black);
+// A window outline with a doubled top edge. Whole-pixel rectangles rather
+// than pen lines, so the 2x picture covers exactly the same places.
+QImage maximiseGlyph(qreal scale) {
+    QImage image = blankImage(16, 13, Qt::black, scale);
     QPainter p(&image);
-    p.setPen(QPen(ChromeGrey, 1));
-    p.drawRect(2, 1, 11, 10);
-    p.drawLine(3, 2, 12, 2);
+    for (const QRect& edge :
+         {QRect(2, 1, 12, 2), QRect(2, 11, 12, 1), QRect(2, 1, 1, 11), QRect(13, 1, 1, 11)})
+        p.fillRect(edge, ChromeGrey);
     return image;
 }
 
-QImage closeGlyph() {
-    QImage image = blankImage(16, 13, Qt::black);
+QImage closeGlyph(qreal scale) {
+    QImage image = blankImage(16, 13, Qt::black, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(ChromeGrey, 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -99,8 +101,8 @@ QImage closeGlyph() {
     return image;
 }
 
-QImage gear(bool enabled) {
-    QImage image = blankImage(40, 40, Qt::black);
+QImage gear(bool enabled, qreal scale) {
+    QImage image = blankImage(40, 40, Qt::black, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(20, 20);
@@ -130,8 +132,8 @@ QImage gear(bool enabled) {
     return image;
 }
 
-QImage gripDots() {
-    QImage image = blankImage(22, 15);
+QImage gripDots(qreal scale) {
+    QImage image = blankImage(22, 15, Qt::transparent, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // Dots in a staircase towards the bottom-right corner of the window.
@@ -161,14 +163,16 @@ QImage blendedSquare() {
 } // namespace
 
 void addChromeArt(ArtSet& set) {
-    set.add("chrome/logo.png", logo());
-    set.add("chrome/start.png", wordButton(QStringLiteral("Start"), Qt::white));
-    set.add("chrome/stop.png", wordButton(QStringLiteral("Stop"), StopOrange));
-    set.add("chrome/maximise.png", maximiseGlyph());
-    set.add("chrome/close.png", closeGlyph());
-    set.add("chrome/preferences.png", gear(true));
-    set.add("chrome/preferences-disabled.png", gear(false));
-    set.add("chrome/grip.png", gripDots());
+    set.addScalable("chrome/logo.png", logo);
+    set.addScalable("chrome/start.png",
+                    [](qreal s) { return wordButton(QStringLiteral("Start"), Qt::white, s); });
+    set.addScalable("chrome/stop.png",
+                    [](qreal s) { return wordButton(QStringLiteral("Stop"), StopOrange, s); });
+    set.addScalable("chrome/maximise.png", maximiseGlyph);
+    set.addScalable("chrome/close.png", closeGlyph);
+    set.addScalable("chrome/preferences.png", [](qreal s) { return gear(true, s); });
+    set.addScalable("chrome/preferences-disabled.png", [](qreal s) { return gear(false, s); });
+    set.addScalable("chrome/grip.png", gripDots);
     set.add("chrome/blend.png", blendedSquare());
 }
 

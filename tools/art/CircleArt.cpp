@@ -19,8 +19,8 @@ constexpr QPoint FacePlaces[12] = {{72, 7},    {107, 22},  {134, 46}, {142, 78},
                                    {134, 110}, {107, 134}, {72, 142}, {38, 134},
                                    {14, 110},  {6, 78},    {14, 46},  {38, 22}};
 
-QImage background() {
-    QImage image = blankImage(Side, Side, Qt::black);
+QImage background(qreal scale) {
+    QImage image = blankImage(Side, Side, Qt::black, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(Side / 2.0, Side / 2.0);
@@ -40,16 +40,17 @@ QImage background() {
         const double a = qAtan2(c.y() - centre.y(), c.x() - centre.x());
         p.drawEllipse(centre + QPointF(qCos(a) * 67, qSin(a) * 67), 2.2, 2.2);
     }
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Amber);
-    p.setBrush(Qt::NoBrush); // the frame only, not the dots' white
-    p.drawRect(0, 0, Side - 1, Side - 1);
+    // The frame as whole-pixel rectangles, so the 2x picture frames the same
+    // logical pixels.
+    for (const QRect& edge : {QRect(0, 0, Side, 1), QRect(0, Side - 1, Side, 1),
+                              QRect(0, 0, 1, Side), QRect(Side - 1, 0, 1, Side)})
+        p.fillRect(edge, Amber);
     return image;
 }
 
 // "c" -> "C"; "cs" -> "#C" over "bD".
-QImage face(std::string_view name, bool glowing) {
-    QImage image = blankImage(Face, Face, Qt::black);
+QImage face(std::string_view name, bool glowing, qreal scale) {
+    QImage image = blankImage(Face, Face, Qt::black, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -80,12 +81,14 @@ QImage face(std::string_view name, bool glowing) {
 } // namespace
 
 void addCircleArt(ArtSet& set) {
-    set.add(QStringLiteral("circle/background.png"), background());
+    set.addScalable(QStringLiteral("circle/background.png"), background);
     for (std::string_view name : CircleNames) {
         const QString base =
             QStringLiteral("circle/") + QString::fromLatin1(name.data(), qsizetype(name.size()));
-        set.add(base + QStringLiteral(".png"), face(name, false));
-        set.add(base + QStringLiteral("-hover.png"), face(name, true));
+        set.addScalable(base + QStringLiteral(".png"),
+                        [name](qreal s) { return face(name, false, s); });
+        set.addScalable(base + QStringLiteral("-hover.png"),
+                        [name](qreal s) { return face(name, true, s); });
     }
 }
 

@@ -12,8 +12,8 @@ namespace {
 // 321 x 209, black: the product name top-left in white and orange letters,
 // and a large white "OK" in the bottom-right corner, where the dialog's
 // click area lies (240, 160, 81 x 49 of its client area).
-QImage drillInfo() {
-    QImage image = blankImage(321, 209, Qt::black);
+QImage drillInfo(qreal scale) {
+    QImage image = blankImage(321, 209, Qt::black, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -41,7 +41,7 @@ QImage drillInfo() {
 } // namespace
 
 void addDialogArt(ArtSet& set) {
-    set.add("dialog/info.png", drillInfo());
+    set.addScalable("dialog/info.png", drillInfo);
 }
 
 } // namespace kelvaro::art

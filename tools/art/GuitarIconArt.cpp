@@ -13,8 +13,8 @@ namespace {
 
 // A red ball whose centre lies at a third of the picture, with a soft
 // shadow towards the lower right.
-QImage marker() {
-    QImage image = blankImage(34, 34);
+QImage marker(qreal scale) {
+    QImage image = blankImage(34, 34, Qt::transparent, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -45,8 +45,8 @@ void paintStrings(QPainter& p, double x0, double x1, double y, double spread) {
 }
 
 // An electric guitar lying as on the fretboard: headstock left, body right.
-QImage electricGuitar() {
-    QImage image = blankImage(100, 38);
+QImage electricGuitar(qreal scale) {
+    QImage image = blankImage(100, 38, Qt::transparent, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath body;
@@ -89,8 +89,8 @@ QImage electricGuitar() {
 }
 
 // A classical guitar: a figure-of-eight spruce body with its sound hole.
-QImage classicalGuitar() {
-    QImage image = blankImage(100, 42);
+QImage classicalGuitar(qreal scale) {
+    QImage image = blankImage(100, 42, Qt::transparent, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath body;
@@ -132,9 +132,9 @@ QImage classicalGuitar() {
 } // namespace
 
 void addGuitarIconArt(ArtSet& set) {
-    set.add(QStringLiteral("fretboard/marker.png"), marker());
-    set.add(QStringLiteral("fretboard/guitar-classical.png"), classicalGuitar());
-    set.add(QStringLiteral("fretboard/guitar-electric.png"), electricGuitar());
+    set.addScalable(QStringLiteral("fretboard/marker.png"), marker);
+    set.addScalable(QStringLiteral("fretboard/guitar-classical.png"), classicalGuitar);
+    set.addScalable(QStringLiteral("fretboard/guitar-electric.png"), electricGuitar);
 }
 
 } // namespace kelvaro::art

@@ -2,8 +2,8 @@
 // with and without its nine ledger lines, the ledger cover, the note head,
 // the signs and the six ringed string numbers. The program inverts them at
 // start-up, so they normally show light on black. Rows, columns and colours
-// of the lines are fixed, since the staff view relies on them; the glyphs
-// are drawn by pen.
+// of the lines are binding: the staff view tests pixels on them. The glyphs
+// are drawn by pen. Each picture is also drawn at 2x for sharp screens.
 #include "ArtSet.h"
 #include "ArtStyle.h"
 #include "StaffGlyphs.h"
@@ -23,8 +23,11 @@ constexpr int StaffLeft = 30, StaffRight = 246;
 constexpr int LedgerLeft = 128, LedgerRight = 150;
 const QRectF ClefBox(41, 85, 28, 79); // ink from x 41 to 68, y 85 to 163
 
-QImage opaquePicture(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
+// width x height logical pixels; at a scale of 2 with twice the pixels and
+// that device pixel ratio, so the same drawing lands on the same places.
+QImage opaquePicture(int width, int height, qreal scale) {
+    QImage image(qRound(width * scale), qRound(height * scale), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     return image;
 }
@@ -33,9 +36,9 @@ QImage opaquePicture(int width, int height) {
 // then stored unpremultiplied: edge pixels keep their colour and carry their
 // coverage as opacity, and empty pixels are white with opacity 0, so the
 // picture reads the same after its colours are inverted.
-QImage maskedPicture(int width, int height, const std::function<void(QPainter&)>& paint) {
-    QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
+QImage maskedPicture(int width, int height, qreal scale,
+                     const std::function<void(QPainter&)>& paint) {
+    QImage canvas = blankImage(width, height, Qt::transparent, scale);
     {
         QPainter p(&canvas);
         p.setRenderHint(QPainter::Antialiasing);
@@ -59,8 +62,8 @@ void fillPath(QPainter& p, const QPainterPath& path, const QColor& colour = Qt::
     p.drawPath(path);
 }
 
-QImage staffPicture(bool withLedgerLines) {
-    QImage image = opaquePicture(287, 206);
+QImage staffPicture(bool withLedgerLines, qreal scale) {
+    QImage image = opaquePicture(287, 206, scale);
     QPainter p(&image);
     for (int row : StaffLineRows)
         p.fillRect(QRect(QPoint(StaffLeft, row), QPoint(StaffRight, row)), StaffLineColour);
@@ -77,30 +80,31 @@ QImage staffPicture(bool withLedgerLines) {
     return image;
 }
 
-QImage noteHead() {
-    return maskedPicture(
-        20, 12, [](QPainter& p) { fillPath(p, wholeNoteHead(QRectF(0.3, 0.4, 19.4, 11.2))); });
+QImage noteHead(qreal scale) {
+    return maskedPicture(20, 12, scale, [](QPainter& p) {
+        fillPath(p, wholeNoteHead(QRectF(0.3, 0.4, 19.4, 11.2)));
+    });
 }
 
-QImage coverPicture() {
-    return opaquePicture(34, 100);
+QImage coverPicture(qreal scale) {
+    return opaquePicture(34, 100, scale);
 }
 
-QImage sharpPicture() {
-    return maskedPicture(14, 30, [](QPainter& p) { fillPath(p, sharpSign()); });
+QImage sharpPicture(qreal scale) {
+    return maskedPicture(14, 30, scale, [](QPainter& p) { fillPath(p, sharpSign()); });
 }
 
-QImage flatPicture() {
-    return maskedPicture(14, 28, [](QPainter& p) { fillPath(p, flatSign()); });
+QImage flatPicture(qreal scale) {
+    return maskedPicture(14, 28, scale, [](QPainter& p) { fillPath(p, flatSign()); });
 }
 
-QImage doubleSharpPicture() {
-    return maskedPicture(10, 10, [](QPainter& p) { fillPath(p, doubleSharpSign()); });
+QImage doubleSharpPicture(qreal scale) {
+    return maskedPicture(10, 10, scale, [](QPainter& p) { fillPath(p, doubleSharpSign()); });
 }
 
 // A string number: a digit in a ring, white inside and clear outside.
-QImage ringedDigit(int digit) {
-    return maskedPicture(14, 14, [digit](QPainter& p) {
+QImage ringedDigit(int digit, qreal scale) {
+    return maskedPicture(14, 14, scale, [digit](QPainter& p) {
         const QRectF ring(0.9, 0.9, 12.2, 12.2);
         p.setPen(QPen(Qt::black, 1.3));
         p.setBrush(Qt::white);
@@ -115,15 +119,15 @@ QImage ringedDigit(int digit) {
 
 void addStaffArt(ArtSet& set) {
     const auto name = [](int index) { return QStringLiteral("staff/%1.png").arg(index); };
-    set.add(name(0), staffPicture(true));
-    set.add(name(1), noteHead());
-    set.add(name(2), coverPicture());
-    set.add(name(3), sharpPicture());
-    set.add(name(4), flatPicture());
-    set.add(name(5), doubleSharpPicture());
+    set.addScalable(name(0), [](qreal s) { return staffPicture(true, s); });
+    set.addScalable(name(1), noteHead);
+    set.addScalable(name(2), coverPicture);
+    set.addScalable(name(3), sharpPicture);
+    set.addScalable(name(4), flatPicture);
+    set.addScalable(name(5), doubleSharpPicture);
     for (int digit = 1; digit <= 6; ++digit)
-        set.add(name(5 + digit), ringedDigit(digit));
-    set.add(name(12), staffPicture(false));
+        set.addScalable(name(5 + digit), [digit](qreal s) { return ringedDigit(digit, s); });
+    set.addScalable(name(12), [](qreal s) { return staffPicture(false, s); });
 }
 
 } // namespace kelvaro::art

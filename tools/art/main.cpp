@@ -10,6 +10,27 @@
 
 #include <cstdio>
 
+namespace {
+
+// "chrome/logo.png" -> "chrome/logo@2x.png", the name Qt's loaders know.
+QString detailName(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
+bool write(const QDir& out, const QString& name, const QImage& image, int quality, QString& qrc) {
+    const QString path = out.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!image.save(path, nullptr, quality)) {
+        std::fprintf(stderr, "kelvaro_artgen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    qrc += "    <file>" + name + "</file>\n";
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
@@ -22,13 +43,11 @@ int main(int argc, char** argv) {
 
     QString qrc = "<RCC>\n  <qresource prefix=\"/art\">\n";
     for (const auto& item : set.items()) {
-        const QString path = out.filePath(item.name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!item.image.save(path, nullptr, item.quality)) {
-            std::fprintf(stderr, "kelvaro_artgen: cannot write %s\n", qPrintable(path));
+        if (!write(out, item.name, item.image, item.quality, qrc))
             return 1;
-        }
-        qrc += "    <file>" + item.name + "</file>\n";
+        if (!item.detail.isNull() &&
+            !write(out, detailName(item.name), item.detail, item.quality, qrc))
+            return 1;
     }
     qrc += "  </qresource>\n</RCC>\n";
     QFile file(out.filePath("art.qrc"));
