@@ -121,6 +121,26 @@ TEST_F(DrillAnswerWidgetsTest, WriteNoteJudgesTheNoteWrittenBeforeADrag) {
     }
 }
 
+// A new question starts with nothing written: a click that follows no new
+// move is judged on that, not on the last question's note, no longer shown.
+TEST_F(DrillAnswerWidgetsTest, AClickWithoutWritingAfterANewQuestionIsWrong) {
+    choose({.type = WriteNoteType,
+            .range = CustomRange,
+            .lowFret = 3,
+            .highFret = 3,
+            .strings = "5"}); // "c2"
+    clickStart();
+    fireTimer(1);
+    writeAndClick("C2");
+    EXPECT_EQ(verdict(), "Correct!");
+    fireTimer(1);
+    EXPECT_EQ(staffSpelling(), "");
+    clickStaff(staffPoint("C2")); // the pointer has stayed where it wrote
+    EXPECT_EQ(verdict(), "Try Again.");
+    EXPECT_EQ(line(2), "wrong answers: 1");
+    clickStart(); // stop
+}
+
 // The cover fades in only over a question of a running Flash drill, not
 // over the fretboard's preview before or after one.
 TEST_F(DrillAnswerWidgetsTest, FlashCoverFadesInDuringAFlashDrillOnly) {

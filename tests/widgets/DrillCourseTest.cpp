@@ -25,7 +25,7 @@ TEST_F(DrillCourseTest, AMinuteWithoutAnswersEndsAtZeroWithNothingCounted) {
     ASSERT_TRUE(markedPosition().has_value());
     for (int second = 1; second <= 60; ++second) {
         fireTimer(3);
-        ASSERT_EQ(line(4).toStdString(), remaining(60 - second));
+        ASSERT_EQ(line(4), remaining(60 - second));
     }
     EXPECT_TRUE(window->drill().DrillRunning); // the length has not run out yet
     fireTimer(2);

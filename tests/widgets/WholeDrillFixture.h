@@ -102,9 +102,11 @@ protected:
     void answer(int drillType, const ShownQuestion& q, bool right);
 
     // What the window shows.
-    QString verdict() const { return window->verdictLabel()->text(); }
+    std::string verdict() const { return window->verdictLabel()->text().toStdString(); }
     bool bannerHas(QRgb colour) const;
-    QString line(int index) const { return window->statistics()->line(index)->text(); }
+    std::string line(int index) const {
+        return window->statistics()->line(index)->text().toStdString();
+    }
     bool startPictureShows(const char* resource) const;
     bool preferencesEnabled() const { return window->titleBar()->preferencesButton()->isEnabled(); }
     void closeInfo() { QTest::mouseClick(info().okArea(), Qt::LeftButton, {}, {40, 24}); }

@@ -111,7 +111,7 @@ TEST_P(WholeDrillTest, TwentyQuestionsFromStartToSummary) {
         if (c.type == FlashType)
             expectFlashFade();
         fireTimer(3);
-        EXPECT_EQ(line(4).toStdString(),
+        EXPECT_EQ(line(4),
                   "time elapsed: 0:" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1));
 
         const bool right = c.answers[i] == 'r';
@@ -133,9 +133,9 @@ TEST_P(WholeDrillTest, TwentyQuestionsFromStartToSummary) {
             break;
         EXPECT_EQ(verdict(), right ? "Correct!" : "Try Again.");
         EXPECT_TRUE(bannerHas(right ? qRgb(255, 255, 255) : qRgb(255, 0, 0)));
-        EXPECT_EQ(line(0).toStdString(), "remaining questions: " + std::to_string(19 - i));
-        EXPECT_EQ(line(1).toStdString(), "correct answers: " + std::to_string(correct));
-        EXPECT_EQ(line(2).toStdString(), "wrong answers: " + std::to_string(i + 1 - correct));
+        EXPECT_EQ(line(0), "remaining questions: " + std::to_string(19 - i));
+        EXPECT_EQ(line(1), "correct answers: " + std::to_string(correct));
+        EXPECT_EQ(line(2), "wrong answers: " + std::to_string(i + 1 - correct));
         if (i == 7) {
             EXPECT_EQ(line(3), c.rateAfterEight);
         }
