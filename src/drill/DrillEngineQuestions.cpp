@@ -53,6 +53,9 @@ bool DrillEngine::AskWriteNote() {
         return false;
     const tnota& q = m_state.CurrentQuestion;
     m_view.showStaffNote("", 0);
+    // The staff shows nothing written now, so a click before the pointer
+    // moves again is judged on that, not on the last question's hidden note.
+    m_state.WrittenNote.clear();
     m_view.placeFretMarker(q.StringNo, q.Fret);
     m_state.MarkedFret = q.Fret;
     m_state.MarkedString = q.StringNo;
