@@ -133,8 +133,16 @@ def case_explorer_hover(s):
     wait_for(lambda: ks.head_pixels(s, "F3") < 5, what="the staff to empty")
 
 
+def circle_on_black(s):
+    """The notes circle's picture: black, its frame amber, white dots."""
+    circle = s.area_at_client(*ks.STAFF, 174, 174)
+    return (circle.pixel(0, 0) == ks.FRAME_COLOUR and max(circle.pixel(87, 87)) <= 50
+            and circle.count(lambda p: max(p) <= 40) > 174 * 174 // 2)
+
+
 def case_name_note(s):
     baseline = ks.fretboard_baseline(s, STRING, FRETS)
+    expect(circle_on_black(s), "the notes circle does not show on black")
     start = start_drill(s)
     run_questions(s, 3, lambda: question_on_fretboard(s, baseline),
                   lambda fret: ks.click_circle(s, CIRCLE_NAME[fret]), wrong_first=True)

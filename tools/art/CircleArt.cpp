@@ -42,6 +42,7 @@ QImage background() {
     }
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Amber);
+    p.setBrush(Qt::NoBrush); // the frame only: the white of the dots would fill the picture
     p.drawRect(0, 0, Side - 1, Side - 1);
     return image;
 }
