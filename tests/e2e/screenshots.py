@@ -1,15 +1,14 @@
 """Takes the README's screenshots from the real program on a private X server:
 the explorer, a question of each drill type, the preferences dialog and the
-summary after a drill. Each picture is cropped to the window and written as
+summary after a drill. Each picture is cropped to its window and written as
 a PNG.
 
     python3 screenshots.py PROGRAM OUTPUT_FOLDER
 """
 
 import os
-import struct
+import subprocess
 import sys
-import zlib
 
 import drill_e2e as drills
 import kelvaro_screen as ks
@@ -23,14 +22,11 @@ def factory(drill_type):
 
 
 def write_png(path, area):
-    rows = b"".join(b"\0" + bytes(c for p in area._rows[y] for c in p) for y in range(area.height))
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-    header = struct.pack(">IIBBBBB", area.width, area.height, 8, 2, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-                + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+    """A 256-colour PNG (ImageMagick): a third of the size of a true-colour one
+    for the wood of the fretboard, with no visible loss at this size."""
+    rgb = b"".join(bytes(c for p in area._rows[y] for c in p) for y in range(area.height))
+    subprocess.run(["convert", "-size", f"{area.width}x{area.height}", "-depth", "8", "rgb:-",
+                    "-colors", "256", f"PNG8:{path}"], input=rgb, check=True, timeout=60)
     print(path)
 
 
