@@ -18,7 +18,9 @@ from kelvaro_x11 import wait_for
 STRING = 1
 FRETS = (5, 6, 7)
 CIRCLE_NAME = {5: "a", 6: "as", 7: "b"}
-NATURALS = ("A3", "B3")
+# Allowed spellings without double accidentals: fret 5 "a3", fret 6 "a3s"
+# or "b3f", fret 7 "b3" or "c4f".
+NATURALS = ("A3", "B3", "C4")
 NAME_NOTE, SHOW_NOTE, WRITE_NOTE, FLASH, VISUALIZE = range(5)
 TWENTY_QUESTIONS = 3
 
@@ -40,8 +42,11 @@ def question_on_fretboard(s, baseline):
 
 
 def question_on_staff(s):
-    """The fret asked by the note on the staff: A, B, or a sign beside either."""
+    """The fret asked by the note on the staff: A or B, a sign beside either
+    (A sharp, B flat), or C flat."""
     natural = wait_for(lambda: ks.shown_natural(s, NATURALS), what="a note on the staff")
+    if natural == "C4":
+        return 7
     if ks.sign_pixels(s, natural) >= 15:
         return 6
     return 5 if natural == "A3" else 7

@@ -108,10 +108,10 @@ def shown_natural(s, candidates):
     """The candidate whose head is on the staff, or None. Neighbouring heads
     overlap by half, so it goes by the head's top row."""
     top = shown_head_top(s)
-    if top is None or head_pixels(s, candidates[0]) + head_pixels(s, candidates[-1]) < 20:
+    if top is None:
         return None
     for natural in candidates:
-        if abs(top - head_top(natural)) <= 2:
+        if abs(top - head_top(natural)) <= 2 and head_pixels(s, natural) >= 20:
             return natural
     return None
 
