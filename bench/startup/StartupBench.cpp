@@ -3,6 +3,9 @@
 // milliseconds and exits as soon as the first frame is done:
 //   first-paint-ms  the first paint event reaches the main window
 //   frame-done-ms   that frame has been painted and handed to the platform
+//   frame-cpu-ms    CPU time (user + system) the process had used by then:
+//                   on a busy machine the wall-clock figures include waiting
+//                   for a core, this one does not
 //
 // The start is a timestamp on the realtime clock passed by the launcher just
 // before it execs this program (--since=SECONDS.FRACTION, e.g. bash's
@@ -21,6 +24,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +48,13 @@ double processStartBootSeconds() {
     unsigned long long ticks = 0;
     rest >> ticks;
     return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double cpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 struct StartClock {
@@ -88,8 +99,9 @@ protected:
 
 private:
     void report(double paintMs) {
-        std::printf("first-paint-ms %.1f\nframe-done-ms %.1f\nclock %s\n", paintMs,
-                    m_start.elapsedMs(), m_start.fromLauncher ? "launcher" : "proc-starttime");
+        std::printf("first-paint-ms %.1f\nframe-done-ms %.1f\nframe-cpu-ms %.1f\nclock %s\n",
+                    paintMs, m_start.elapsedMs(), cpuMs(),
+                    m_start.fromLauncher ? "launcher" : "proc-starttime");
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }

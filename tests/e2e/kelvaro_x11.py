@@ -17,6 +17,8 @@ import subprocess
 import tempfile
 import time
 
+from x11_client import X11Client
+
 SCREEN = (1280, 800)
 BORDER = 1  # the main window's own frame around its client area
 COMMAND_TIMEOUT = 30  # seconds for any one helper command
@@ -90,13 +92,31 @@ class Image:
         return tuple(self._pixels[i : i + 3])
 
 
+def settings_lines(path):
+    """The lines of a settings file, checked for the program's own form:
+    twenty lines, each ended by CR LF."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if not data.endswith(b"\r\n"):
+        raise E2EError(f"the settings file does not end with CR LF: {data[-20:]!r}")
+    lines = data[:-2].split(b"\r\n")
+    if len(lines) != 20 or any(b"\r" in l or b"\n" in l for l in lines):
+        raise E2EError(f"the settings file is not twenty CR LF lines: {data!r}")
+    return [l.decode("ascii") for l in lines]
+
+
 class Session:
-    def __init__(self, program, screen=SCREEN, extra_env=None, window_name="Kelvaro"):
+    def __init__(self, program, screen=SCREEN, extra_env=None, window_name="Kelvaro",
+                 settings=None):
+        """settings: twenty values written as the settings file before the
+        program starts; None starts with an empty settings folder."""
         self.program = os.path.abspath(program)
         self.screen = screen
         self.extra_env = extra_env or {}
         self.window_name = window_name
+        self.initial_settings = settings
         self._processes = []
+        self._x = None
         self.app = None
         self.window = None
 
@@ -120,12 +140,17 @@ class Session:
         runtime = os.path.join(self.tmp, "runtime")
         os.mkdir(self.config_home)
         os.mkdir(runtime, 0o700)
+        if self.initial_settings is not None:
+            self.write_settings(self.initial_settings)
         self._start_x()
         self.env = self._base_env(runtime)
         self._start_window_manager()
         self.start_program()
 
     def close(self):
+        if self._x:
+            self._x.close()
+            self._x = None
         for process in reversed(self._processes):
             if process.poll() is None:
                 process.terminate()
@@ -199,6 +224,40 @@ class Session:
         self.app = self._spawn([self.program], env=env, stdout=log, stderr=subprocess.STDOUT)
         log.close()
         self.window = wait_for(self._find_window, timeout=60, what="the main window")
+        self.wait_until_settled(self.window)
+
+    def wait_until_settled(self, window, timeout=60):
+        """Waits until the window manager has taken the window in (WM_STATE set)
+        and its bounds have stopped changing: a window that is still being
+        placed when a test reads its geometry makes every later position wrong."""
+        def managed():
+            out = _run(["xprop", "-id", window, "WM_STATE"], self.env, check=False)
+            return b"window state" in out
+
+        wait_for(managed, timeout=timeout, what="the window manager to manage the window")
+        last = [None, 0]
+
+        def stable():
+            g = self.window_geometry(window)
+            last[1] = last[1] + 1 if last[0] is not None and g == last[0] else 0
+            last[0] = g
+            return last[1] >= 3
+
+        wait_for(stable, timeout=timeout, what="the window to keep still", interval=0.1)
+
+    @property
+    def settings_path(self):
+        return os.path.join(self.config_home, "Kelvaro", "settings.ini")
+
+    def write_settings(self, values):
+        if len(values) != 20:
+            raise E2EError(f"a settings file has twenty lines, not {len(values)}")
+        os.makedirs(os.path.dirname(self.settings_path), exist_ok=True)
+        with open(self.settings_path, "wb") as f:
+            f.write(b"".join(str(v).encode("ascii") + b"\r\n" for v in values))
+
+    def settings(self):
+        return settings_lines(self.settings_path)
 
     def _read(self, name):
         try:
@@ -213,7 +272,7 @@ class Session:
     def _find_window(self):
         if self.app.poll() is not None:
             raise E2EError(f"the program ended with {self.app.returncode}:\n{self.program_log()}")
-        out = _run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid),
+        out = _run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.app.pid),
                     "--name", f"^{self.window_name}$"], self.env, check=False)
         ids = out.split()
         return ids[0].decode() if ids else None
@@ -228,9 +287,38 @@ class Session:
 
     def geometry(self):
         """The main window's outer bounds in screen pixels."""
-        out = _run(["xdotool", "getwindowgeometry", "--shell", self.window], self.env).decode()
-        values = dict(line.split("=", 1) for line in out.split())
-        return Rect(int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"]))
+        return self.window_geometry(self.window)
+
+    def window_geometry(self, window):
+        """A window's own bounds on the screen, without the window manager's
+        decorations (xdotool's geometry of a decorated window is off by them)."""
+        out = _run(["xwininfo", "-id", window], self.env).decode()
+        values = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return Rect(int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                    int(values["Width"]), int(values["Height"]))
+
+    def find_windows(self, name):
+        """Visible windows of the program whose title is name."""
+        if self.app.poll() is not None:
+            raise E2EError(f"the program ended with {self.app.returncode}:\n{self.program_log()}")
+        out = _run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.app.pid),
+                    "--name", f"^{name}$"], self.env, check=False)
+        return [i.decode() for i in out.split()]
+
+    @property
+    def x(self):
+        """A direct connection to the display for quick readings."""
+        if self._x is None:
+            self._x = X11Client(self.display)
+        return self._x
+
+    def area_at_client(self, x, y, width, height):
+        """The pixels of a rectangle of the client area, read in one go."""
+        sx, sy = self.client_to_screen(x, y)
+        return self.x.area(sx, sy, width, height)
 
     def client_to_screen(self, x, y):
         g = self.geometry()
@@ -263,11 +351,19 @@ class Session:
         self.xdotool("mousemove", *self.client_to_screen(x, y))
         self.xdotool("click", button)
 
-    def press_client(self, x, y, button=1):
-        """Holds a button down at client (x, y); move_pressed and release follow."""
+    def press_client(self, x, y, button=1, window_manager_takes_over=True):
+        """Holds a button down at client (x, y); move_pressed and release follow.
+
+        A press that starts an interactive move or resize is anchored by the
+        program where it finds the pointer when it handles the press; under
+        load that can be long after the press, so the pointer stays put until
+        the window manager has taken over (it grabs the keyboard for that)."""
         self._pressed = self.client_to_screen(x, y)
         self.xdotool("mousemove", *self._pressed)
         self.xdotool("mousedown", button)
+        if window_manager_takes_over:
+            wait_for(self.x.keyboard_grabbed, timeout=60,
+                     what="the window manager to take over the pointer", interval=0.02)
 
     def move_pressed(self, dx, dy, until, what="the drag to take effect"):
         """Moves the held pointer to (dx, dy) from where it was pressed, nudging
@@ -285,7 +381,7 @@ class Session:
             self.xdotool("mousemove", sx + dx, sy + dy)
             return until()
 
-        return wait_for(arrived, what=what, interval=0.1)
+        return wait_for(arrived, timeout=60, what=what, interval=0.1)
 
     def release(self, button=1):
         self.xdotool("mouseup", button)
