@@ -187,7 +187,7 @@ void PreferencesDialog::applyLook() {
         }
         QLabel#StaticText1 { color: #1c4fb5; }
         QLabel#okNote { color: #b3261e; }
-        QCheckBox { spacing: 4px; }
+        QCheckBox { spacing: 3px; }
         QPushButton {
             border: 1px solid #686868; border-radius: 3px; padding: 2px 8px;
             background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e3e6eb);
@@ -196,6 +196,13 @@ void PreferencesDialog::applyLook() {
         QPushButton:pressed { background: #d6dbe3; }
         QPushButton:disabled { color: #9aa0a8; border-color: #b9bec6; background: #f1f2f4; }
     )"));
+    // Size the boxes with the sheet applied; the tight gap between box and
+    // text keeps "1st (High E)" clear of the second column and lets "Shake on
+    // wrong answer" fit its group.
+    for (QCheckBox* box : findChildren<QCheckBox*>()) {
+        box->ensurePolished();
+        box->adjustSize();
+    }
 }
 
 } // namespace kelvaro
