@@ -5,12 +5,11 @@ size and place at start, moving, resizing, maximising and closing.
 """
 
 import os
-import signal
 import sys
 
-from kelvaro_x11 import E2EError, Rect, Session, wait_for
+import e2e_runner
+from kelvaro_x11 import E2EError, Rect, wait_for
 
-HARD_TIMEOUT = 240  # seconds for one case, start-up and clean-up included
 DESIGN = (802, 502)  # outer size at creation: 800 x 500 client and the frame
 DESKTOP_FILE = os.path.join(os.path.dirname(__file__), "..", "..", "packaging",
                             "org.kelvaro.Kelvaro.desktop")
@@ -91,35 +90,10 @@ def case_close_button_ends_program(s):
     expect(code == 0, f"exit code {code}:\n{s.program_log()}")
 
 
-CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
-
-
-def main(argv):
-    if len(argv) != 3 or argv[2] not in CASES:
-        print(f"usage: {argv[0]} PROGRAM {{{'|'.join(CASES)}}}", file=sys.stderr)
-        return 2
-    program, name = argv[1], argv[2]
-
-    def give_up(*_):
-        raise E2EError(f"{name} took longer than {HARD_TIMEOUT} s")
-
-    signal.signal(signal.SIGALRM, give_up)
-    signal.signal(signal.SIGTERM, give_up)  # ctest's timeout: clean up first
-    signal.alarm(HARD_TIMEOUT)
-    with Session(program) as s:
-        try:
-            CASES[name](s)
-        except BaseException:
-            try:
-                s.screenshot(f"e2e-{name}-failure.png")
-                print(f"screenshot: {os.path.abspath(f'e2e-{name}-failure.png')}", file=sys.stderr)
-            except Exception:
-                pass
-            print(f"program output:\n{s.program_log()}", file=sys.stderr)
-            raise
-    print(f"{name}: passed")
-    return 0
+CASES = {
+    name[len("case_"):]: (None, f) for name, f in globals().items() if name.startswith("case_")
+}
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(e2e_runner.run(sys.argv, CASES))
