@@ -22,4 +22,14 @@ QImage blankImage(int width, int height, const QColor& fill, qreal scale) {
     return image;
 }
 
+void drawWordmark(QPainter& painter, QPointF baseline, const QFont& font, const QString& white,
+                  const QString& amber) {
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(baseline, white);
+    const int whiteWidth = QFontMetrics(font).horizontalAdvance(white);
+    painter.setPen(Amber.lighter(125));
+    painter.drawText(baseline + QPointF(whiteWidth, 0), amber);
+}
+
 } // namespace kelvaro::art

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 namespace kelvaro::art {
@@ -20,5 +21,9 @@ QFont uiFont(int pixelSize, bool bold = false, bool italic = false);
 // direction and that device pixel ratio, so a painter on it draws in the
 // same logical coordinates as on the 1x picture, only sharper.
 QImage blankImage(int width, int height, const QColor& fill = Qt::transparent, qreal scale = 1);
+
+// The product name in two colours, white then amber, from a baseline point.
+void drawWordmark(QPainter& painter, QPointF baseline, const QFont& font, const QString& white,
+                  const QString& amber);
 
 } // namespace kelvaro::art

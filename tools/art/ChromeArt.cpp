@@ -49,12 +49,7 @@ QImage logo(qreal scale) {
     paintLogoMark(p, QRectF(3, 3, 28, 34));
     QFont word = uiFont(25, true);
     word.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
-    p.setFont(word);
-    p.setPen(Qt::white);
-    p.drawText(QPointF(40, 25), QStringLiteral("KEL"));
-    const int kelWidth = QFontMetrics(word).horizontalAdvance(QStringLiteral("KEL"));
-    p.setPen(Amber.lighter(125));
-    p.drawText(QPointF(40 + kelWidth, 25), QStringLiteral("VARO"));
+    drawWordmark(p, QPointF(40, 25), word, QStringLiteral("KEL"), QStringLiteral("VARO"));
     QFont tag = uiFont(9);
     tag.setLetterSpacing(QFont::AbsoluteSpacing, 2.2);
     p.setFont(tag);

@@ -20,12 +20,7 @@ QImage drillInfo(qreal scale) {
 
     QFont name = uiFont(26, true);
     name.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
-    p.setFont(name);
-    p.setPen(Qt::white);
-    p.drawText(QPointF(10, 32), QStringLiteral("Kel"));
-    const int kelWidth = QFontMetrics(name).horizontalAdvance(QStringLiteral("Kel"));
-    p.setPen(Amber.lighter(125));
-    p.drawText(QPointF(10 + kelWidth, 32), QStringLiteral("varo"));
+    drawWordmark(p, QPointF(10, 32), name, QStringLiteral("Kel"), QStringLiteral("varo"));
 
     QLinearGradient rule(QPointF(8, 0), QPointF(200, 0));
     rule.setColorAt(0, Amber);
