@@ -37,6 +37,8 @@ void ClientSurface::mouseMoveEvent(QMouseEvent* event) {
         unsetCursor();
 }
 
-void ClientSurface::resizeEvent(QResizeEvent*) { Q_EMIT resized(size()); }
+void ClientSurface::resizeEvent(QResizeEvent*) {
+    Q_EMIT resized(size());
+}
 
 } // namespace kelvaro

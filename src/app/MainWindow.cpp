@@ -55,7 +55,9 @@ void MainWindow::setPreferenceSource(const PreferenceSource* preferences) {
     m_staff->setPreferences(m_preferences);
 }
 
-QTimer& MainWindow::timer(int number) { return m_timers[std::clamp(number, 1, 4) - 1]; }
+QTimer& MainWindow::timer(int number) {
+    return m_timers[std::clamp(number, 1, 4) - 1];
+}
 
 void MainWindow::createControls() {
     m_client = new ClientSurface(this);
@@ -144,7 +146,9 @@ void MainWindow::resizeEvent(QResizeEvent*) {
     m_client->setGeometry(Border, Border, width() - 2 * Border, height() - 2 * Border);
 }
 
-void MainWindow::showEvent(QShowEvent*) { FormShow(); }
+void MainWindow::showEvent(QShowEvent*) {
+    FormShow();
+}
 
 void MainWindow::FormShow() {
     if (m_shownTag != 0)

@@ -88,7 +88,7 @@ public:
     // Fretboard (MainWindowFretboard.cpp).
     void ApplySkin(const std::string& keyword); // picture, rectangles, skin button
     void Image322Click();                       // the skin switch
-    void mirrorFretboard();                     // left-handed toggle: picture and rectangles in place
+    void mirrorFretboard(); // left-handed toggle: picture and rectangles in place
 
     // Start button placement: left-anchored (right-handed) or right-anchored.
     void anchorStartButtonLeft();

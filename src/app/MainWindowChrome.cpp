@@ -39,16 +39,14 @@ void MainWindow::connectChrome() {
     connect(m_grip, &PictureButton::pressed, this, [this](Qt::MouseButton, QPoint pos) {
         startWindowResize(m_grip, m_grip->mapToGlobal(pos));
     });
-    connect(m_fretboard, &FretboardView::emptyPressed, this, [this] {
-        startWindowMove(m_fretboard, QCursor::pos());
-    });
+    connect(m_fretboard, &FretboardView::emptyPressed, this,
+            [this] { startWindowMove(m_fretboard, QCursor::pos()); });
     connect(m_statistics, &StatisticsPanel::dragPressed, this, [this](QPoint global) {
         WindowMover::start(m_statistics, m_statistics->dragHandle(), global,
                            WindowMover::Mode::Move);
     });
     connect(m_prompt, &BitmapView::pressed, this, [this](Qt::MouseButton, QPoint pos) {
-        WindowMover::start(m_prompt, m_prompt, m_prompt->mapToGlobal(pos),
-                           WindowMover::Mode::Move);
+        WindowMover::start(m_prompt, m_prompt, m_prompt->mapToGlobal(pos), WindowMover::Mode::Move);
     });
 }
 
@@ -95,7 +93,9 @@ void MainWindow::anchorStartButtonLeft() {
     placeStartButton();
 }
 
-bool MainWindow::isWindowMaximised() const { return windowState() & Qt::WindowMaximized; }
+bool MainWindow::isWindowMaximised() const {
+    return windowState() & Qt::WindowMaximized;
+}
 
 void MainWindow::startWindowMove(QWidget* source, QPoint globalPos) {
     if (!isWindowMaximised())
@@ -117,6 +117,8 @@ void MainWindow::toggleMaximise() {
     }
 }
 
-void MainWindow::ShakeWindow() { kelvaro::ShakeWindow(*this, *m_random); }
+void MainWindow::ShakeWindow() {
+    kelvaro::ShakeWindow(*this, *m_random);
+}
 
 } // namespace kelvaro

@@ -4,8 +4,8 @@
 
 #include "ArtLoader.h"
 #include "FretboardView.h"
-#include "PreferencesDialog.h"
 #include "PictureButton.h"
+#include "PreferencesDialog.h"
 #include "TitleBar.h"
 
 namespace kelvaro {

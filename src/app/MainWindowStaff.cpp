@@ -53,7 +53,9 @@ void MainWindow::connectStaffToViews() {
 
 // The white-staff toggle's effects. The colour comes as red, green and blue
 // in the low three bytes, red lowest.
-void MainWindow::invertStaffColours() { m_staff->InvertStaffColours(); }
+void MainWindow::invertStaffColours() {
+    m_staff->InvertStaffColours();
+}
 
 void MainWindow::frameStaff(unsigned colour) {
     const QColor rgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));

@@ -71,7 +71,8 @@ int runKelvaro(int& argc, char** argv, const StartupHook& beforeShow) {
     // Creation order: main window, then its dialogs, which read the settings.
     MainWindow window;
     // Creating the preferences dialog restores the saved settings.
-    window.attachPreferences(new PreferencesDialog(window, SettingsStore(settingsFolder()), &window));
+    window.attachPreferences(
+        new PreferencesDialog(window, SettingsStore(settingsFolder()), &window));
 
     centreOnScreen(window);
     if (beforeShow)

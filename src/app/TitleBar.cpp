@@ -53,7 +53,8 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     m_link->adjustSize();
     m_link->installEventFilter(this);
 
-    m_preferences = makeButton(this, "suiImageButton13", QStringLiteral(":/art/chrome/preferences.png"));
+    m_preferences =
+        makeButton(this, "suiImageButton13", QStringLiteral(":/art/chrome/preferences.png"));
     m_preferences->setDisabledPicture(
         loadArt(QStringLiteral(":/art/chrome/preferences-disabled.png"), devicePixelRatioF()));
     m_preferences->setFixedSize(40, 40);

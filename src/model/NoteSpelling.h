@@ -18,8 +18,8 @@ inline constexpr std::array<std::string_view, 29> NaturalNotes = {
     "F3", "G3", "A3", "B3", "C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5", "D5", "E5"};
 
 // Names of the circle buttons, indexed by button tag - 1 (tag 1 is "c").
-inline constexpr std::array<std::string_view, 12> CircleNames = {
-    "c", "cs", "d", "ds", "e", "f", "fs", "g", "gs", "a", "as", "b"};
+inline constexpr std::array<std::string_view, 12> CircleNames = {"c",  "cs", "d",  "ds", "e",  "f",
+                                                                 "fs", "g",  "gs", "a",  "as", "b"};
 
 // The scratch list a spelling cell is split into.
 using SpellingList = TextList;

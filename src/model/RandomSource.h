@@ -18,8 +18,8 @@ public:
 class MtRandom : public RandomSource {
 public:
     MtRandom()
-        : m_engine(static_cast<unsigned>(
-              std::chrono::steady_clock::now().time_since_epoch().count())) {}
+        : m_engine(
+              static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
     explicit MtRandom(unsigned seed) : m_engine(seed) {}
 
     int uniform(int low, int high) override {

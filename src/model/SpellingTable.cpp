@@ -8,7 +8,9 @@ extern const std::string_view SpellingTableText;
 
 namespace kelvaro {
 
-SpellingTable::SpellingTable() { LoadSpellingTable(data::SpellingTableText); }
+SpellingTable::SpellingTable() {
+    LoadSpellingTable(data::SpellingTableText);
+}
 
 void SpellingTable::LoadSpellingTable(std::string_view text) {
     // Keep empty lines so that line numbers stay meaningful.

@@ -16,6 +16,8 @@ struct UserLimits {
 };
 
 // Last fret of a skin's picture; unknown keywords count as the classical one.
-inline int LastFretOf(const std::string& skin) { return skin == "fender" ? 22 : 19; }
+inline int LastFretOf(const std::string& skin) {
+    return skin == "fender" ? 22 : 19;
+}
 
 } // namespace kelvaro

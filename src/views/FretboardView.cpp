@@ -82,7 +82,9 @@ void FretboardView::flipPicture() {
     update();
 }
 
-void FretboardView::MirrorFretRects() { m_geometry.MirrorFretRects(width()); }
+void FretboardView::MirrorFretRects() {
+    m_geometry.MirrorFretRects(width());
+}
 
 void FretboardView::mirrorHand() {
     flipPicture();

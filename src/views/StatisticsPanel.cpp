@@ -8,8 +8,8 @@
 namespace kelvaro {
 
 namespace {
-const char* const Captions[] = {"total questions:", "correct answers:", "wrong answers:",
-                                "success rate:", "time elapsed:"};
+const char* const Captions[] = {
+    "total questions:", "correct answers:", "wrong answers:", "success rate:", "time elapsed:"};
 }
 
 StatisticsPanel::StatisticsPanel(QWidget* parent) : QWidget(parent) {
@@ -44,7 +44,9 @@ StatisticsPanel::StatisticsPanel(QWidget* parent) : QWidget(parent) {
     m_handle->installEventFilter(this);
 }
 
-void StatisticsPanel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void StatisticsPanel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 bool StatisticsPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_handle && event->type() == QEvent::MouseButtonPress) {

@@ -59,7 +59,7 @@ TEST(NoteSpelling, PreferFlatSpelling) {
 
 TEST(NoteSpelling, DisplayName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"e1", "E"},   {"f1s", "#F"}, {"b1f", "bB"}, {"a1ss", "##A"},
+        {"e1", "E"},     {"f1s", "#F"}, {"b1f", "bB"}, {"a1ss", "##A"},
         {"b1ff", "bbB"}, {"F2f", "bF"}, {"E1S", "E"},  {"c5", "C"},
     };
     for (const auto& [spelling, name] : cases) {

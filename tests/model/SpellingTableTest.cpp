@@ -1,5 +1,5 @@
-#include "NoteSpelling.h"
 #include "SpellingTable.h"
+#include "NoteSpelling.h"
 
 #include <gtest/gtest.h>
 
@@ -80,11 +80,11 @@ TEST(SpellingTable, TellingRows) {
         int s, f;
         const char* cell;
     } rows[] = {
-        {6, 0, "e1 f1f"},       {6, 1, "f1 e1s g1ff"}, {6, 4, "g1s a1f"},  {6, 23, "d3s e3f"},
-        {6, 24, "e3 d3ss"},     {5, 0, "a1 b1ff"},     {5, 24, "a3 g3ss"}, {4, 0, "d2 e2ff"},
-        {4, 24, "d4 c4ss"},     {3, 0, "g2 a2ff"},     {3, 24, "g4 f4ss"}, {2, 0, "b2 c3f"},
-        {2, 23, "a4s b4f"},     {2, 24, "b4 a4ss"},    {1, 0, "e3 f3f"},   {1, 3, "g3 f3ss a3ff"},
-        {1, 23, "d5s e5f"},     {1, 24, "e5 d5ss"},    {4, 2, "e2 d2ss f2f"},
+        {6, 0, "e1 f1f"},   {6, 1, "f1 e1s g1ff"}, {6, 4, "g1s a1f"},     {6, 23, "d3s e3f"},
+        {6, 24, "e3 d3ss"}, {5, 0, "a1 b1ff"},     {5, 24, "a3 g3ss"},    {4, 0, "d2 e2ff"},
+        {4, 24, "d4 c4ss"}, {3, 0, "g2 a2ff"},     {3, 24, "g4 f4ss"},    {2, 0, "b2 c3f"},
+        {2, 23, "a4s b4f"}, {2, 24, "b4 a4ss"},    {1, 0, "e3 f3f"},      {1, 3, "g3 f3ss a3ff"},
+        {1, 23, "d5s e5f"}, {1, 24, "e5 d5ss"},    {4, 2, "e2 d2ss f2f"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.cell);

@@ -1,6 +1,6 @@
+#include "MainWindow.h"
 #include "ClientSurface.h"
 #include "FretboardView.h"
-#include "MainWindow.h"
 #include "PictureButton.h"
 #include "StatisticsPanel.h"
 #include "TitleBar.h"
@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, FretboardFollowsTheWindowSize) {
     } cases[] = {
         {{800, 500}, {0, 0, 800, 500}},
         {{1000, 700}, {0, 75, 1000, 625}},
-        {{1001, 700}, {0, 75, 1001, 625}}, // 625.625 truncates
+        {{1001, 700}, {0, 75, 1001, 625}},    // 625.625 truncates
         {{1600, 520}, {0, -480, 1600, 1000}}, // wide and low: top under the title bar
     };
     for (const auto& c : cases) {
@@ -69,7 +69,8 @@ TEST_F(MainWindowTest, FretboardFollowsTheWindowSize) {
         EXPECT_EQ(window->fretboard()->geometry(), c.fretboard);
         EXPECT_EQ(window->fretboard()->geometry().bottom(), c.client.height() - 1);
         // The grip's visible 20 x 14 corner stays in the fretboard's corner.
-        EXPECT_EQ(window->grip()->pos(), QPoint(c.fretboard.width() - 20, c.fretboard.height() - 14));
+        EXPECT_EQ(window->grip()->pos(),
+                  QPoint(c.fretboard.width() - 20, c.fretboard.height() - 14));
         // Right-anchored title-bar controls keep their distance to the edge.
         EXPECT_EQ(window->titleBar()->closeButton()->x(), c.client.width() - 20);
     }
