@@ -19,35 +19,25 @@ bool contains(const SpellingList& spellings, const std::string& spelling) {
 }
 } // namespace
 
-bool AnswerJudge::CheckFretboardAnswer(const tnota& question, bool forceString, int stringNo,
-                                       int fret) const {
-    SpellingList spellings;
-    SplitSpellings(m_table.cell(stringNo, fret), spellings);
-    if (!contains(spellings, lowerCase(question.Note)))
+bool AnswerJudge::judgePosition(const Question& question, Position answer,
+                                bool forceString) const {
+    if (!contains(m_table.spellingsAt(answer), lowerCase(question.spelling)))
         return false;
-    return !forceString || (stringNo == question.StringNo && fret == question.Fret);
+    return !forceString || answer == question.position;
 }
 
-bool AnswerJudge::CheckCircleAnswer(const tnota& question, const std::string& name) const {
-    SpellingList spellings;
-    SplitSpellings(m_table.cell(question.StringNo, question.Fret), spellings);
-    if (spellings.empty() || spellings.front().empty())
-        return false;
-    // The first spelling is the natural or single-sharp one: its letter and
-    // its accidental, without the octave, is the circle name.
-    const std::string& first = spellings.front();
-    std::string key(1, first[0]);
-    if (first.size() > 2)
-        key += first[2];
-    return name == key;
+bool AnswerJudge::judgePitchClass(const Question& question, int pitchClass) const {
+    const SpellingList spellings = m_table.spellingsAt(question.position);
+    // The first spelling is the natural or single-sharp one, whose letter and
+    // sign name a circle button.
+    return !spellings.empty() && pitchClass >= 0 && pitchClass < 12 &&
+           pitchClassOf(spellings.front()) == pitchClass;
 }
 
-bool AnswerJudge::CheckWrittenAnswer(const tnota& question, const std::string& written) const {
+bool AnswerJudge::judgeWritten(const Question& question, const std::string& written) const {
     if (written.empty())
         return false;
-    SpellingList spellings;
-    SplitSpellings(m_table.cell(question.StringNo, question.Fret), spellings);
-    return contains(spellings, lowerCase(written));
+    return contains(m_table.spellingsAt(question.position), lowerCase(written));
 }
 
 } // namespace kelvaro

@@ -1,31 +1,31 @@
 #pragma once
 
-#include "DrillState.h"
+#include "Position.h"
+#include "Question.h"
 #include "SpellingTable.h"
 
 #include <string>
 
 namespace kelvaro {
 
-// Judges an answer against the question being asked. Answers are checked
-// against every spelling of the question's position, double accidentals
-// included, whatever the question itself was allowed to use.
+// Judges an answer against the question asked. Answers are checked against
+// every spelling of the question's position, double accidentals included,
+// whatever the question itself was allowed to use.
 class AnswerJudge {
 public:
     explicit AnswerJudge(const SpellingTable& table) : m_table(table) {}
 
     // A fretboard position: right when it holds the asked spelling (letter
     // case ignored); with a forced string only on the asked position.
-    bool CheckFretboardAnswer(const tnota& question, bool forceString, int stringNo,
-                              int fret) const;
+    bool judgePosition(const Question& question, Position answer, bool forceString) const;
 
-    // A circle name: right when it names the pitch class of the question's
-    // position ("b1f" is answered with "as").
-    bool CheckCircleAnswer(const tnota& question, const std::string& name) const;
+    // A circle button: right when it names the pitch class of the question's
+    // position ("b1f" is answered with A sharp).
+    bool judgePitchClass(const Question& question, int pitchClass) const;
 
-    // A note written in the staff ("E2f"): right when it is one of the
+    // A note written on the staff ("E2f"): right when it is one of the
     // spellings of the question's position. Nothing written is wrong.
-    bool CheckWrittenAnswer(const tnota& question, const std::string& written) const;
+    bool judgeWritten(const Question& question, const std::string& written) const;
 
 private:
     const SpellingTable& m_table;

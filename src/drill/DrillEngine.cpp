@@ -1,226 +1,273 @@
 #include "DrillEngine.h"
 
 #include "DrillStatistics.h"
+#include "NoteSpelling.h"
 
 #include <algorithm>
-#include <array>
 
 namespace kelvaro {
 
 namespace {
-constexpr int TimeModeCount = 3;
-constexpr std::array<int, TimeModeCount> DrillLengths = {60000, 120000, 300000}; // ms
-constexpr std::array<int, 3> QuestionTargets = {20, 50, 100};
-constexpr int DrillModeCount = 6;
-constexpr int DrillTypeCount = 5;
-
-std::string_view questionKindOf(int drillType) {
-    switch (drillType) {
-    case NameNoteType:
-    case VisualizeType:
-        return NameNoteKind;
-    case WriteNoteType:
-        return WriteNoteKind;
-    default:
-        return ShowNoteKind;
-    }
-}
+const Rgb CorrectColour{255, 255, 255};
+const Rgb WrongColour{255, 0, 0};
 } // namespace
 
-DrillEngine::DrillEngine(DrillState& state, UserLimits& limits, const SpellingTable& table,
-                         DrillView& view, DrillTimers timers, DrillServices services)
-    : m_state(state), m_limits(limits), m_view(view), m_timers(timers), m_services(services),
-      m_questions(state, limits, table, services), m_judge(table) {}
+DrillEngine::DrillEngine(const SpellingTable& table, DrillView& view, DrillTimers timers,
+                         RandomSource& random)
+    : m_view(view), m_timers(timers), m_questions(table, random), m_judge(table) {}
 
-// The start/stop button: stops a running drill, otherwise starts one.
-void DrillEngine::Image324Click() {
-    if (m_state.DrillRunning)
-        stopDrill();
-    else
-        startDrill();
+bool DrillEngine::running() const {
+    return m_phase == Phase::Starting || m_phase == Phase::Asking || m_phase == Phase::Pause;
 }
 
-bool DrillEngine::startDrill() {
-    const PreferenceSource& preferences = m_services.preferences();
-    // The preferences keep these usable; a drill that could not draw a single
-    // question is not started at all.
-    const int mode = preferences.drillModeIndex();
-    const int type = preferences.drillTypeIndex();
-    if (mode < 0 || mode >= DrillModeCount || type < 0 || type >= DrillTypeCount ||
-        !QuestionMaker::LimitsUsable(m_limits))
-        return false;
-
-    if (preferences.showInfoBeforeDrill())
-        m_view.showInfoDialog(InfoMode::BeforeDrill);
-    ++m_drillNumber;
-    m_inDrill = true;
-    m_answerOpen = false;
-
-    m_view.showStopPicture(true);
-    m_state.DrillMode = mode < TimeModeCount ? TimeMode : NumberMode;
-    m_view.setPreferencesEnabled(false);
-    if (mode < TimeModeCount)
-        m_timers.length.setInterval(DrillLengths[static_cast<size_t>(mode)]);
-    else
-        m_state.QuestionTarget = QuestionTargets[static_cast<size_t>(mode - TimeModeCount)];
-    m_state.QuestionKind = questionKindOf(type);
-    ArrangeForDrillType();
-    if (m_state.DrillMode == TimeMode) {
-        m_timers.length.stop(); // afresh: the full length from now
-        m_timers.length.start();
+void DrillEngine::toggleStartStop() {
+    switch (m_phase) {
+    case Phase::Idle:
+    case Phase::Over:
+        start();
+        break;
+    case Phase::Briefing:
+        break; // the dialog is open; it starts the drill when it closes
+    default:
+        stop();
+        break;
     }
-    m_state.QuestionCount = 0;
-    m_state.CorrectCount = 0;
-    m_state.ElapsedSeconds = 0;
-    m_timers.question.setInterval(FirstQuestionDelay);
-    m_timers.question.start();
-    m_timers.clock.setInterval(ClockPeriod);
-    m_timers.clock.start();
-    UpdateStatistics();
-    writeStartingStatistics();
-    return true;
+}
+
+// A drill that could not draw a single question is not started at all.
+void DrillEngine::start() {
+    if (m_settings.drillMode < 0 || m_settings.drillMode >= DrillModeCount ||
+        m_settings.drillType < 0 || m_settings.drillType >= DrillTypeCount ||
+        !QuestionMaker::usable(m_settings))
+        return;
+    if (m_settings.option(Settings::ShowInfo)) {
+        m_phase = Phase::Briefing;
+        m_view.showBriefing();
+        return;
+    }
+    begin();
+}
+
+void DrillEngine::briefingClosed() {
+    if (m_phase == Phase::Briefing)
+        begin();
+}
+
+void DrillEngine::begin() {
+    m_phase = Phase::Starting;
+    m_progress = {};
+    m_progress.type = m_settings.type();
+    m_progress.mode = DrillModes[static_cast<std::size_t>(m_settings.drillMode)];
+    m_view.showStopButton(true);
+    m_view.setPreferencesEnabled(false);
+    m_view.arrange(drillLayoutOf(m_progress.type));
+    if (m_progress.mode.timed)
+        m_timers.length.start(m_progress.mode.seconds * 1000);
+    m_timers.question.start(FirstQuestionDelay);
+    m_timers.clock.start(ClockPeriod);
+    showCounts();
+    showStartingLines();
 }
 
 // The success rate and the time line would otherwise show the previous
 // drill's values until the first verdict and the first clock tick.
-void DrillEngine::writeStartingStatistics() {
+void DrillEngine::showStartingLines() {
     m_view.setStatisticsLine(StatisticsLine::SuccessRate, "success rate:");
-    if (m_state.DrillMode == TimeMode)
+    showTime();
+}
+
+void DrillEngine::showTime() {
+    if (m_progress.mode.timed) {
+        const int remaining = std::max(0, m_progress.mode.seconds - m_progress.elapsedSeconds);
         m_view.setStatisticsLine(StatisticsLine::Time,
-                                 "time remaining: " +
-                                     FormatSeconds(m_timers.length.interval() / 1000));
-    else
-        m_view.setStatisticsLine(StatisticsLine::Time, "time elapsed: " + FormatSeconds(0));
+                                 "time remaining: " + formatSeconds(remaining));
+    } else {
+        m_view.setStatisticsLine(StatisticsLine::Time,
+                                 "time elapsed: " + formatSeconds(m_progress.elapsedSeconds));
+    }
 }
 
 // A stop keeps the verdict, the statistics and the layout, and shows no
-// summary. Timer2 is left to run out on its own.
-void DrillEngine::stopDrill() {
-    leaveDrill();
+// summary.
+void DrillEngine::stop() {
+    leave();
+    m_phase = Phase::Idle;
     m_view.hidePrompt();
 }
 
-// What a stop and the end of a drill share: no drill any more, no question
-// due, and the fretboard, the preferences and the start picture given back.
-void DrillEngine::leaveDrill() {
-    m_inDrill = false;
-    m_answerOpen = false;
-    m_state.DrillRunning = false;
-    m_view.hideFretMarker();
-    m_timers.clock.stop();
-    m_timers.question.stop();
-    m_timers.question.setInterval(FirstQuestionDelay);
-    m_view.setFretboardInput(true);
-    m_view.setPreferencesEnabled(true);
-    m_view.showStopPicture(false);
-}
-
-void DrillEngine::Timer1Timer() {
-    m_state.DrillRunning = true;
-    if (!askQuestion()) {
-        // The limits changed under the drill and leave nothing to ask.
-        stopDrill();
-        return;
-    }
-    ++m_state.QuestionCount;
-    m_timers.question.stop();
-    m_timers.question.setInterval(PauseAfterVerdict);
-    m_answerOpen = true;
-}
-
-bool DrillEngine::askQuestion() {
-    if (m_state.QuestionKind == ShowNoteKind)
-        return AskShowNote();
-    if (m_state.QuestionKind == NameNoteKind)
-        return AskNameNote();
-    if (m_state.QuestionKind == WriteNoteKind)
-        return AskWriteNote();
-    return false;
-}
-
-// The drill length has passed; the clock or the next verdict notices.
-void DrillEngine::Timer2Timer() {
-    m_timers.length.stop();
-}
-
-void DrillEngine::Timer3Timer() {
-    ++m_state.ElapsedSeconds;
-    m_view.setStatisticsLine(StatisticsLine::Time,
-                             "time elapsed: " + FormatSeconds(m_state.ElapsedSeconds));
-    if (m_state.DrillMode != TimeMode)
-        return;
-    const int remaining = std::max(0, m_timers.length.interval() / 1000 - m_state.ElapsedSeconds);
-    m_view.setStatisticsLine(StatisticsLine::Time, "time remaining: " + FormatSeconds(remaining));
-    CheckDrillOver();
-}
-
-// Ends the drill when its time has passed or its last question is judged.
-// A drill ends once: a clock tick that ended it inside a verdict leaves
-// nothing for the verdict to end again.
-bool DrillEngine::CheckDrillOver() {
-    if (!m_inDrill)
-        return false;
-    const bool over =
-        (m_state.DrillMode == TimeMode && !m_timers.length.isActive()) ||
-        (m_state.DrillMode == NumberMode && m_state.QuestionCount >= m_state.QuestionTarget);
-    if (!over)
-        return false;
-    endDrill();
-    return true;
-}
-
-void DrillEngine::endDrill() {
-    leaveDrill();
+void DrillEngine::end() {
+    leave();
+    m_phase = Phase::Over;
     m_view.clearVerdict();
     m_view.hidePrompt();
-    if (m_state.DrillMode == TimeMode)
-        m_view.setStatisticsLine(StatisticsLine::Time, "time remaining: " + FormatSeconds(0));
-    m_view.showInfoDialog(InfoMode::AfterDrill);
+    if (m_progress.mode.timed)
+        m_view.setStatisticsLine(StatisticsLine::Time, "time remaining: " + formatSeconds(0));
+    const int wrong = m_progress.judged - m_progress.correct;
+    DrillSummary summary{"correct answers: " + std::to_string(m_progress.correct),
+                         "wrong answers: " + std::to_string(wrong), "success rate:"};
+    if (m_progress.judged > 0)
+        summary.successRate =
+            "success rate: " + std::to_string(successRate(m_progress.correct, m_progress.judged)) +
+            "%";
+    m_view.showSummary(summary);
 }
 
-void DrillEngine::UpdateStatistics() {
-    const int asked = m_state.QuestionCount;
-    const int correct = m_state.CorrectCount;
-    if (m_state.DrillMode == NumberMode)
+void DrillEngine::summaryClosed() {
+    if (m_phase == Phase::Over)
+        m_phase = Phase::Idle;
+}
+
+// What a stop and the end share: no timer runs, the shake is over with the
+// window back at its place, and the fretboard, the preferences and the start
+// button are given back.
+void DrillEngine::leave() {
+    m_timers.question.stop();
+    m_timers.length.stop();
+    m_timers.clock.stop();
+    m_view.stopShake();
+    m_view.hideMarker();
+    m_view.setFretboardInput(true);
+    m_view.setPreferencesEnabled(true);
+    m_view.showStopButton(false);
+    m_view.setDrillRunning(false, m_progress.type);
+}
+
+void DrillEngine::onQuestionDue() {
+    if (m_phase != Phase::Starting && m_phase != Phase::Pause)
+        return;
+    // The last verdict waited for its shake to finish before the summary.
+    if (m_phase == Phase::Pause && countReached()) {
+        end();
+        return;
+    }
+    askQuestion();
+}
+
+// A question missed in this drill or the last one comes back, as long as it
+// still lies within the limits (they may have changed in between).
+void DrillEngine::askQuestion() {
+    const bool first = m_phase == Phase::Starting;
+    m_view.clearVerdict();
+    m_view.hideMarker();
+    if (!m_repeat || !m_questions.withinLimits(m_question, m_settings)) {
+        m_repeat = false;
+        const std::optional<Question> next = m_questions.draw(m_settings, m_question.spelling);
+        if (!next) {
+            stop(); // the limits changed under the drill and leave nothing to ask
+            return;
+        }
+        m_question = *next;
+    }
+    if (first)
+        m_view.setDrillRunning(true, m_progress.type);
+    ++m_progress.asked;
+    m_phase = Phase::Asking;
+    showQuestion();
+}
+
+void DrillEngine::showQuestion() {
+    const Question& q = m_question;
+    const bool forced = m_settings.option(Settings::ForceString);
+    switch (answerKindOf(m_progress.type)) {
+    case AnswerKind::Fretboard: // the note on the staff, answered on the fretboard
+        m_view.showStaffNote(q.spelling, forced ? q.position.string : 0,
+                             m_progress.type == DrillType::Flash);
+        m_view.setNoteName(displayName(q.spelling));
+        break;
+    case AnswerKind::Circle: // a marked position (or its string and fret in words)
+        m_view.showStaffNote(q.spelling, forced ? q.position.string : 0, false);
+        m_view.setNoteName(""); // the name would give the answer away
+        m_view.showMarker(q.position);
+        if (m_progress.type == DrillType::Visualize)
+            m_view.showPrompt("String: " + std::to_string(q.position.string) +
+                              "   Fret: " + std::to_string(q.position.fret));
+        break;
+    case AnswerKind::Staff: // a marked position, written on the staff: nothing written yet
+        m_view.showStaffNote("", 0, false);
+        m_view.setNoteName("");
+        m_view.showMarker(q.position);
+        break;
+    }
+}
+
+bool DrillEngine::accepts(AnswerKind kind) const {
+    return m_phase == Phase::Asking && answerKindOf(m_progress.type) == kind;
+}
+
+void DrillEngine::answerPosition(Position position) {
+    if (!accepts(AnswerKind::Fretboard) || !position.onBoard())
+        return;
+    m_view.showMarker(position); // where the user pressed
+    judge(m_judge.judgePosition(m_question, position, m_settings.option(Settings::ForceString)));
+}
+
+void DrillEngine::answerPitchClass(int pitchClass) {
+    if (!accepts(AnswerKind::Circle) || pitchClass < 0 || pitchClass >= 12)
+        return;
+    judge(m_judge.judgePitchClass(m_question, pitchClass));
+}
+
+void DrillEngine::answerWritten(const std::string& spelling) {
+    if (!accepts(AnswerKind::Staff))
+        return;
+    judge(m_judge.judgeWritten(m_question, spelling));
+}
+
+// Shows and counts the verdict, then waits: for the next question, or, after
+// the last one, for the shake to finish before the summary.
+void DrillEngine::judge(bool correct) {
+    m_phase = Phase::Pause;
+    ++m_progress.judged;
+    m_repeat = !correct;
+    if (correct)
+        ++m_progress.correct;
+    m_view.showVerdict(correct ? "Correct!" : "Try Again.", correct ? CorrectColour : WrongColour);
+    showCounts();
+    const bool shake = !correct && m_settings.option(Settings::Shake);
+    if (shake)
+        m_view.startShake();
+    if (countReached()) {
+        if (shake)
+            m_timers.question.start(ShakeDuration);
+        else
+            end();
+        return;
+    }
+    m_timers.question.start(PauseAfterVerdict + (shake ? ShakeDuration : 0));
+}
+
+bool DrillEngine::countReached() const {
+    return !m_progress.mode.timed && m_progress.asked >= m_progress.mode.questions;
+}
+
+void DrillEngine::onLengthElapsed() {
+    if (running() && m_progress.mode.timed)
+        end();
+}
+
+void DrillEngine::onClockTick() {
+    if (!running())
+        return;
+    ++m_progress.elapsedSeconds;
+    showTime();
+}
+
+void DrillEngine::showCounts() {
+    const DrillProgress& p = m_progress;
+    if (p.mode.timed)
         m_view.setStatisticsLine(StatisticsLine::Questions,
-                                 "remaining questions: " +
-                                     std::to_string(m_state.QuestionTarget - asked));
+                                 "total questions: " + std::to_string(p.judged));
     else
         m_view.setStatisticsLine(StatisticsLine::Questions,
-                                 "total questions: " + std::to_string(asked));
-    m_view.setStatisticsLine(StatisticsLine::Correct,
-                             "correct answers: " + std::to_string(correct));
+                                 "remaining questions: " +
+                                     std::to_string(p.mode.questions - p.judged));
+    m_view.setStatisticsLine(StatisticsLine::Correct, "correct answers: " + std::to_string(p.correct));
     m_view.setStatisticsLine(StatisticsLine::Wrong,
-                             "wrong answers: " + std::to_string(asked - correct));
-    if (asked > 0)
+                             "wrong answers: " + std::to_string(p.judged - p.correct));
+    if (p.judged > 0)
         m_view.setStatisticsLine(StatisticsLine::SuccessRate,
-                                 "success rate: " + std::to_string(SuccessRate(correct, asked)) +
+                                 "success rate: " + std::to_string(successRate(p.correct, p.judged)) +
                                      "%");
-}
-
-// Shows the fretboard, the staff or the circle the drill type answers with.
-void DrillEngine::ArrangeForDrillType() {
-    const int type = m_services.preferences().drillTypeIndex();
-    bool fretboardInput = true;
-    bool fretboard = true;
-    bool staff = true;
-    bool circle = false;
-    if (type == NameNoteType) {
-        staff = false;
-        fretboardInput = false;
-        circle = true;
-    } else if (type == WriteNoteType) {
-        fretboardInput = false;
-    } else if (type == VisualizeType) {
-        fretboardInput = false;
-        fretboard = false;
-        staff = false;
-        circle = true;
-    }
-    m_view.setFretboardVisible(fretboard);
-    m_view.setFretboardInput(fretboardInput);
-    m_view.setStaffVisible(staff);
-    m_view.setCircleVisible(circle);
 }
 
 } // namespace kelvaro

@@ -1,88 +1,101 @@
 #pragma once
 
 #include "AnswerJudge.h"
-#include "DrillKeywords.h"
-#include "DrillServices.h"
-#include "DrillState.h"
 #include "DrillTimer.h"
 #include "DrillView.h"
 #include "QuestionMaker.h"
+#include "RandomSource.h"
+#include "Settings.h"
 #include "SpellingTable.h"
-#include "UserLimits.h"
 
-#include <optional>
 #include <string>
 
 namespace kelvaro {
 
-// Runs drills: the start/stop button, the pacing of questions by Timer1, the
-// drill length (Timer2) and clock (Timer3), the questions of each kind, the
-// verdicts and the statistics. A state machine without widgets: the screen
-// is a DrillView, the timers are DrillTimers.
+// What a drill has come to, for the screen and for tests.
+struct DrillProgress {
+    DrillType type = DrillType::ShowNote;
+    DrillMode mode{};
+    int asked = 0;   // questions asked, repeats included
+    int correct = 0; // right verdicts
+    int judged = 0;  // verdicts
+    int elapsedSeconds = 0;
+};
+
+// Runs drills. It owns everything about the drill: its phase, the question
+// asked, the counts, the clock and whether a missed question comes back. It
+// takes commands that carry their data (the start/stop button, timers falling
+// due, answers) and tells the screen what to show through a DrillView; it
+// never reads the screen. It has no widgets: the program drives it with
+// QTimers, tests with fake time.
 //
-//   Idle --start--> Starting --Timer1--> Asking --verdict--> Pause --Timer1--> Asking
-//   Asking/Pause --last verdict or clock tick at the end--> Over (summary) --> Idle
-//   Asking/Pause --stop--> Idle
+//   Idle --start--> [Briefing --closed-->] Starting --due--> Asking
+//   Asking --answer--> Pause --due--> Asking, or --last verdict--> Over
+//   Starting/Asking/Pause --length elapsed--> Over;  --stop--> Idle
+//   Over --summary closed--> Idle
 //
-// Every question takes exactly one verdict: answers given in the pause, or
-// while a verdict lets other events run, are not judged.
+// Every question takes exactly one verdict: only an answer in the Asking
+// phase is judged.
 class DrillEngine {
 public:
+    enum class Phase { Idle, Briefing, Starting, Asking, Pause, Over };
+
     static constexpr int FirstQuestionDelay = 5; // ms
     static constexpr int PauseAfterVerdict = 500;
+    static constexpr int ShakeDuration = 200;
     static constexpr int ClockPeriod = 1000;
 
-    DrillEngine(DrillState& state, UserLimits& limits, const SpellingTable& table, DrillView& view,
-                DrillTimers timers, DrillServices services);
+    DrillEngine(const SpellingTable& table, DrillView& view, DrillTimers timers,
+                RandomSource& random);
 
-    // Drill control (DrillEngine.cpp).
-    void Image324Click();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
-    bool CheckDrillOver();
-    void UpdateStatistics();
-    void ArrangeForDrillType();
+    // The user's choices. A drill keeps its type and mode once started; the
+    // limits count from its next question.
+    void setSettings(const Settings& settings) { m_settings = settings; }
+    const Settings& settings() const { return m_settings; }
 
-    // Questions and verdicts (DrillEngineQuestions.cpp).
-    std::optional<tnota> NextQuestion() { return m_questions.NextQuestion(); }
-    bool AskShowNote();
-    bool AskNameNote();
-    bool AskWriteNote();
-    bool CheckFretboardAnswer(int stringNo, int fret) const;
-    bool CheckCircleAnswer(const std::string& name) const;
-    bool CheckWrittenAnswer(const std::string& written) const;
-    void ShowVerdict(bool correct);
+    // Commands.
+    void toggleStartStop();
+    void briefingClosed();
+    void summaryClosed();
+    void onQuestionDue();
+    void onLengthElapsed();
+    void onClockTick();
+    void answerPosition(Position position);
+    void answerPitchClass(int pitchClass);
+    void answerWritten(const std::string& spelling);
 
-    // Answers from the views; each is judged only while its question waits.
-    void circleAnswer(int tag); // circle button tag 1..12, 1 = "c"
-    void fretboardAnswer(int stringNo, int fret);
-    void staffAnswer(); // the note written in the staff (WrittenNote)
-
-    bool answerOpen() const { return m_answerOpen; }
-    bool drillInProgress() const { return m_inDrill; }
+    // Read-only state.
+    Phase phase() const { return m_phase; }
+    bool running() const; // from the start until the stop or the end
+    const DrillProgress& progress() const { return m_progress; }
+    const Question& question() const { return m_question; }
+    bool repeatPending() const { return m_repeat; }
 
 private:
-    bool startDrill();
-    void stopDrill();
-    void endDrill();
-    void leaveDrill();
-    bool askQuestion();
-    bool beginQuestion(); // the common start of the Ask operations
-    void writeStartingStatistics();
-    bool sameDrill(unsigned drill) const { return m_inDrill && m_drillNumber == drill; }
+    void start();
+    void begin();
+    void stop();
+    void end();
+    void leave();
+    void askQuestion();
+    void showQuestion();
+    void judge(bool correct);
+    bool countReached() const;
+    bool accepts(AnswerKind kind) const;
+    void showCounts();
+    void showStartingLines();
+    void showTime();
 
-    DrillState& m_state;
-    UserLimits& m_limits;
     DrillView& m_view;
     DrillTimers m_timers;
-    DrillServices m_services;
     QuestionMaker m_questions;
     AnswerJudge m_judge;
+    Settings m_settings;
 
-    bool m_inDrill = false;     // from a start until the stop or the end
-    unsigned m_drillNumber = 0; // tells a verdict whether its drill still runs
-    bool m_answerOpen = false;  // a question is waiting for its verdict
+    Phase m_phase = Phase::Idle;
+    DrillProgress m_progress;
+    Question m_question;
+    bool m_repeat = false; // the question was missed and is asked again
 };
 
 } // namespace kelvaro

@@ -2,7 +2,7 @@
 
 namespace kelvaro {
 
-std::string FormatSeconds(int seconds) {
+std::string formatSeconds(int seconds) {
     if (seconds < 0)
         seconds = 0;
     const int minutes = seconds / 60;
@@ -10,7 +10,7 @@ std::string FormatSeconds(int seconds) {
     return std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
-int SuccessRate(int correct, int asked) {
+int successRate(int correct, int asked) {
     if (asked <= 0)
         return 0;
     // Exact integer arithmetic: a floating quotient would not know whether

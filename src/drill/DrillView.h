@@ -1,5 +1,8 @@
 #pragma once
 
+#include "DrillChoice.h"
+#include "Position.h"
+
 #include <string>
 
 namespace kelvaro {
@@ -11,48 +14,62 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// The lines of the statistics panel, top to bottom (Label2 .. Label6).
+// The lines of the statistics panel, top to bottom.
 enum class StatisticsLine { Questions, Correct, Wrong, SuccessRate, Time };
 
-// What the drill info dialog shows; the value is the dialog's Tag.
-enum class InfoMode { BeforeDrill = 0, AfterDrill = 1 };
+// The score lines the summary repeats when a drill is over.
+struct DrillSummary {
+    std::string correct;
+    std::string wrong;
+    std::string successRate;
+    friend bool operator==(const DrillSummary&, const DrillSummary&) = default;
+};
 
-// Everything the drill engine does to the screen. The main window implements
-// it with its widgets; tests record the calls.
+// Everything the drill engine shows. The main window's drill controller
+// implements it with the views; tests record the calls. None of these calls
+// may come back into the engine before it returns: what the user does next
+// arrives as a new command.
 class DrillView {
 public:
     virtual ~DrillView() = default;
 
-    // The verdict banner: cleared to black, or a text drawn in a colour.
     virtual void clearVerdict() = 0;
     virtual void showVerdict(const std::string& text, Rgb colour) = 0;
 
-    virtual void hideFretMarker() = 0;
-    virtual void placeFretMarker(int stringNo, int fret) = 0;
-    // A note in the staff with the ledger lines it needs; an empty spelling
-    // shows no note. stringNo 1..6 is shown when the string is forced.
-    virtual void showStaffNote(const std::string& spelling, int stringNo) = 0;
-    virtual void setNoteLabel(const std::string& text) = 0;
+    virtual void showMarker(Position position) = 0;
+    virtual void hideMarker() = 0;
+    // A note on the staff with the ledger lines it needs; an empty spelling
+    // shows none. forcedString 1..6 is shown beside the note; flash fades the
+    // note out (the Flash drill).
+    virtual void showStaffNote(const std::string& spelling, int forcedString, bool flash) = 0;
+    virtual void setNoteName(const std::string& name) = 0;
 
     // The Visualize prompt: its fixed first line and the given second one.
     virtual void showPrompt(const std::string& secondLine) = 0;
     virtual void hidePrompt() = 0;
 
     virtual void setStatisticsLine(StatisticsLine line, const std::string& text) = 0;
-    virtual void showStopPicture(bool stop) = 0; // false shows "Start"
+    virtual void showStopButton(bool stop) = 0; // false shows "Start"
     virtual void setPreferencesEnabled(bool enabled) = 0;
 
+    // Which parts of the window a drill type shows, and whether the
+    // fretboard takes the pointer.
+    virtual void arrange(const DrillLayout& layout) = 0;
     virtual void setFretboardInput(bool enabled) = 0;
-    virtual void setFretboardVisible(bool visible) = 0;
-    virtual void setStaffVisible(bool visible) = 0;
-    virtual void setCircleVisible(bool visible) = 0;
+    // From the first question until the drill stops or ends: the fretboard
+    // previews nothing and the staff writes only in a Write note drill.
+    virtual void setDrillRunning(bool running, DrillType type) = 0;
 
-    // Shows the drill info dialog modally; returns once the user closed it.
-    virtual void showInfoDialog(InfoMode mode) = 0;
-    virtual void shakeWindow() = 0;
-    // Lets other handlers run (paints the banner); they may stop or end the
-    // drill, or start a new one, before this returns.
-    virtual void processPendingEvents() = 0;
+    // The drill info dialog before a drill; the engine waits for
+    // briefingClosed(). The summary after one; the engine waits for
+    // summaryClosed().
+    virtual void showBriefing() = 0;
+    virtual void showSummary(const DrillSummary& summary) = 0;
+
+    // Shakes the window after a wrong answer for DrillEngine::ShakeDuration
+    // without blocking; stopShake() cuts it short, back at its place.
+    virtual void startShake() = 0;
+    virtual void stopShake() = 0;
 };
 
 } // namespace kelvaro

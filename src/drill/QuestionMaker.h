@@ -1,40 +1,41 @@
 #pragma once
 
-#include "DrillServices.h"
-#include "DrillState.h"
 #include "NoteSpelling.h"
+#include "Question.h"
+#include "RandomSource.h"
+#include "Settings.h"
 #include "SpellingTable.h"
-#include "UserLimits.h"
 
 #include <optional>
+#include <string>
 
 namespace kelvaro {
 
 // Draws the questions of a drill under the user's limits: a uniform string
-// from the string set, a uniform fret from the fret range and a uniform
-// allowed spelling of that position, avoiding the previous spelling where
-// the position offers another, and repeating a wrongly answered question.
+// from the enabled strings, a uniform fret from the fret range (which ends
+// at the skin's last fret) and a uniform allowed spelling of that position,
+// avoiding the previous spelling where the position offers another.
 class QuestionMaker {
 public:
-    QuestionMaker(DrillState& state, UserLimits& limits, const SpellingTable& table,
-                  DrillServices services);
+    QuestionMaker(const SpellingTable& table, RandomSource& random)
+        : m_table(table), m_random(random) {}
 
-    // The next question, or nothing when the limits leave no position to
-    // ask (no usable string, or the low fret above the high fret).
-    std::optional<tnota> NextQuestion();
+    // A new question, or nothing when the limits leave no position to ask.
+    std::optional<Question> draw(const Settings& limits, const std::string& previousSpelling);
 
-    // Whether NextQuestion can draw under these limits (after it has
-    // lowered a classical high fret to the picture's last fret).
-    static bool LimitsUsable(const UserLimits& limits);
+    // Whether a question lies within the limits: its string enabled, its
+    // fret in the range and its spelling one the limits allow there.
+    bool withinLimits(const Question& question, const Settings& limits) const;
+
+    // Whether draw can find a position under these limits.
+    static bool usable(const Settings& limits);
 
 private:
+    SpellingList allowedSpellings(Position position, const Settings& limits) const;
     std::string drawSpelling(const SpellingList& spellings);
-    bool repeatable(const tnota& question) const;
 
-    DrillState& m_state;
-    UserLimits& m_limits;
     const SpellingTable& m_table;
-    DrillServices m_services;
+    RandomSource& m_random;
 };
 
 } // namespace kelvaro

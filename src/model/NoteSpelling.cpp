@@ -4,15 +4,14 @@
 
 namespace kelvaro {
 
-void SplitSpellings(std::string_view cell, SpellingList& spellings) {
-    spellings.clear();
-    TStringManager::SplitText(cell, spellings, " ");
+SpellingList splitSpellings(std::string_view cell) {
+    return splitText(cell, " ");
 }
 
 namespace {
 void dropFirstContaining(SpellingList& spellings, std::string_view pattern) {
     for (auto it = spellings.begin(); it != spellings.end(); ++it) {
-        if (TStringManager::FindText(pattern, *it, 1) > 0) {
+        if (it->find(pattern) != std::string::npos) {
             spellings.erase(it);
             return;
         }
@@ -20,14 +19,14 @@ void dropFirstContaining(SpellingList& spellings, std::string_view pattern) {
 }
 } // namespace
 
-void DropDoubleAccidentals(SpellingList& spellings, bool allowDoubleSharps, bool allowDoubleFlats) {
+void dropDoubleAccidentals(SpellingList& spellings, bool allowDoubleSharps, bool allowDoubleFlats) {
     if (!allowDoubleSharps)
         dropFirstContaining(spellings, "ss");
     if (!allowDoubleFlats)
         dropFirstContaining(spellings, "ff");
 }
 
-std::string PreferFlatSpelling(const SpellingList& spellings, std::string fallback) {
+std::string preferFlatSpelling(const SpellingList& spellings, std::string fallback) {
     for (const auto& entry : spellings) {
         if (entry.size() == 3 && entry[2] == 'f')
             fallback = entry;
@@ -35,7 +34,7 @@ std::string PreferFlatSpelling(const SpellingList& spellings, std::string fallba
     return fallback;
 }
 
-std::string DisplayName(std::string_view spelling) {
+std::string displayName(std::string_view spelling) {
     if (spelling.empty())
         return {};
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(spelling[0])));
@@ -53,6 +52,26 @@ std::string DisplayName(std::string_view spelling) {
             result = std::string("##") + letter;
     }
     return result;
+}
+
+int pitchClassOf(std::string_view spelling) {
+    static constexpr int Naturals[7] = {9, 11, 0, 2, 4, 5, 7}; // a .. g
+    if (spelling.size() < 2)
+        return -1;
+    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(spelling[0])));
+    if (letter < 'a' || letter > 'g')
+        return -1;
+    int pitch = Naturals[letter - 'a'];
+    for (const char sign : spelling.substr(2)) {
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(sign)));
+        if (c == 's')
+            ++pitch;
+        else if (c == 'f')
+            --pitch;
+        else
+            return -1;
+    }
+    return (pitch % 12 + 12) % 12;
 }
 
 } // namespace kelvaro

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "UserLimits.h"
+#include "Skin.h"
 
-#include <string>
+#include <string_view>
 
 namespace kelvaro {
 
@@ -15,20 +15,17 @@ struct RangePreset {
     int high; // -1: the skin's last fret
 
     // The preset at index for skin; false for "Custom" and for no preset.
-    static bool lookUp(int index, const std::string& skin, int& low, int& high) {
+    static bool lookUp(int index, std::string_view skin, int& low, int& high) {
         constexpr RangePreset presets[CustomIndex] = {
             {0, -1}, {0, 12}, {0, 4}, {2, 5}, {4, 7}, {5, 8}, {7, 10}, {9, 12},
         };
         if (index < 0 || index >= CustomIndex)
             return false;
         low = presets[index].low;
-        high = presets[index].high < 0 ? LastFretOf(skin) : presets[index].high;
+        high = presets[index].high < 0 ? skinOrClassical(skin).lastFret : presets[index].high;
         return true;
     }
 };
 
-inline bool IsKnownSkin(const std::string& skin) {
-    return skin == "classical" || skin == "fender";
-}
 
 } // namespace kelvaro

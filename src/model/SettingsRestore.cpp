@@ -2,6 +2,7 @@
 
 #include "RangePreset.h"
 #include "SettingsText.h"
+#include "Skin.h"
 
 #include <algorithm>
 
@@ -71,83 +72,90 @@ private:
 // Lines 6 and 7 go into the fret spin edits: a value is limited to the
 // range when one is set, and a new high fret below the low fret sets the
 // low fret to 0, as the high-fret spin edit does for the user.
-void readFrets(LineReader& reader, SettingsRecord& record, int lastFret) {
+void readFrets(LineReader& reader, Settings& record, int lastFret) {
     const auto limit = [lastFret](int value) {
         return lastFret > 0 ? std::clamp(value, 0, lastFret) : value;
     };
     if (const auto low = reader.readInteger(LowFretLine))
-        record.LowFret = limit(*low);
+        record.lowFret = limit(*low);
     if (const auto high = reader.readInteger(LowFretLine + 1)) {
         const int newHigh = limit(*high);
-        if (newHigh != record.HighFret && newHigh < record.LowFret)
-            record.LowFret = 0;
-        record.HighFret = newHigh;
+        if (newHigh != record.highFret && newHigh < record.lowFret)
+            record.lowFret = 0;
+        record.highFret = newHigh;
     }
 }
 
 } // namespace
 
 SettingsRestore::Result SettingsRestore::apply(const std::vector<std::string>& lines,
-                                               const SettingsRecord& current, Skin skin) {
+                                               const Settings& current, SkinChoice skin) {
     Result result{current, {}};
-    SettingsRecord& record = result.record;
+    Settings& record = result.settings;
     LineReader reader(lines, result);
 
     if (const std::string* name = reader.text(1)) {
-        if (skin == Skin::FromFile && IsKnownSkin(*name))
-            record.SkinName = *name;
-        else if (skin == Skin::FromFile)
+        if (skin == SkinChoice::FromFile && findSkin(*name))
+            record.skin = *name;
+        else if (skin == SkinChoice::FromFile)
             reader.reject(1);
     }
     // Line 2 repeats lines 15..20; the string set is rebuilt from those.
     reader.text(2);
-    reader.readIndex(RangeLine, RangePreset::Count, record.RangeIndex);
-    reader.readIndex(RangeLine + 1, 6, record.DrillModeIndex);
-    reader.readIndex(RangeLine + 2, 5, record.DrillTypeIndex);
+    reader.readIndex(RangeLine, RangePreset::Count, record.rangeIndex);
+    reader.readIndex(RangeLine + 1, DrillModeCount, record.drillMode);
+    reader.readIndex(RangeLine + 2, DrillTypeCount, record.drillType);
     // At start-up the spin edits get their range only after loading.
-    readFrets(reader, record, skin == Skin::KeepShown ? LastFretOf(record.SkinName) : 0);
-    for (int i = 0; i < SettingsRecord::OptionCount; ++i)
-        reader.readBoolean(FirstOptionLine + i, record.Options[i]);
-    for (int i = 0; i < SettingsRecord::StringCount; ++i)
-        reader.readBoolean(FirstStringLine + i, record.Strings[i]);
+    readFrets(reader, record, skin == SkinChoice::KeepShown ? skinOrClassical(record.skin).lastFret : 0);
+    for (int i = 0; i < Settings::OptionCount; ++i)
+        reader.readBoolean(FirstOptionLine + i, record.options[i]);
+    for (int i = 0; i < Settings::StringCount; ++i)
+        reader.readBoolean(FirstStringLine + i, record.strings[i]);
 
     int low = 0;
     int high = 0;
-    if (RangePreset::lookUp(record.RangeIndex, record.SkinName, low, high)) {
-        record.LowFret = low;
-        record.HighFret = high;
+    if (RangePreset::lookUp(record.rangeIndex, record.skin, low, high)) {
+        record.lowFret = low;
+        record.highFret = high;
     }
     makeConsistent(record);
     return result;
 }
 
-void SettingsRestore::makeConsistent(SettingsRecord& record) {
-    const SettingsRecord factory;
-    if (!IsKnownSkin(record.SkinName))
-        record.SkinName = factory.SkinName;
+void SettingsRestore::makeConsistent(Settings& record) {
+    const Settings factory;
+    if (!findSkin(record.skin))
+        record.skin = factory.skin;
     const auto keepIndex = [](int& index, int count, int fallback) {
         if (index < 0 || index >= count)
             index = fallback;
     };
-    keepIndex(record.RangeIndex, RangePreset::Count, factory.RangeIndex);
-    keepIndex(record.DrillModeIndex, 6, factory.DrillModeIndex);
-    keepIndex(record.DrillTypeIndex, 5, factory.DrillTypeIndex);
-    const int lastFret = LastFretOf(record.SkinName);
-    record.HighFret = std::clamp(record.HighFret, 0, lastFret);
-    record.LowFret = std::clamp(record.LowFret, 0, lastFret);
-    if (record.LowFret > record.HighFret)
-        record.LowFret = 0; // the high-fret rule
-    if (std::none_of(record.Strings.begin(), record.Strings.end(), [](bool on) { return on; }))
-        record.Strings = factory.Strings;
-    record.StringSet = stringSetOf(record);
+    keepIndex(record.rangeIndex, RangePreset::Count, factory.rangeIndex);
+    keepIndex(record.drillMode, DrillModeCount, factory.drillMode);
+    keepIndex(record.drillType, DrillTypeCount, factory.drillType);
+    const int lastFret = skinOrClassical(record.skin).lastFret;
+    record.highFret = std::clamp(record.highFret, 0, lastFret);
+    record.lowFret = std::clamp(record.lowFret, 0, lastFret);
+    if (record.lowFret > record.highFret)
+        record.lowFret = 0; // the high-fret rule
+    if (std::none_of(record.strings.begin(), record.strings.end(), [](bool on) { return on; }))
+        record.strings = factory.strings;
 }
 
-std::string SettingsRestore::stringSetOf(const SettingsRecord& record) {
-    std::string set;
-    for (int i = 0; i < SettingsRecord::StringCount; ++i)
-        if (record.Strings[i])
-            set += static_cast<char>('1' + i);
-    return set;
+void SettingsRestore::switchSkin(Settings& settings, const Skin& skin) {
+    settings.skin = std::string(skin.keyword);
+    settings.lowFret = std::clamp(settings.lowFret, 0, skin.lastFret);
+    if (settings.highFret > skin.lastFret) {
+        settings.highFret = skin.lastFret;
+        if (settings.highFret < settings.lowFret)
+            settings.lowFret = 0;
+    }
+    int low = 0;
+    int high = 0;
+    if (RangePreset::lookUp(settings.rangeIndex, skin.keyword, low, high)) {
+        settings.lowFret = low;
+        settings.highFret = high;
+    }
 }
 
 } // namespace kelvaro

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsRecord.h"
+#include "Settings.h"
 
 #include <string>
 #include <vector>
@@ -12,29 +12,32 @@ namespace kelvaro {
 // is missing, does not convert or holds a value out of range leaves its
 // choice as it is, and the lines after it still apply. The result always
 // names a known skin, enables at least one string and has
-// 0 <= LowFret <= HighFret <= the skin's last fret, so a damaged file can
+// 0 <= lowFret <= highFret <= the skin's last fret, so a damaged file can
 // never leave the program inconsistent.
 class SettingsRestore {
 public:
-    enum class Skin {
+    enum class SkinChoice {
         FromFile, // start-up: the stored skin is applied afterwards
         KeepShown // Cancel: the skin on screen stays, whatever the file says
     };
 
     struct Result {
-        SettingsRecord record;
+        Settings settings;
         std::vector<int> rejectedLines; // 1-based numbers of lines not applied
     };
 
-    static Result apply(const std::vector<std::string>& lines, const SettingsRecord& current,
-                        Skin skin);
+    static Result apply(const std::vector<std::string>& lines, const Settings& current,
+                        SkinChoice skin);
 
     // The consistency rules on their own, for values that did not come from
     // a file (the dialog's Ok step).
-    static void makeConsistent(SettingsRecord& record);
+    static void makeConsistent(Settings& settings);
 
-    // The digits of the enabled strings, string 1 first.
-    static std::string stringSetOf(const SettingsRecord& record);
+    // The title bar's skin switch: the new skin's last fret bounds the fret
+    // range (a high fret limited below the low fret sets the low fret to 0)
+    // and the chosen range preset is applied again, so "Use whole fretboard"
+    // ends at the new skin's last fret.
+    static void switchSkin(Settings& settings, const struct Skin& skin);
 };
 
 } // namespace kelvaro

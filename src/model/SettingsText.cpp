@@ -73,7 +73,7 @@ std::vector<std::string> SettingsText::splitLines(std::string_view text) {
     text = text.substr(0, text.find('\0'));
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < text.size() && lines.size() < SettingsRecord::LineCount) {
+    while (start < text.size() && lines.size() < Settings::LineCount) {
         const std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
             lines.emplace_back(text.substr(start));
@@ -113,18 +113,26 @@ std::optional<bool> SettingsText::readBoolean(std::string_view text) {
     return std::nullopt;
 }
 
-std::string SettingsText::format(const SettingsRecord& record) {
+std::string SettingsText::format(const Settings& settings) {
     std::string out;
-    appendLine(out, record.SkinName);
-    appendLine(out, record.StringSet);
-    for (const int number : {record.RangeIndex, record.DrillModeIndex, record.DrillTypeIndex,
-                             record.LowFret, record.HighFret})
+    appendLine(out, settings.skin);
+    appendLine(out, settings.stringSet());
+    for (const int number : {settings.rangeIndex, settings.drillMode, settings.drillType,
+                             settings.lowFret, settings.highFret})
         appendLine(out, std::to_string(number));
-    for (const bool option : record.Options)
+    for (const bool option : settings.options)
         appendLine(out, booleanText(option));
-    for (const bool string : record.Strings)
+    for (const bool string : settings.strings)
         appendLine(out, booleanText(string));
     return out;
+}
+
+std::string Settings::stringSet() const {
+    std::string set;
+    for (int i = 0; i < StringCount; ++i)
+        if (strings[static_cast<std::size_t>(i)])
+            set += static_cast<char>('1' + i);
+    return set;
 }
 
 } // namespace kelvaro

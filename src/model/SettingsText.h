@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsRecord.h"
+#include "Settings.h"
 
 #include <optional>
 #include <string>
@@ -24,7 +24,7 @@ public:
     // A number (true when not zero) or "True"/"False" in any letter case.
     static std::optional<bool> readBoolean(std::string_view text);
 
-    static std::string format(const SettingsRecord& record);
+    static std::string format(const Settings& settings);
 };
 
 } // namespace kelvaro

@@ -1,6 +1,6 @@
 #include "SpellingTable.h"
 
-#include "StringManager.h"
+#include "NoteSpelling.h"
 
 namespace kelvaro::data {
 extern const std::string_view SpellingTableText;
@@ -9,10 +9,10 @@ extern const std::string_view SpellingTableText;
 namespace kelvaro {
 
 SpellingTable::SpellingTable() {
-    LoadSpellingTable(data::SpellingTableText);
+    load(data::SpellingTableText);
 }
 
-void SpellingTable::LoadSpellingTable(std::string_view text) {
+void SpellingTable::load(std::string_view text) {
     // Keep empty lines so that line numbers stay meaningful.
     TextList lines;
     size_t pos = 0;
@@ -33,6 +33,10 @@ void SpellingTable::LoadSpellingTable(std::string_view text) {
                 index < lines.size() ? lines[index] : std::string();
         }
     }
+}
+
+SpellingList SpellingTable::spellingsAt(Position position) const {
+    return splitSpellings(cell(position.string, position.fret));
 }
 
 const std::string& SpellingTable::cell(int stringNo, int fret) const {

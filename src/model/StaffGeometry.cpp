@@ -1,7 +1,6 @@
 #include "StaffGeometry.h"
 
 #include "NoteSpelling.h"
-#include "StringManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,7 +31,7 @@ void StaffGeometry::SetStaffConstants(int headTop, int sharpTop, int flatTop, in
 int StaffGeometry::StaffTop(std::string_view name) const {
     int result = -1;
     for (size_t i = 0; i < NaturalNotes.size(); ++i) {
-        if (TStringManager::FindText(NaturalNotes[i], name, 1) == 1)
+        if (name.starts_with(NaturalNotes[i]))
             result = StaffBaseTop - static_cast<int>(i) * StaffStep;
     }
     return result;

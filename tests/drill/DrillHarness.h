@@ -11,63 +11,63 @@
 
 namespace kelvaro::testing {
 
-// An engine on fake time with a fixed seed, the factory preferences (info
-// dialog off unless a test wants it) and the full fretboard.
+// Drill mode indices of the preferences.
+enum DrillModeIndex { OneMinute = 0, TwoMinutes, FiveMinutes, TwentyQuestions, FiftyQuestions };
+
+// An engine on fake time with a fixed seed, the factory choices (info
+// dialog and shake off unless a test wants them) and the whole fretboard.
 class DrillHarness : public ::testing::Test {
 protected:
     DrillHarness() {
-        preferences.showInfo = false;
-        preferences.shake = false;
-        limits.StringSet = "123456";
-        limits.LowFret = 0;
-        limits.HighFret = 19;
-        timer1.onTimeout = [this] { engine.Timer1Timer(); };
-        timer2.onTimeout = [this] { engine.Timer2Timer(); };
-        timer3.onTimeout = [this] { engine.Timer3Timer(); };
+        settings.setOption(Settings::ShowInfo, false);
+        settings.setOption(Settings::Shake, false);
+        settings.lowFret = 0;
+        settings.highFret = 19;
+        engine.setSettings(settings);
+        questionTimer.onTimeout = [this] { engine.onQuestionDue(); };
+        lengthTimer.onTimeout = [this] { engine.onLengthElapsed(); };
+        clockTimer.onTimeout = [this] { engine.onClockTick(); };
     }
 
-    void choose(int drillMode, int drillType) {
-        preferences.drillMode = drillMode;
-        preferences.drillType = drillType;
+    // Changes the choices the way the main window does: a new value.
+    template <typename Change> void change(Change&& edit) {
+        edit(settings);
+        engine.setSettings(settings);
+    }
+    void choose(int drillMode, DrillType type) {
+        change([&](Settings& s) {
+            s.drillMode = drillMode;
+            s.drillType = static_cast<int>(type);
+        });
     }
 
     // Presses start and lets the first question come.
     void startDrill() {
-        engine.Image324Click();
+        engine.toggleStartStop();
         clock.advance(DrillEngine::FirstQuestionDelay);
     }
     // Waits out the pause after a verdict, so the next question is asked.
     void nextQuestion() { clock.advance(DrillEngine::PauseAfterVerdict); }
 
-    // Answers the current question in the way its kind expects.
+    // Answers the current question the way its drill type expects.
     void answer(bool right) {
-        const tnota q = state.CurrentQuestion;
-        if (state.QuestionKind == "shownote") {
-            if (right)
-                engine.fretboardAnswer(q.StringNo, q.Fret);
-            else
-                engine.fretboardAnswer(q.StringNo, q.Fret == 0 ? 1 : q.Fret - 1);
-        } else if (state.QuestionKind == "namenote") {
-            const int tag = circleTagOf(q);
-            engine.circleAnswer(right ? tag : tag % 12 + 1);
-        } else {
-            state.WrittenNote = right ? written(q.Note) : "";
-            engine.staffAnswer();
+        const Question& q = engine.question();
+        switch (answerKindOf(engine.progress().type)) {
+        case AnswerKind::Fretboard:
+            engine.answerPosition(right ? q.position : wrongPosition(q.position));
+            break;
+        case AnswerKind::Circle: {
+            const int pitch = pitchClassOf(table.spellingsAt(q.position).front());
+            engine.answerPitchClass(right ? pitch : (pitch + 1) % 12);
+            break;
+        }
+        case AnswerKind::Staff:
+            engine.answerWritten(right ? written(q.spelling) : "");
+            break;
         }
     }
 
-    int circleTagOf(const tnota& q) const {
-        SpellingList spellings;
-        SplitSpellings(table.cell(q.StringNo, q.Fret), spellings);
-        std::string key(1, spellings.front()[0]);
-        if (spellings.front().size() > 2)
-            key += spellings.front()[2];
-        for (size_t i = 0; i < CircleNames.size(); ++i) {
-            if (CircleNames[i] == key)
-                return static_cast<int>(i) + 1;
-        }
-        return 0;
-    }
+    static Position wrongPosition(Position p) { return {p.string, p.fret == 0 ? 1 : p.fret - 1}; }
 
     // A spelling as the staff writes it: upper-case letter.
     static std::string written(std::string spelling) {
@@ -76,27 +76,17 @@ protected:
     }
 
     const std::string& line(StatisticsLine which) const { return view.line(which); }
+    bool running() const { return engine.running(); }
 
-    DrillState state;
-    UserLimits limits;
+    Settings settings;
     SpellingTable table;
-    FactoryPreferences preferences;
     MtRandom random{20240611u};
     RecordingDrillView view;
     FakeClock clock;
-    FakeTimer timer1{clock, DrillEngine::FirstQuestionDelay};
-    FakeTimer timer2{clock, 60000};
-    FakeTimer timer3{clock, DrillEngine::ClockPeriod};
-    DrillEngine engine{state,
-                       limits,
-                       table,
-                       view,
-                       {timer1, timer2, timer3},
-                       {[this]() -> const PreferenceSource& { return preferences; },
-                        [this]() -> RandomSource& { return random; }}};
+    FakeTimer questionTimer{clock, false};
+    FakeTimer lengthTimer{clock, false};
+    FakeTimer clockTimer{clock, true};
+    DrillEngine engine{table, view, {questionTimer, lengthTimer, clockTimer}, random};
 };
-
-// Drill mode indices of the preferences.
-enum DrillModeIndex { OneMinute = 0, TwoMinutes, FiveMinutes, TwentyQuestions, FiftyQuestions };
 
 } // namespace kelvaro::testing

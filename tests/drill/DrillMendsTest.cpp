@@ -1,4 +1,4 @@
-// The drill stays consistent where answers, ticks and clicks cross.
+// The drill stays consistent where answers, ticks, clicks and the shake cross.
 #include "DrillHarness.h"
 
 using namespace kelvaro;
@@ -8,99 +8,124 @@ namespace {
 
 using DrillMends = DrillHarness;
 
-TEST_F(DrillMends, OneVerdictPerQuestion) {
-    choose(TwentyQuestions, NameNoteType);
+TEST_F(DrillMends, OneVerdictPerQuestionAndTheMarkerStaysOnTheJudgedPosition) {
+    choose(TwentyQuestions, DrillType::ShowNote);
     startDrill();
     answer(false);
-    answer(true); // in the pause: not judged again
+    const Position judged = view.marker;
+    const int moves = view.markerMoves;
+    // Presses in the pause: neither judged nor shown.
     answer(true);
+    engine.answerPosition({1, 3});
     EXPECT_EQ(view.verdictsShown, 1);
     EXPECT_EQ(view.verdict, "Try Again.");
-    EXPECT_TRUE(state.RepeatQuestion); // the late right answer does not clear it
+    EXPECT_EQ(view.marker, judged);
+    EXPECT_EQ(view.markerMoves, moves);
+    EXPECT_TRUE(engine.repeatPending()); // the late right answer does not clear it
     EXPECT_EQ(line(StatisticsLine::Correct), "correct answers: 0");
     EXPECT_EQ(line(StatisticsLine::Wrong), "wrong answers: 1");
-
-    // An answer queued while the wrong verdict paints the banner is not
-    // judged either.
-    nextQuestion();
-    view.pendingEvents = [this] { answer(true); };
-    answer(false);
-    view.pendingEvents = nullptr;
-    EXPECT_EQ(view.verdictsShown, 2);
-    EXPECT_EQ(state.CorrectCount, 0);
-    EXPECT_EQ(line(StatisticsLine::Wrong), "wrong answers: 2");
-    EXPECT_LE(state.CorrectCount, state.QuestionCount);
 }
 
-TEST_F(DrillMends, ClockEndingTheDrillInsideAVerdictShowsOneSummary) {
-    preferences.shake = true;
-    choose(OneMinute, ShowNoteType);
+// Stop pressed during the shake after "Try Again.": nothing of the drill
+// goes on, the window is back in place and one press starts the next drill.
+TEST_F(DrillMends, StopDuringTheShakeEndsEverything) {
+    change([](Settings& s) { s.setOption(Settings::Shake, true); });
+    choose(TwentyQuestions, DrillType::ShowNote);
     startDrill();
-    clock.advance(59500);
-    ASSERT_TRUE(state.DrillRunning);
-    // While the wrong verdict paints, the end of the minute and a clock tick
-    // come in.
-    view.pendingEvents = [this] { clock.advance(1000); };
     answer(false);
-    view.pendingEvents = nullptr;
-    ASSERT_EQ(view.dialogs.size(), 1u);
-    EXPECT_EQ(view.dialogs[0].mode, InfoMode::AfterDrill);
-    EXPECT_EQ(view.dialogs[0].lines[2], "wrong answers: 1"); // includes this answer
-    EXPECT_EQ(view.shakes, 0); // the drill is over; no shake after the summary
-    EXPECT_FALSE(timer1.isActive());
-    EXPECT_FALSE(state.DrillRunning);
-    clock.advance(10000);
-    EXPECT_EQ(view.dialogs.size(), 1u);
-    EXPECT_EQ(state.QuestionCount, 1); // no question after the end
-    EXPECT_TRUE(state.RepeatQuestion);
-}
-
-TEST_F(DrillMends, StopInsideAVerdictAsksNothingMore) {
-    choose(TwentyQuestions, ShowNoteType);
-    startDrill();
-    view.pendingEvents = [this] { engine.Image324Click(); };
-    answer(false);
-    view.pendingEvents = nullptr;
+    ASSERT_TRUE(view.shaking);
+    clock.advance(100); // inside the shake
+    engine.toggleStartStop();
+    EXPECT_EQ(engine.phase(), DrillEngine::Phase::Idle);
+    EXPECT_FALSE(view.shaking);
+    EXPECT_FALSE(view.stopButton);
+    EXPECT_FALSE(questionTimer.isActive() || clockTimer.isActive() || lengthTimer.isActive());
+    const std::string time = line(StatisticsLine::Time);
     clock.advance(5000);
-    EXPECT_FALSE(state.DrillRunning);
-    EXPECT_FALSE(timer1.isActive());
-    EXPECT_EQ(state.QuestionCount, 1);
-    EXPECT_TRUE(view.dialogs.empty());
+    EXPECT_EQ(line(StatisticsLine::Time), time); // the clock stays stopped
+    EXPECT_EQ(engine.progress().asked, 1);
+    answer(true); // no question is open
+    EXPECT_EQ(view.verdictsShown, 1);
+
+    startDrill(); // one press
+    EXPECT_EQ(engine.phase(), DrillEngine::Phase::Asking);
+    EXPECT_TRUE(view.stopButton);
+}
+
+TEST_F(DrillMends, TimeRunningOutDuringTheShakeShowsOneSummaryWithTheWindowInPlace) {
+    change([](Settings& s) { s.setOption(Settings::Shake, true); });
+    choose(OneMinute, DrillType::ShowNote);
+    startDrill();
+    clock.advance(59900);
+    ASSERT_TRUE(running());
+    answer(false);
+    ASSERT_TRUE(view.shaking);
+    clock.advance(200);
+    ASSERT_EQ(view.summaries.size(), 1u);
+    EXPECT_FALSE(view.shakingAtSummary);
+    EXPECT_EQ(view.summaries[0].wrong, "wrong answers: 1"); // includes this answer
+    EXPECT_FALSE(questionTimer.isActive());
+    clock.advance(10000);
+    EXPECT_EQ(view.summaries.size(), 1u);
+    EXPECT_EQ(engine.progress().asked, 1); // no question after the end
+    EXPECT_TRUE(engine.repeatPending());
+}
+
+TEST_F(DrillMends, LastVerdictWrongShowsTheSummaryAfterTheShake) {
+    change([](Settings& s) { s.setOption(Settings::Shake, true); });
+    choose(TwentyQuestions, DrillType::NameNote);
+    startDrill();
+    for (int i = 0; i < 19; ++i) {
+        answer(true);
+        nextQuestion();
+    }
+    answer(false);
+    EXPECT_TRUE(view.summaries.empty()); // the shake is seen first
+    clock.advance(DrillEngine::ShakeDuration);
+    ASSERT_EQ(view.summaries.size(), 1u);
+    EXPECT_FALSE(view.shakingAtSummary);
+    EXPECT_EQ(view.summaries[0].successRate, "success rate: 95%");
+    EXPECT_EQ(engine.progress().asked, 20);
 }
 
 TEST_F(DrillMends, NoDrillStartsWithoutAPositionToAsk) {
-    preferences.showInfo = true;
+    change([](Settings& s) { s.setOption(Settings::ShowInfo, true); });
     const struct {
         const char* name;
-        const char* strings;
+        std::array<bool, 6> strings;
         int low;
         int high;
-    } cases[] = {{"no string", "", 0, 4}, {"low fret above high fret", "123456", 7, 5}};
+    } cases[] = {{"no string", {false, false, false, false, false, false}, 0, 4},
+                 {"low fret above high fret", {true, true, true, true, true, true}, 7, 5},
+                 {"low fret above the classical picture", {true, true, true, true, true, true},
+                  20, 22}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        limits.StringSet = c.strings;
-        limits.LowFret = c.low;
-        limits.HighFret = c.high;
-        engine.Image324Click();
+        change([&](Settings& s) {
+            s.strings = c.strings;
+            s.lowFret = c.low;
+            s.highFret = c.high;
+        });
+        engine.toggleStartStop();
         clock.advance(2000);
-        EXPECT_FALSE(state.DrillRunning);
-        EXPECT_FALSE(view.stopPicture);
+        EXPECT_EQ(engine.phase(), DrillEngine::Phase::Idle);
+        EXPECT_FALSE(view.stopButton);
         EXPECT_TRUE(view.preferencesEnabled);
-        EXPECT_TRUE(view.dialogs.empty());
-        EXPECT_FALSE(timer1.isActive() || timer3.isActive());
+        EXPECT_EQ(view.briefings, 0);
+        EXPECT_FALSE(questionTimer.isActive() || clockTimer.isActive());
     }
 }
 
 TEST_F(DrillMends, LimitsBrokenDuringADrillStopIt) {
-    choose(TwentyQuestions, ShowNoteType);
+    choose(TwentyQuestions, DrillType::ShowNote);
     startDrill();
     answer(true);
-    limits.StringSet.clear();
+    change([](Settings& s) { s.strings = {}; });
     nextQuestion();
-    EXPECT_FALSE(state.DrillRunning);
-    EXPECT_FALSE(view.stopPicture);
-    EXPECT_FALSE(timer1.isActive() || timer3.isActive());
-    EXPECT_EQ(state.QuestionCount, 1);
+    EXPECT_FALSE(running());
+    EXPECT_FALSE(view.stopButton);
+    EXPECT_FALSE(questionTimer.isActive() || clockTimer.isActive());
+    EXPECT_EQ(engine.progress().asked, 1);
 }
 
 } // namespace

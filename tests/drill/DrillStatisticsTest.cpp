@@ -14,7 +14,7 @@ TEST(FormatSeconds, MinutesAndTwoDigitSeconds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
-        EXPECT_EQ(FormatSeconds(c.seconds), c.text);
+        EXPECT_EQ(formatSeconds(c.seconds), c.text);
     }
 }
 
@@ -36,6 +36,6 @@ TEST(SuccessRate, RoundsHalvesToEven) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.correct) + " of " + std::to_string(c.asked));
-        EXPECT_EQ(SuccessRate(c.correct, c.asked), c.rate);
+        EXPECT_EQ(successRate(c.correct, c.asked), c.rate);
     }
 }

@@ -23,41 +23,38 @@ private:
     std::vector<FakeTimer*> m_timers;
 };
 
-// A periodic timer on the fake clock, like a QTimer: setInterval on a
-// running timer restarts its period, start on a running one does not.
+// A timer on the fake clock, single-shot or repeating, like the program's.
 class FakeTimer : public DrillTimer {
 public:
-    FakeTimer(FakeClock& clock, int interval) : m_clock(clock), m_interval(interval) {
+    FakeTimer(FakeClock& clock, bool repeating) : m_clock(clock), m_repeating(repeating) {
         clock.add(this);
     }
     std::function<void()> onTimeout;
 
-    void start() override {
-        if (m_active)
-            return;
+    void start(int milliseconds) override {
         m_active = true;
-        m_due = m_clock.now() + m_interval;
+        m_period = milliseconds;
+        m_due = m_clock.now() + milliseconds;
     }
     void stop() override { m_active = false; }
     bool isActive() const override { return m_active; }
-    void setInterval(int milliseconds) override {
-        m_interval = milliseconds;
-        if (m_active)
-            m_due = m_clock.now() + m_interval;
-    }
-    int interval() const override { return m_interval; }
 
+    int period() const { return m_period; }
     long long due() const { return m_due; }
     void fire() {
-        m_due += m_interval > 0 ? m_interval : 1;
+        if (m_repeating)
+            m_due += m_period > 0 ? m_period : 1;
+        else
+            m_active = false;
         if (onTimeout)
             onTimeout();
     }
 
 private:
     FakeClock& m_clock;
-    int m_interval;
+    bool m_repeating;
     bool m_active = false;
+    int m_period = 0;
     long long m_due = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace kelvaro;
@@ -25,21 +26,28 @@ private:
 class QuestionMakerTest : public ::testing::Test {
 protected:
     QuestionMakerTest() {
-        limits.StringSet = "123456";
-        limits.LowFret = 0;
-        limits.HighFret = 12;
+        limits.lowFret = 0;
+        limits.highFret = 12;
     }
 
-    DrillState state;
-    UserLimits limits;
+    void onlyStrings(std::initializer_list<int> strings) {
+        limits.strings = {};
+        for (const int s : strings)
+            limits.strings[static_cast<std::size_t>(s - 1)] = true;
+    }
+    // A draw that, like a drill, avoids the spelling asked before.
+    std::optional<Question> next() {
+        auto q = maker.draw(limits, previous);
+        if (q)
+            previous = q->spelling;
+        return q;
+    }
+
+    Settings limits;
+    std::string previous;
     SpellingTable table;
-    FactoryPreferences preferences;
     CountingRandom random{12345u};
-    QuestionMaker maker{state,
-                        limits,
-                        table,
-                        {[this]() -> const PreferenceSource& { return preferences; },
-                         [this]() -> RandomSource& { return random; }}};
+    QuestionMaker maker{table, random};
 };
 
 // Pearson's statistic of counts against a uniform expectation.
@@ -61,12 +69,12 @@ TEST_F(QuestionMakerTest, StringsAndFretsAreUniformWithinTheLimits) {
     std::map<int, int> frets;
     const int draws = 60000;
     for (int i = 0; i < draws; ++i) {
-        const auto q = maker.NextQuestion();
+        const auto q = next();
         ASSERT_TRUE(q);
-        ASSERT_GE(q->Fret, 0);
-        ASSERT_LE(q->Fret, 12);
-        ++strings[q->StringNo];
-        ++frets[q->Fret];
+        ASSERT_GE(q->position.fret, 0);
+        ASSERT_LE(q->position.fret, 12);
+        ++strings[q->position.string];
+        ++frets[q->position.fret];
     }
     EXPECT_EQ(strings.size(), 6u);
     EXPECT_EQ(frets.size(), 13u);
@@ -75,20 +83,19 @@ TEST_F(QuestionMakerTest, StringsAndFretsAreUniformWithinTheLimits) {
 }
 
 TEST_F(QuestionMakerTest, SpellingsAreUniformAmongTheAllowedOnes) {
-    limits.StringSet = "4";
-    limits.LowFret = limits.HighFret = 1; // "d2s e2f f2ff"
+    onlyStrings({4});
+    limits.lowFret = limits.highFret = 1; // "d2s e2f f2ff"
     const struct {
         bool doubleFlats;
         int categories;
     } cases[] = {{true, 3}, {false, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.doubleFlats);
-        preferences.doubleFlats = c.doubleFlats;
+        limits.setOption(Settings::DoubleFlats, c.doubleFlats);
         std::map<std::string, int> spellings;
         const int draws = 30000;
         for (int i = 0; i < draws; ++i) {
-            state.PreviousQuestion = {}; // a fresh draw each time
-            ++spellings[maker.NextQuestion()->Note];
+            ++spellings[maker.draw(limits, "")->spelling]; // a fresh draw each time
         }
         EXPECT_EQ(int(spellings.size()), c.categories);
         EXPECT_EQ(spellings.count("f2ff"), c.doubleFlats ? 1u : 0u);
@@ -97,89 +104,94 @@ TEST_F(QuestionMakerTest, SpellingsAreUniformAmongTheAllowedOnes) {
 }
 
 TEST_F(QuestionMakerTest, OnlyTheEnabledStringsAreAsked) {
-    limits.StringSet = "25";
+    onlyStrings({2, 5});
     for (int i = 0; i < 500; ++i) {
-        const int s = maker.NextQuestion()->StringNo;
+        const int s = next()->position.string;
         ASSERT_TRUE(s == 2 || s == 5) << s;
     }
 }
 
-TEST_F(QuestionMakerTest, ClassicalPictureEndsAtFret19) {
-    limits.SkinName = "classical";
-    limits.LowFret = 15;
-    limits.HighFret = 22;
+TEST_F(QuestionMakerTest, TheSkinsLastFretEndsTheRange) {
+    limits.skin = "classical";
+    limits.lowFret = 15;
+    limits.highFret = 22;
     int highest = 0;
     for (int i = 0; i < 2000; ++i)
-        highest = std::max(highest, maker.NextQuestion()->Fret);
+        highest = std::max(highest, next()->position.fret);
     EXPECT_EQ(highest, 19);
-    EXPECT_EQ(limits.HighFret, 19);
+    EXPECT_EQ(limits.highFret, 22); // the user's choice is left as it is
 
-    limits.SkinName = "fender";
-    limits.HighFret = 22;
+    limits.skin = "fender";
     for (int i = 0; i < 2000; ++i)
-        highest = std::max(highest, maker.NextQuestion()->Fret);
+        highest = std::max(highest, next()->position.fret);
     EXPECT_EQ(highest, 22);
-    EXPECT_EQ(limits.HighFret, 22);
 }
 
 TEST_F(QuestionMakerTest, SameSpellingIsAvoidedWhereThePositionHasAnother) {
-    limits.StringSet = "6";
-    limits.LowFret = limits.HighFret = 0; // "e1 f1f"
-    std::string previous = maker.NextQuestion()->Note;
+    onlyStrings({6});
+    limits.lowFret = limits.highFret = 0; // "e1 f1f"
+    std::string last = next()->spelling;
     for (int i = 0; i < 200; ++i) {
-        const std::string note = maker.NextQuestion()->Note;
-        ASSERT_NE(note, previous);
-        previous = note;
+        const std::string note = next()->spelling;
+        ASSERT_NE(note, last);
+        last = note;
     }
 }
 
 TEST_F(QuestionMakerTest, SingleSpellingIsAskedAgainAfter21ExtraDraws) {
-    limits.StringSet = "4";
-    limits.LowFret = limits.HighFret = 0; // "d2 e2ff", no double flats: only "d2"
-    EXPECT_EQ(maker.NextQuestion()->Note, "d2");
+    onlyStrings({4});
+    limits.lowFret = limits.highFret = 0; // "d2 e2ff", no double flats: only "d2"
+    EXPECT_EQ(next()->spelling, "d2");
     random.draws = 0;
-    const auto q = maker.NextQuestion();
-    EXPECT_EQ(q->Note, "d2");
+    EXPECT_EQ(next()->spelling, "d2");
     EXPECT_EQ(random.draws, 3 + 21); // string, fret, spelling, then the extra draws
-    EXPECT_EQ(state.PreviousQuestion.Note, "d2");
 }
 
-TEST_F(QuestionMakerTest, WrongQuestionIsRepeatedWhole) {
-    state.CurrentQuestion = {"g1s", 6, 4};
-    state.RepeatQuestion = true;
-    for (int i = 0; i < 3; ++i) {
-        const auto q = maker.NextQuestion();
-        EXPECT_EQ(q->Note, "g1s");
-        EXPECT_EQ(q->StringNo, 6);
-        EXPECT_EQ(q->Fret, 4);
-        EXPECT_EQ(state.PreviousQuestion.Note, "g1s");
+TEST_F(QuestionMakerTest, WithinLimitsChecksStringFretAndSpelling) {
+    limits.setOption(Settings::DoubleFlats, true);
+    const Question doubleFlat{"e2ff", {4, 0}};
+    const struct {
+        const char* name;
+        std::function<void(Settings&)> limit;
+        Question question;
+        bool within;
+    } cases[] = {
+        {"inside", [](Settings&) {}, doubleFlat, true},
+        {"string disabled", [](Settings& s) { s.strings[3] = false; }, doubleFlat, false},
+        {"below the low fret", [](Settings& s) { s.lowFret = 1; }, doubleFlat, false},
+        {"above the skin's last fret", [](Settings&) {}, {"d3", {6, 22}}, false},
+        {"double flats not allowed",
+         [](Settings& s) { s.setOption(Settings::DoubleFlats, false); }, doubleFlat, false},
+        {"a spelling the position lacks", [](Settings&) {}, {"f2", {4, 0}}, false},
+        {"no question", [](Settings&) {}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings s = limits;
+        c.limit(s);
+        EXPECT_EQ(maker.withinLimits(c.question, s), c.within);
     }
-    // A position the picture shown no longer has is not asked again.
-    state.CurrentQuestion = {"d3", 6, 22};
-    limits.SkinName = "classical";
-    EXPECT_LE(maker.NextQuestion()->Fret, 12);
 }
 
 TEST_F(QuestionMakerTest, NoQuestionWhereTheLimitsAllowNone) {
     const struct {
         const char* name;
-        const char* strings;
+        std::initializer_list<int> strings;
         int low;
         int high;
     } cases[] = {
-        {"no string", "", 0, 4},
-        {"no usable digit", "07x", 0, 4},
-        {"low above high", "123456", 5, 4},
-        {"low above the classical end", "123456", 20, 22},
-        {"negative low", "1", -1, 4},
+        {"no string", {}, 0, 4},
+        {"low above high", {1, 2, 3, 4, 5, 6}, 5, 4},
+        {"low above the classical end", {1, 2, 3, 4, 5, 6}, 20, 22},
+        {"negative low", {1}, -1, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        limits.StringSet = c.strings;
-        limits.LowFret = c.low;
-        limits.HighFret = c.high;
-        EXPECT_FALSE(QuestionMaker::LimitsUsable(limits));
-        EXPECT_FALSE(maker.NextQuestion());
+        onlyStrings(c.strings);
+        limits.lowFret = c.low;
+        limits.highFret = c.high;
+        EXPECT_FALSE(QuestionMaker::usable(limits));
+        EXPECT_FALSE(next());
     }
 }
 

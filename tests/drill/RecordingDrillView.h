@@ -9,43 +9,35 @@
 
 namespace kelvaro::testing {
 
-// A DrillView that keeps what the screen would show, and what the info
-// dialog saw each time it opened.
+// A DrillView that keeps what the screen would show.
 class RecordingDrillView : public DrillView {
 public:
-    struct DialogShowing {
-        InfoMode mode;
-        std::array<std::string, 5> lines; // the statistics at that moment
-    };
-
     std::string verdict;
     Rgb verdictColour;
     int verdictsShown = 0;
     bool markerVisible = false;
-    int markerString = 0;
-    int markerFret = 0;
+    Position marker;
+    int markerMoves = 0;
     std::string staffNote;
     int staffString = 0;
-    std::string noteLabel;
+    bool staffFlash = false;
+    std::string noteName;
     bool promptVisible = false;
     std::string promptLine;
     std::array<std::string, 5> lines;
-    bool stopPicture = false;
+    bool stopButton = false;
     bool preferencesEnabled = true;
     bool fretboardInput = true;
-    bool fretboardVisible = true;
-    bool staffVisible = true;
-    bool circleVisible = false;
-    std::vector<DialogShowing> dialogs;
+    DrillLayout layout;
+    bool drillRunning = false;
+    int briefings = 0;
+    std::vector<DrillSummary> summaries;
     int shakes = 0;
-
-    // Runs inside the dialog and inside processPendingEvents: what other
-    // handlers do meanwhile.
-    std::function<void(InfoMode)> whileDialogOpen;
-    std::function<void()> pendingEvents;
+    bool shaking = false;
+    bool shakingAtSummary = false;
 
     const std::string& line(StatisticsLine which) const {
-        return lines[static_cast<size_t>(which)];
+        return lines[static_cast<std::size_t>(which)];
     }
 
     void clearVerdict() override { verdict.clear(); }
@@ -54,41 +46,44 @@ public:
         verdictColour = colour;
         ++verdictsShown;
     }
-    void hideFretMarker() override { markerVisible = false; }
-    void placeFretMarker(int stringNo, int fret) override {
+    void showMarker(Position position) override {
         markerVisible = true;
-        markerString = stringNo;
-        markerFret = fret;
+        marker = position;
+        ++markerMoves;
     }
-    void showStaffNote(const std::string& spelling, int stringNo) override {
+    void hideMarker() override { markerVisible = false; }
+    void showStaffNote(const std::string& spelling, int forcedString, bool flash) override {
         staffNote = spelling;
-        staffString = stringNo;
+        staffString = forcedString;
+        staffFlash = flash;
     }
-    void setNoteLabel(const std::string& text) override { noteLabel = text; }
+    void setNoteName(const std::string& name) override { noteName = name; }
     void showPrompt(const std::string& secondLine) override {
         promptVisible = true;
         promptLine = secondLine;
     }
     void hidePrompt() override { promptVisible = false; }
     void setStatisticsLine(StatisticsLine which, const std::string& text) override {
-        lines[static_cast<size_t>(which)] = text;
+        lines[static_cast<std::size_t>(which)] = text;
     }
-    void showStopPicture(bool stop) override { stopPicture = stop; }
+    void showStopButton(bool stop) override { stopButton = stop; }
     void setPreferencesEnabled(bool enabled) override { preferencesEnabled = enabled; }
+    void arrange(const DrillLayout& newLayout) override {
+        layout = newLayout;
+        fretboardInput = newLayout.fretboardInput;
+    }
     void setFretboardInput(bool enabled) override { fretboardInput = enabled; }
-    void setFretboardVisible(bool visible) override { fretboardVisible = visible; }
-    void setStaffVisible(bool visible) override { staffVisible = visible; }
-    void setCircleVisible(bool visible) override { circleVisible = visible; }
-    void showInfoDialog(InfoMode mode) override {
-        dialogs.push_back({mode, lines});
-        if (whileDialogOpen)
-            whileDialogOpen(mode);
+    void setDrillRunning(bool running, DrillType) override { drillRunning = running; }
+    void showBriefing() override { ++briefings; }
+    void showSummary(const DrillSummary& summary) override {
+        summaries.push_back(summary);
+        shakingAtSummary = shaking;
     }
-    void shakeWindow() override { ++shakes; }
-    void processPendingEvents() override {
-        if (pendingEvents)
-            pendingEvents();
+    void startShake() override {
+        ++shakes;
+        shaking = true;
     }
+    void stopShake() override { shaking = false; }
 };
 
 } // namespace kelvaro::testing

@@ -316,7 +316,7 @@ void addFretboardArt(ArtSet& set) {
                      QColor(96, 90, 80)};
     set.add(QStringLiteral("fretboard/classical.jpg"),
             fretboardPicture(FretboardLayout::classical(), rosewood, false), 90);
-    set.add(QStringLiteral("fretboard/fender.jpg"),
+    set.add(QStringLiteral("fretboard/electric.jpg"),
             fretboardPicture(FretboardLayout::fender(), maple, true), 90);
     addGuitarIconArt(set);
 }
