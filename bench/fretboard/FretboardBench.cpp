@@ -1,8 +1,10 @@
 // Hit testing, one hover event and a full repaint of the main window.
 #include "ErrorSink.h"
-#include "FretGeometry.h"
+#include "FretboardGeometry.h"
 #include "FretboardView.h"
 #include "MainWindow.h"
+
+#include <QTemporaryDir>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,21 +15,26 @@ using namespace kelvaro;
 
 namespace {
 
+// Each window keeps its settings in a scratch folder of its own.
+struct BenchWindow {
+    QTemporaryDir folder;
+    MainWindow window{SettingsStore(folder.path())};
+};
+
 void BM_HitTestFretboard(benchmark::State& state) {
-    UserLimits limits;
-    FretGeometry geometry(limits);
-    geometry.RectLines = TStringManager::SplitText(BuiltInRectTable("classical"), "\r\n");
-    geometry.ScaleFretRects(1920, 1200);
+    FretboardGeometry geometry(classicalSkin());
+    geometry.setSize(1920, 1200);
     int x = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(geometry.HitTestFretboard(x, 900)); // string 6: the longest scan
+        benchmark::DoNotOptimize(geometry.hitTest(x, 900)); // string 6: the longest scan
         x = (x + 37) % 1920;
     }
 }
 BENCHMARK(BM_HitTestFretboard);
 
 void BM_HoverEvent(benchmark::State& state) {
-    MainWindow window;
+    BenchWindow bench;
+    MainWindow& window = bench.window;
     window.show();
     FretboardView* view = window.fretboard();
     int i = 0;
@@ -41,7 +48,8 @@ void BM_HoverEvent(benchmark::State& state) {
 BENCHMARK(BM_HoverEvent);
 
 void BM_RepaintWindow(benchmark::State& state) {
-    MainWindow window;
+    BenchWindow bench;
+    MainWindow& window = bench.window;
     window.resize(int(state.range(0)) + 2, int(state.range(1)) + 2);
     window.show();
     QImage target(window.size(), QImage::Format_ARGB32_Premultiplied);
@@ -56,11 +64,12 @@ BENCHMARK(BM_RepaintWindow)->Args({800, 500})->Args({1920, 1200})->Unit(benchmar
 // A skin switch decodes the picture again and scales it once: the start-up
 // cost of the fretboard.
 void BM_SkinSwitchAndPaint(benchmark::State& state) {
-    MainWindow window;
+    BenchWindow bench;
+    MainWindow& window = bench.window;
     window.show();
     QImage target(window.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        window.Image322Click();
+        window.switchSkin();
         window.render(&target);
     }
 }

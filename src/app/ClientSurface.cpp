@@ -5,7 +5,7 @@
 namespace kelvaro {
 
 ClientSurface::ClientSurface(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("ClientSurface"));
+    setObjectName(QStringLiteral("clientArea"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -23,6 +23,8 @@ bool ClientSurface::inCornerSquare(QPoint pos) const {
 
 void ClientSurface::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
     const QPoint global = event->globalPosition().toPoint();
     if (inResizeStrip(event->position().toPoint()))
         Q_EMIT resizePressed(global);

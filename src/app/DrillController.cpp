@@ -1,36 +1,145 @@
 #include "DrillController.h"
 
+#include "ArtLoader.h"
 #include "DrillInfoDialog.h"
+#include "DrillTexts.h"
+#include "FretboardView.h"
 #include "MainWindow.h"
+#include "NotesCircle.h"
 #include "PictureButton.h"
+#include "PromptView.h"
+#include "StaffView.h"
 #include "StatisticsPanel.h"
-
-#include <QLabel>
+#include "TitleBar.h"
+#include "VerdictBanner.h"
+#include "WindowShaker.h"
 
 namespace kelvaro {
 
 namespace {
-DrillInfoDialog& makeInfoDialog(MainWindow& window) {
-    auto* dialog = new DrillInfoDialog(&window);
-    const StatisticsPanel& statistics = *window.statistics();
-    dialog->setScoreLabels(statistics.line(1), statistics.line(2), statistics.line(3));
-    return *dialog;
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
 }
 } // namespace
 
-DrillController::DrillController(MainWindow& window)
-    : QObject(&window), m_window(window), m_dialog(makeInfoDialog(window)),
-      m_view(window, m_dialog), m_questionTimer(window.timer(1)), m_lengthTimer(window.timer(2)),
-      m_clockTimer(window.timer(3)),
-      m_engine(window.drill(), window.limits(), window.spellingTable(), m_view,
-               {m_questionTimer, m_lengthTimer, m_clockTimer},
-               {[&window]() -> const PreferenceSource& { return window.preferences(); },
-                [&window]() -> RandomSource& { return window.random(); }}) {
-    connect(&window.timer(1), &QTimer::timeout, this, [this] { m_engine.Timer1Timer(); });
-    connect(&window.timer(2), &QTimer::timeout, this, [this] { m_engine.Timer2Timer(); });
-    connect(&window.timer(3), &QTimer::timeout, this, [this] { m_engine.Timer3Timer(); });
-    connect(window.startButton(), &PictureButton::clicked, this,
-            [this] { m_engine.Image324Click(); });
+DrillController::DrillController(MainWindow& window, const SpellingTable& table,
+                                 RandomSource& random)
+    : QObject(&window), m_window(window),
+      m_engine(table, *this, {m_questionTimer, m_lengthTimer, m_clockTimer}, random),
+      m_dialog(new DrillInfoDialog(&window)), m_shaker(new WindowShaker(window, random, this)) {
+    connectViews();
+}
+
+DrillController::~DrillController() = default;
+
+void DrillController::connectViews() {
+    connect(&m_questionTimer.timer(), &QTimer::timeout, this, [this] { m_engine.onQuestionDue(); });
+    connect(&m_lengthTimer.timer(), &QTimer::timeout, this, [this] { m_engine.onLengthElapsed(); });
+    connect(&m_clockTimer.timer(), &QTimer::timeout, this, [this] { m_engine.onClockTick(); });
+    connect(m_window.startButton(), &PictureButton::clicked, this,
+            [this] { m_engine.toggleStartStop(); });
+    connect(m_window.fretboard(), &FretboardView::positionPressed, this,
+            [this](Position position) { m_engine.answerPosition(position); });
+    connect(m_window.notesCircle(), &NotesCircle::pitchClassClicked, this,
+            [this](int pitchClass) { m_engine.answerPitchClass(pitchClass); });
+    connect(m_window.staff(), &StaffView::noteWritten, this,
+            [this](const std::string& spelling) { m_engine.answerWritten(spelling); });
+    connect(m_dialog, &QDialog::finished, this, [this] { onDialogFinished(); });
+}
+
+// The dialog is shown before a drill or after one; whichever the engine waits
+// for goes on.
+void DrillController::onDialogFinished() {
+    if (m_engine.phase() == DrillEngine::Phase::Briefing)
+        m_engine.briefingClosed();
+    else if (m_engine.phase() == DrillEngine::Phase::Over)
+        m_engine.summaryClosed();
+}
+
+void DrillController::clearVerdict() {
+    m_window.statistics()->banner()->clear();
+}
+
+void DrillController::showVerdict(const std::string& verdict, Rgb colour) {
+    m_window.statistics()->banner()->showVerdict(text(verdict),
+                                                 QColor(colour.red, colour.green, colour.blue));
+}
+
+void DrillController::showMarker(Position position) {
+    m_window.fretboard()->showMarker(position);
+}
+
+void DrillController::hideMarker() {
+    m_window.fretboard()->hideMarker();
+}
+
+void DrillController::showStaffNote(const std::string& spelling, int forcedString, bool flash) {
+    StaffView& staff = *m_window.staff();
+    staff.showNote(spelling, forcedString);
+    if (flash)
+        staff.startFlash();
+}
+
+void DrillController::setNoteName(const std::string& name) {
+    m_window.staff()->setNoteName(text(name));
+}
+
+void DrillController::showPrompt(const std::string& secondLine) {
+    m_window.prompt()->showPrompt(text(secondLine));
+}
+
+void DrillController::hidePrompt() {
+    m_window.prompt()->hide();
+}
+
+void DrillController::setStatisticsLine(StatisticsLine line, const std::string& caption) {
+    m_window.statistics()->setLine(line, text(caption));
+}
+
+void DrillController::showStopButton(bool stop) {
+    PictureButton& button = *m_window.startButton();
+    button.setPicture(loadArt(stop ? QStringLiteral(":/art/chrome/stop.png")
+                                   : QStringLiteral(":/art/chrome/start.png"),
+                              button.devicePixelRatioF()));
+}
+
+void DrillController::setPreferencesEnabled(bool enabled) {
+    m_window.titleBar()->preferencesButton()->setEnabled(enabled);
+}
+
+void DrillController::arrange(const DrillLayout& layout) {
+    m_window.arrange(layout);
+}
+
+// A disabled fretboard shows no hover preview and ignores presses.
+void DrillController::setFretboardInput(bool enabled) {
+    m_window.fretboard()->setEnabled(enabled);
+}
+
+void DrillController::setDrillRunning(bool running, DrillType type) {
+    m_window.fretboard()->setPreviewEnabled(!running);
+    m_window.staff()->setWritable(!running || type == DrillType::WriteNote);
+}
+
+void DrillController::showBriefing() {
+    const Settings& settings = m_engine.settings();
+    m_dialog->setBriefing(DrillTexts::modeName(settings.drillMode),
+                          DrillTexts::typeName(settings.drillType),
+                          DrillTexts::description(settings.drillType));
+    m_dialog->open();
+}
+
+void DrillController::showSummary(const DrillSummary& summary) {
+    m_dialog->setSummary(text(summary.correct), text(summary.wrong), text(summary.successRate));
+    m_dialog->open();
+}
+
+void DrillController::startShake() {
+    m_shaker->start(DrillEngine::ShakeDuration);
+}
+
+void DrillController::stopShake() {
+    m_shaker->stop();
 }
 
 } // namespace kelvaro

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DrillEngine.h"
+#include "DrillView.h"
 #include "QtDrillTimer.h"
-#include "WidgetDrillView.h"
 
 #include <QObject>
 
@@ -10,35 +10,59 @@ namespace kelvaro {
 
 class DrillInfoDialog;
 class MainWindow;
+class WindowShaker;
 
-// Puts the drill engine into the main window: the engine on the window's
-// shared state and timers, its screen made of the window's widgets, the
-// drill info dialog, and the start button. The answers of the views come in
-// through the three entry points.
-class DrillController : public QObject {
+// Puts the drill engine into the main window. It is the engine's screen
+// (each DrillView call goes to the view that shows it), it turns what the
+// user does in the views into the engine's commands, it drives the engine's
+// timers, and it opens the drill info dialog before and after a drill
+// without blocking: the engine goes on when the dialog has closed.
+class DrillController : public QObject, public DrillView {
     Q_OBJECT
 public:
-    explicit DrillController(MainWindow& window);
+    DrillController(MainWindow& window, const SpellingTable& table, RandomSource& random);
+    ~DrillController() override;
 
     DrillEngine& engine() { return m_engine; }
-    WidgetDrillView& view() { return m_view; }
-    DrillInfoDialog& infoDialog() { return m_dialog; }
+    const DrillEngine& engine() const { return m_engine; }
+    DrillInfoDialog& infoDialog() { return *m_dialog; }
+    WindowShaker& shaker() { return *m_shaker; }
+    // The engine's timers, for tests that look at what is running.
+    const QTimer& questionTimer() const { return m_questionTimer.timer(); }
+    const QTimer& lengthTimer() const { return m_lengthTimer.timer(); }
+    const QTimer& clockTimer() const { return m_clockTimer.timer(); }
 
-    // A circle button (tag 1..12, 1 = "c"), a fretboard position after the
-    // press has been recorded in MarkedString/MarkedFret, and a click on the
-    // staff (the note written is the shared WrittenNote).
-    void onCirclePressed(int tag) { m_engine.circleAnswer(tag); }
-    void onFretboardPressed(int stringNo, int fret) { m_engine.fretboardAnswer(stringNo, fret); }
-    void onStaffClicked() { m_engine.staffAnswer(); }
+    // DrillView.
+    void clearVerdict() override;
+    void showVerdict(const std::string& text, Rgb colour) override;
+    void showMarker(Position position) override;
+    void hideMarker() override;
+    void showStaffNote(const std::string& spelling, int forcedString, bool flash) override;
+    void setNoteName(const std::string& name) override;
+    void showPrompt(const std::string& secondLine) override;
+    void hidePrompt() override;
+    void setStatisticsLine(StatisticsLine line, const std::string& text) override;
+    void showStopButton(bool stop) override;
+    void setPreferencesEnabled(bool enabled) override;
+    void arrange(const DrillLayout& layout) override;
+    void setFretboardInput(bool enabled) override;
+    void setDrillRunning(bool running, DrillType type) override;
+    void showBriefing() override;
+    void showSummary(const DrillSummary& summary) override;
+    void startShake() override;
+    void stopShake() override;
 
 private:
+    void connectViews();
+    void onDialogFinished();
+
     MainWindow& m_window;
-    DrillInfoDialog& m_dialog;
-    WidgetDrillView m_view;
-    QtDrillTimer m_questionTimer;
-    QtDrillTimer m_lengthTimer;
-    QtDrillTimer m_clockTimer;
+    QtDrillTimer m_questionTimer{true};
+    QtDrillTimer m_lengthTimer{true};
+    QtDrillTimer m_clockTimer{false};
     DrillEngine m_engine;
+    DrillInfoDialog* m_dialog;
+    WindowShaker* m_shaker;
 };
 
 } // namespace kelvaro

@@ -1,139 +1,248 @@
 #include "MainWindow.h"
 
 #include "ArtLoader.h"
-#include "BitmapView.h"
 #include "ClientSurface.h"
+#include "DesignSize.h"
+#include "DrillController.h"
 #include "FretboardView.h"
 #include "NotesCircle.h"
 #include "PictureButton.h"
+#include "PreferencesController.h"
+#include "PromptView.h"
+#include "SettingsRestore.h"
+#include "Skin.h"
 #include "StaffView.h"
 #include "StatisticsPanel.h"
 #include "TitleBar.h"
+#include "WindowMover.h"
+#include "WindowShaker.h"
 
 #include <QCloseEvent>
-#include <QLabel>
+#include <QDesktopServices>
 #include <QPainter>
+#include <QUrl>
+
+#include "ProgramInfo.h"
 
 namespace kelvaro {
 
 namespace {
-QFont dialogFont(int pixelSize) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-QLabel* hiddenLabel(QWidget* parent, const char* name, QRect bounds, const QFont& font) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(bounds);
-    label->setFont(font);
-    label->hide();
-    return label;
-}
+// The fretboard fills the client area's width in the picture's proportion,
+// standing on its bottom edge.
+constexpr double FretboardProportion = double(DesignSize::Height) / DesignSize::Width;
+// The start button's centre stays at this fraction of the client's height,
+// 3 pixels from the left edge, or 8 from the right one when left-handed.
+constexpr double StartCentreFraction = (463 + 35 / 2.0) / DesignSize::Height;
+constexpr int StartLeft = 3;
+constexpr int StartRight = 8;
+const QPoint StaffPlace(6, 57);
+const QRect PromptPlace(4, 233, 312, 72);
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Form1"));
+MainWindow::MainWindow(SettingsStore store, RandomSource* random, QWidget* parent)
+    : QWidget(parent), m_random(random ? *random : m_ownRandom) {
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Kelvaro"));
-    resize(DesignClientWidth + 2 * Border, DesignClientHeight + 2 * Border);
-    createControls();
-    createTimers();
+    resize(DesignSize::Width + 2 * Border, DesignSize::Height + 2 * Border);
+    setMinimumSize(size());
+    createParts();
+    m_drill = new DrillController(*this, m_spellingTable, m_random);
+    m_preferences = new PreferencesController(*this, std::move(store));
     connectChrome();
-    FormCreate();
+    connectPreview();
+    m_preferences->restore();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::setRandomSource(RandomSource* random) {
-    m_random = random ? random : &m_ownRandom;
-}
-
-void MainWindow::setPreferenceSource(const PreferenceSource* preferences) {
-    m_preferences = preferences ? preferences : &m_factoryPreferences;
-    m_staff->setPreferences(m_preferences);
-}
-
-QTimer& MainWindow::timer(int number) {
-    return m_timers[std::clamp(number, 1, 4) - 1];
-}
-
-void MainWindow::createControls() {
+// Back to front: the fretboard lies under everything else.
+void MainWindow::createParts() {
     m_client = new ClientSurface(this);
-    m_client->setGeometry(Border, Border, DesignClientWidth, DesignClientHeight);
+    m_client->setGeometry(Border, Border, DesignSize::Width, DesignSize::Height);
 
-    // Back to front: the fretboard lies under everything else.
-    m_fretboard = new FretboardView(m_limits, m_drill, m_spellingTable, m_spellings, m_client);
-    m_fretboard->setGeometry(0, 0, DesignClientWidth, DesignClientHeight);
+    m_fretboard = new FretboardView(m_spellingTable, m_client);
+    m_fretboard->setGeometry(0, 0, DesignSize::Width, DesignSize::Height);
 
     m_grip = new PictureButton(m_fretboard);
-    m_grip->setObjectName(QStringLiteral("Image4"));
+    m_grip->setObjectName(QStringLiteral("resizeGrip"));
     m_grip->setPicture(loadArt(QStringLiteral(":/art/chrome/grip.png"), devicePixelRatioF()),
                        false);
-    m_grip->setGeometry(780, 486, 105, 105);
+    m_grip->resize(105, 105);
     m_grip->setCursor(Qt::SizeFDiagCursor);
 
     m_statistics = new StatisticsPanel(m_client);
 
     m_staff = new StaffView(m_client);
-    m_staff->move(6, 57);
-
+    m_staff->move(StaffPlace);
     m_circle = new NotesCircle(m_client);
-    m_circle->move(440, 112);
+    m_circle->move(StaffPlace); // the circle and the staff share one place
     m_circle->hide();
+    m_panelDragger.setPanels(m_staff, m_circle);
 
     m_titleBar = new TitleBar(m_client);
-    m_titleBar->setGeometry(0, 0, DesignClientWidth, TitleBar::Height);
 
     m_startButton = new PictureButton(m_client);
-    m_startButton->setObjectName(QStringLiteral("Image324"));
+    m_startButton->setObjectName(QStringLiteral("startButton"));
     m_startButton->setPicture(
         loadArt(QStringLiteral(":/art/chrome/start.png"), devicePixelRatioF()));
-    m_startButton->move(3, 463);
 
-    m_prompt = new BitmapView(m_client);
-    m_prompt->setObjectName(QStringLiteral("Image323"));
-    m_prompt->setGeometry(4, 233, 312, 72);
-    m_prompt->setCursor(Qt::SizeAllCursor);
+    m_prompt = new PromptView(m_client);
+    m_prompt->setGeometry(PromptPlace);
     m_prompt->hide();
-
-    m_bannerFont = dialogFont(24);
-    m_promptFont = dialogFont(24);
-    m_verdictLabel = hiddenLabel(m_statistics->banner(), "Label1", {1, 2, 108, 29}, m_bannerFont);
-    m_promptLine1 = hiddenLabel(m_prompt, "Label8", {1, 2, 310, 30}, m_promptFont);
-    m_promptLine1->setText(QStringLiteral("Click the name of the note at:"));
-    m_promptLine2 = hiddenLabel(m_prompt, "Label9", {0, 35, 312, 30}, m_promptFont);
+    layOutClient();
 }
 
-void MainWindow::createTimers() {
-    const int intervals[4] = {5, 60000, 1000, 50};
-    for (int i = 0; i < 4; ++i) {
-        m_timers[i].setObjectName(QStringLiteral("Timer%1").arg(i + 1));
-        m_timers[i].setInterval(intervals[i]);
-        m_timers[i].stop();
+void MainWindow::connectChrome() {
+    const auto moveWindow = [this](QWidget* source, QPoint global) {
+        if (!m_maximised && !isMaximized())
+            WindowMover::arm(this, source, global, WindowMover::Mode::Move);
+    };
+    const auto resizeWindow = [this](QWidget* source, QPoint global) {
+        if (!m_maximised && !isMaximized())
+            WindowMover::arm(this, source, global, WindowMover::Mode::ResizeBottomRight);
+    };
+    connect(m_client, &ClientSurface::resized, this, [this] { layOutClient(); });
+    connect(m_client, &ClientSurface::movePressed, this,
+            [=, this](QPoint global) { moveWindow(m_client, global); });
+    connect(m_client, &ClientSurface::resizePressed, this,
+            [=, this](QPoint global) { resizeWindow(m_client, global); });
+    connect(m_titleBar, &TitleBar::movePressed, this,
+            [=, this](QPoint global) { moveWindow(m_titleBar, global); });
+    connect(m_fretboard, &FretboardView::emptyPressed, this,
+            [=, this](QPoint global) { moveWindow(m_fretboard, global); });
+    connect(m_grip, &PictureButton::pressed, this, [=, this](Qt::MouseButton button, QPoint pos) {
+        if (button == Qt::LeftButton)
+            resizeWindow(m_grip, m_grip->mapToGlobal(pos));
+    });
+    connect(m_titleBar, &TitleBar::maximiseToggled, this, &MainWindow::toggleMaximise);
+    connect(m_titleBar, &TitleBar::closeClicked, this, &QWidget::close);
+    connect(m_titleBar, &TitleBar::linkClicked, this,
+            [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(ProgramInfo::WebAddress))); });
+    connect(m_titleBar->skinButton(), &PictureButton::clicked, this, &MainWindow::switchSkin);
+    connect(m_titleBar->preferencesButton(), &PictureButton::clicked, this,
+            [this] { m_preferences->openDialog(); });
+
+    // The statistics panel and the prompt are dragged inside the client area.
+    connect(m_statistics, &StatisticsPanel::dragPressed, this, [this](QPoint global) {
+        m_statistics->raise();
+        WindowMover::arm(m_statistics, m_statistics->dragHandle(), global, WindowMover::Mode::Move);
+    });
+    connect(m_prompt, &PromptView::pressed, this, [this](Qt::MouseButton button, QPoint pos) {
+        if (button == Qt::LeftButton)
+            WindowMover::arm(m_prompt, m_prompt, m_prompt->mapToGlobal(pos),
+                             WindowMover::Mode::Move);
+    });
+    // The staff and the circle share one place and one drag.
+    connect(m_staff, &StaffView::picturePressed, this,
+            [this](QPoint pos) { m_panelDragger.press(m_staff, pos); });
+    connect(m_staff, &StaffView::pictureMoved, this,
+            [this](QPoint pos, Qt::MouseButtons buttons) { m_panelDragger.move(pos, buttons); });
+    connect(m_staff, &StaffView::pictureReleased, this, [this] { m_panelDragger.release(); });
+    connect(m_circle, &NotesCircle::backgroundPressed, this,
+            [this](QPoint pos) { m_panelDragger.press(m_circle, pos); });
+    connect(m_circle, &NotesCircle::backgroundMoved, this,
+            [this](QPoint pos, Qt::MouseButtons buttons) { m_panelDragger.move(pos, buttons); });
+    connect(m_circle, &NotesCircle::backgroundReleased, this, [this] { m_panelDragger.release(); });
+}
+
+// Outside a drill the note under the pointer shows on the staff.
+void MainWindow::connectPreview() {
+    connect(m_fretboard, &FretboardView::notePreviewed, this,
+            [this](const QString& spelling, int stringNo, const QString& name) {
+                const bool forced = m_settings.option(Settings::ForceString);
+                m_staff->showNote(spelling.toStdString(), forced ? stringNo : 0);
+                m_staff->setNoteName(name);
+            });
+    connect(m_fretboard, &FretboardView::previewCleared, this, [this] {
+        m_staff->setNoteName({});
+        m_staff->showNote({});
+    });
+}
+
+void MainWindow::applySettings(const Settings& next) {
+    const Settings old = m_settings;
+    const bool all = !m_settingsShown;
+    m_settingsShown = true;
+    m_settings = next;
+    if (all || next.skin != old.skin) {
+        const Skin& skin = skinOrClassical(next.skin);
+        m_fretboard->setSkin(skin);
+        showSkinButton(skin);
     }
+    const bool leftHanded = next.option(Settings::LeftHanded);
+    if (all || leftHanded != old.option(Settings::LeftHanded)) {
+        m_fretboard->setLeftHanded(leftHanded);
+        placeStartButton();
+    }
+    if (all || next.option(Settings::WhiteStaff) != old.option(Settings::WhiteStaff))
+        m_staff->setWhite(next.option(Settings::WhiteStaff));
+    if (all || next.drillType != old.drillType)
+        arrange(drillLayoutOf(next.type()));
+    m_drill->engine().setSettings(next);
 }
 
-// The creation sequence: builds the shared bitmaps, the note model and the
-// views in the order their dependencies need.
-void MainWindow::FormCreate() {
-    m_blankBanner = QImage(m_statistics->banner()->size(), QImage::Format_ARGB32_Premultiplied);
-    m_blankBanner.fill(Qt::black);
-    m_statistics->banner()->setBitmap(m_blankBanner);
-    m_blankPrompt = QImage(m_prompt->size(), QImage::Format_ARGB32_Premultiplied);
-    m_blankPrompt.fill(Qt::black);
-    m_prompt->setBitmap(m_blankPrompt);
-    // The settings folder is made by the settings store when it is created.
-    setupStaffView();
-    m_circle->move(m_staff->pos()); // circle and staff share one place
-    m_limits.LeftHanded = false;
-    setMinimumSize(size());
-    m_drill.DrillRunning = false;
-    m_drill.RepeatQuestion = false;
-    // The spelling table and natural notes are built with their owners.
-    setupFretboardView();
-    setupDrill();
+// The switch shows the guitar a click changes to.
+void MainWindow::showSkinButton(const Skin& skin) {
+    PictureButton* button = m_titleBar->skinButton();
+    button->setPicture(
+        loadArt(QStringLiteral(":/art/fretboard/guitar-%1.png")
+                    .arg(QString::fromLatin1(otherSkin(skin).picture.data(),
+                                             qsizetype(otherSkin(skin).picture.size()))),
+                button->devicePixelRatioF()));
+}
+
+void MainWindow::switchSkin() {
+    Settings next = m_settings;
+    SettingsRestore::switchSkin(next, otherSkin(skinOrClassical(m_settings.skin)));
+    applySettings(next);
+}
+
+// The grip leaves the fretboard while that is hidden, or it would be
+// hidden with it.
+void MainWindow::arrange(const DrillLayout& layout) {
+    m_fretboard->setEnabled(layout.fretboardInput);
+    m_fretboard->setVisible(layout.fretboardVisible);
+    m_staff->setVisible(layout.staffVisible);
+    m_circle->setVisible(layout.circleVisible);
+    QWidget* gripParent = layout.fretboardVisible ? static_cast<QWidget*>(m_fretboard)
+                                                  : static_cast<QWidget*>(m_client);
+    if (m_grip->parentWidget() != gripParent) {
+        m_grip->setParent(gripParent);
+        m_grip->show();
+    }
+    layOutClient();
+}
+
+void MainWindow::layOutClient() {
+    const int width = m_client->width();
+    const int height = m_client->height();
+    const int boardHeight = static_cast<int>(width * FretboardProportion);
+    m_fretboard->setGeometry(0, height - boardHeight, width, boardHeight);
+    const QWidget* gripParent = m_grip->parentWidget();
+    m_grip->move(gripParent->width() - 20, gripParent->height() - 14);
+    m_grip->raise();
+    m_titleBar->setGeometry(0, 0, width, TitleBar::Height);
+    placeStartButton();
+    update();
+}
+
+void MainWindow::placeStartButton() {
+    const QSize size = m_startButton->size();
+    const int top =
+        static_cast<int>(m_client->height() * StartCentreFraction - size.height() / 2.0);
+    const int left = m_settings.option(Settings::LeftHanded)
+                         ? m_client->width() - StartRight - size.width()
+                         : StartLeft;
+    m_startButton->move(left, top);
+}
+
+void MainWindow::toggleMaximise() {
+    m_maximised = !m_maximised;
+    if (m_maximised)
+        showMaximized();
+    else
+        showNormal();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
@@ -146,21 +255,18 @@ void MainWindow::resizeEvent(QResizeEvent*) {
     m_client->setGeometry(Border, Border, width() - 2 * Border, height() - 2 * Border);
 }
 
-void MainWindow::showEvent(QShowEvent*) {
-    FormShow();
-}
-
-void MainWindow::FormShow() {
-    if (m_shownTag != 0)
-        return;
-    if (m_limits.LeftHanded) // the rectangles were mirrored when they were scaled
-        m_fretboard->flipPicture();
-    m_shownTag = 1;
-}
-
+// The choices are saved on the way out; when that fails the user is told
+// first, and the window closes once the warning is read.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    FormClose();
-    event->accept();
+    m_drill->shaker().stop();
+    if (m_closeConfirmed || m_preferences->save([this] {
+            m_closeConfirmed = true;
+            close();
+        })) {
+        event->accept();
+        return;
+    }
+    event->ignore();
 }
 
 } // namespace kelvaro

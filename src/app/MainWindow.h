@@ -1,59 +1,56 @@
 #pragma once
 
-#include "DrillState.h"
-#include "NoteSpelling.h"
+#include "DrillChoice.h"
 #include "PanelDragger.h"
-#include "PreferenceSource.h"
-#include "PreferencesHost.h"
 #include "RandomSource.h"
+#include "Settings.h"
+#include "SettingsStore.h"
+#include "Skin.h"
 #include "SpellingTable.h"
-#include "UserLimits.h"
 
-#include <QFont>
-#include <QImage>
-#include <QTimer>
 #include <QWidget>
-
-class QLabel;
 
 namespace kelvaro {
 
-class BitmapView;
 class ClientSurface;
 class DrillController;
 class FretboardView;
 class NotesCircle;
 class PictureButton;
-class PreferencesDialog;
+class PreferencesController;
+class PromptView;
 class StaffView;
 class StatisticsPanel;
 class TitleBar;
 
-// The borderless main window: a 1-pixel frame around an 800 x 500 client
-// area that carries the fretboard, the staff, the notes circle, the
-// statistics panel, the start button and the home-made title bar. It owns
-// the process-wide state and hands it by reference to the parts that need it.
-class MainWindow : public QWidget, public PreferencesHost {
+// The borderless main window: a 1-pixel frame around a client area that
+// carries the fretboard, the staff, the notes circle, the statistics panel,
+// the start button and the title bar. It makes the parts, connects them and
+// lays them out; the drill controller runs drills, the preferences
+// controller looks after the user's choices, and the window applies a new
+// choice by what differs from the one shown.
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int DesignClientWidth = 800;
-    static constexpr int DesignClientHeight = 500;
     static constexpr int Border = 1;
 
-    explicit MainWindow(QWidget* parent = nullptr);
+    // store: where the settings file lives. random: every random draw of the
+    // program (questions, the shake); null for the program's own generator.
+    explicit MainWindow(SettingsStore store, RandomSource* random = nullptr,
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Shared state.
-    UserLimits& limits() { return m_limits; }
-    DrillState& drill() { return m_drill; }
-    const SpellingTable& spellingTable() const { return m_spellingTable; }
-    SpellingList& spellings() { return m_spellings; }
-    RandomSource& random() { return *m_random; }
-    void setRandomSource(RandomSource* random); // null restores the program's own
-    const PreferenceSource& preferences() const { return *m_preferences; }
-    void setPreferenceSource(const PreferenceSource* preferences);
+    // The choices shown now; applying a value changes what differs.
+    const Settings& settings() const { return m_settings; }
+    void applySettings(const Settings& settings);
+    // Which parts a drill type shows.
+    void arrange(const DrillLayout& layout);
 
-    // Controls.
+    void toggleMaximise();
+    bool isMaximisedByToggle() const { return m_maximised; }
+    void switchSkin(); // the title bar's guitar
+
+    // The parts, for the controllers and for tests.
     ClientSurface* client() const { return m_client; }
     TitleBar* titleBar() const { return m_titleBar; }
     FretboardView* fretboard() const { return m_fretboard; }
@@ -62,86 +59,29 @@ public:
     NotesCircle* notesCircle() const { return m_circle; }
     StatisticsPanel* statistics() const { return m_statistics; }
     PictureButton* startButton() const { return m_startButton; }
-    // Drags the staff panel and the notes circle, which share one place.
+    PromptView* prompt() const { return m_prompt; }
     PanelDragger& panelDragger() { return m_panelDragger; }
-    BitmapView* prompt() const { return m_prompt; }
-    QLabel* verdictLabel() const { return m_verdictLabel; }
-    QLabel* promptLine1() const { return m_promptLine1; }
-    QLabel* promptLine2() const { return m_promptLine2; }
-    QTimer& timer(int number); // 1..4
-    DrillController* drillController() const { return m_drillController; }
-
-    const QImage& blankBanner() const { return m_blankBanner; }
-    const QImage& blankPrompt() const { return m_blankPrompt; }
-    const QFont& bannerFont() const { return m_bannerFont; }
-    const QFont& promptFont() const { return m_promptFont; }
-
-    // Window chrome.
-    void FormResize();
-    void toggleMaximise(); // Image7Click
-    int maximiseTag() const { return m_maximiseTag; }
-    bool isWindowMaximised() const;
-    void startWindowMove(QWidget* source, QPoint globalPos);
-    void startWindowResize(QWidget* source, QPoint globalPos);
-    void ShakeWindow();
-
-    // Fretboard (MainWindowFretboard.cpp).
-    void ApplySkin(const std::string& keyword); // picture, rectangles, skin button
-    void Image322Click();                       // the skin switch
-    void mirrorFretboard(); // left-handed toggle: picture and rectangles in place
-
-    // Start button placement: left-anchored (right-handed) or right-anchored.
-    void anchorStartButtonLeft();
-    void anchorStartButtonRight();
-
-    // The preferences dialog (MainWindowPreferences.cpp): made after the
-    // window, it becomes the source of the user's choices, opens from the
-    // title bar and saves the settings when the window closes.
-    void attachPreferences(PreferencesDialog* dialog);
-    PreferencesDialog* preferencesDialog() const { return m_preferencesDialog; }
-    void suiImageButton13Click();
-
-    // PreferencesHost (MainWindowPreferences.cpp).
-    UserLimits& userLimits() override { return m_limits; }
-    void applySkin(const std::string& keyword) override;
-    void flipFretboardPicture() override;
-    void mirrorFretRects() override;
-    void moveStartButtonToRightEdge() override;
-    void moveStartButtonToLeftEdge() override;
-    void invertStaffColours() override;
-    void frameStaff(unsigned colour) override;
-    void arrangeForDrillType(const DrillTypeArrangement& arrangement) override;
+    DrillController& drill() { return *m_drill; }
+    PreferencesController& preferences() { return *m_preferences; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createControls();
-    void createTimers();
+    void createParts();
     void connectChrome();
-    void FormCreate();
-    // Per-area set-up run by FormCreate, each in its own source file.
-    void setupStaffView();     // MainWindowStaff.cpp
-    void setupFretboardView(); // MainWindowFretboard.cpp
-    void onSkinSwitched();     // after a skin switch: the preferences' fret limits and range
-    void setupDrill();         // MainWindowDrill.cpp
-    void FormShow();
-    void FormClose();
+    void connectPreview();
+    void layOutClient();
     void placeStartButton();
-    void connectStaffToViews(); // hover preview and the shared panel drag
+    void showSkinButton(const Skin& skin);
 
-    UserLimits m_limits;
-    DrillState m_drill;
     SpellingTable m_spellingTable;
-    SpellingList m_spellings;
     MtRandom m_ownRandom;
-    RandomSource* m_random = &m_ownRandom;
-    FactoryPreferences m_factoryPreferences;
-    const PreferenceSource* m_preferences = &m_factoryPreferences;
-    PreferencesDialog* m_preferencesDialog = nullptr;
+    RandomSource& m_random;
+    Settings m_settings;
+    bool m_settingsShown = false; // applySettings has run once
 
     ClientSurface* m_client = nullptr;
     TitleBar* m_titleBar = nullptr;
@@ -151,24 +91,13 @@ private:
     NotesCircle* m_circle = nullptr;
     StatisticsPanel* m_statistics = nullptr;
     PictureButton* m_startButton = nullptr;
-    BitmapView* m_prompt = nullptr;
-    QLabel* m_verdictLabel = nullptr; // Label1: verdict text, position and font
-    QLabel* m_promptLine1 = nullptr;  // Label8
-    QLabel* m_promptLine2 = nullptr;  // Label9
-    QTimer m_timers[4];
+    PromptView* m_prompt = nullptr;
     PanelDragger m_panelDragger;
-    DrillController* m_drillController = nullptr;
+    DrillController* m_drill = nullptr;
+    PreferencesController* m_preferences = nullptr;
 
-    QImage m_blankBanner;
-    QImage m_blankPrompt;
-    QFont m_bannerFont;
-    QFont m_promptFont;
-
-    int m_shownTag = 0;    // 1 after the first showing
-    int m_maximiseTag = 0; // 1 while maximised by the toggle
-    bool m_startAnchoredRight = false;
-    int m_startRightDistance = 0;
-    int m_startBottomDistance = 0;
+    bool m_maximised = false;
+    bool m_closeConfirmed = false; // the user has seen why the choices were not saved
 };
 
 } // namespace kelvaro

@@ -6,24 +6,25 @@
 
 namespace kelvaro {
 
-// A main-window QTimer as the drill engine drives it.
+// A QTimer as the drill engine drives it. Precise: a coarse timer may fall
+// due up to 5 % of its period early or late, which is seconds on a drill's
+// length.
 class QtDrillTimer : public DrillTimer {
 public:
-    explicit QtDrillTimer(QTimer& timer) : m_timer(timer) {}
-
-    // QTimer::start restarts a running timer; switching on one that is
-    // already on must keep its period.
-    void start() override {
-        if (!m_timer.isActive())
-            m_timer.start();
+    explicit QtDrillTimer(bool singleShot) {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setSingleShot(singleShot);
     }
+
+    void start(int milliseconds) override { m_timer.start(milliseconds); }
     void stop() override { m_timer.stop(); }
     bool isActive() const override { return m_timer.isActive(); }
-    void setInterval(int milliseconds) override { m_timer.setInterval(milliseconds); }
-    int interval() const override { return m_timer.interval(); }
+
+    QTimer& timer() { return m_timer; }
+    const QTimer& timer() const { return m_timer; }
 
 private:
-    QTimer& m_timer;
+    QTimer m_timer;
 };
 
 } // namespace kelvaro

@@ -3,7 +3,6 @@
 #include "AppIcon.h"
 #include "ErrorSink.h"
 #include "MainWindow.h"
-#include "PreferencesDialog.h"
 #include "ProgramInfo.h"
 #include "SettingsStore.h"
 
@@ -68,12 +67,7 @@ int runKelvaro(int& argc, char** argv, const StartupHook& beforeShow) {
     KelvaroApplication app(argc, argv);
     nameApplication();
 
-    // Creation order: main window, then its dialogs, which read the settings.
-    MainWindow window;
-    // Creating the preferences dialog restores the saved settings.
-    window.attachPreferences(
-        new PreferencesDialog(window, SettingsStore(settingsFolder()), &window));
-
+    MainWindow window{SettingsStore(settingsFolder())}; // restores the saved choices
     centreOnScreen(window);
     if (beforeShow)
         beforeShow(window);

@@ -1,6 +1,7 @@
 #include "TitleBar.h"
 
 #include "ArtLoader.h"
+#include "DesignSize.h"
 #include "PictureButton.h"
 #include "ProgramInfo.h"
 
@@ -12,8 +13,8 @@ namespace kelvaro {
 
 namespace {
 // Controls anchored to the right keep their distance from the right edge
-// of the 800-pixel design width.
-constexpr int DesignWidth = 800;
+// of the design width.
+constexpr int DesignWidth = DesignSize::Width;
 struct RightAnchored {
     int left;
     int top;
@@ -32,16 +33,16 @@ PictureButton* makeButton(QWidget* parent, const char* name, const QString& pict
 } // namespace
 
 TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Panel4"));
+    setObjectName(QStringLiteral("titleBar"));
     setFixedHeight(Height);
 
-    m_logo = makeButton(this, "Image5", QStringLiteral(":/art/chrome/logo.png"));
+    m_logo = makeButton(this, "logo", QStringLiteral(":/art/chrome/logo.png"));
     m_logo->setCursor(Qt::ArrowCursor);
     m_logo->move(5, 5);
     m_logo->installEventFilter(this);
 
     m_link = new QLabel(QString::fromLatin1(ProgramInfo::WebCaption), this);
-    m_link->setObjectName(QStringLiteral("Label7"));
+    m_link->setObjectName(QStringLiteral("webLink"));
     m_link->setCursor(Qt::PointingHandCursor);
     QPalette pal = m_link->palette();
     pal.setColor(QPalette::WindowText, QColor(96, 96, 96));
@@ -54,18 +55,18 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     m_link->installEventFilter(this);
 
     m_preferences =
-        makeButton(this, "suiImageButton13", QStringLiteral(":/art/chrome/preferences.png"));
+        makeButton(this, "preferencesButton", QStringLiteral(":/art/chrome/preferences.png"));
     m_preferences->setDisabledPicture(
         loadArt(QStringLiteral(":/art/chrome/preferences-disabled.png"), devicePixelRatioF()));
     m_preferences->setFixedSize(40, 40);
     m_preferences->setToolTip(QStringLiteral("Preferences"));
 
     m_skin = new PictureButton(this);
-    m_skin->setObjectName(QStringLiteral("Image322"));
+    m_skin->setObjectName(QStringLiteral("skinButton"));
     m_skin->resize(100, 42);
 
-    m_maximise = makeButton(this, "Image7", QStringLiteral(":/art/chrome/maximise.png"));
-    m_close = makeButton(this, "Image6", QStringLiteral(":/art/chrome/close.png"));
+    m_maximise = makeButton(this, "maximiseButton", QStringLiteral(":/art/chrome/maximise.png"));
+    m_close = makeButton(this, "closeButton", QStringLiteral(":/art/chrome/close.png"));
 
     connect(m_maximise, &PictureButton::clicked, this, &TitleBar::maximiseToggled);
     connect(m_close, &PictureButton::clicked, this, &TitleBar::closeClicked);
@@ -87,7 +88,8 @@ void TitleBar::resizeEvent(QResizeEvent*) {
 
 void TitleBar::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    Q_EMIT movePressed(event->globalPosition().toPoint());
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT movePressed(event->globalPosition().toPoint());
 }
 
 void TitleBar::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -95,19 +97,32 @@ void TitleBar::mouseDoubleClickEvent(QMouseEvent* event) {
     Q_EMIT maximiseToggled();
 }
 
+// The link is a link and nothing else: it opens on a left click released
+// over it, and no press or double-click on it moves or maximises the window.
 bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto* press = static_cast<QMouseEvent*>(event);
-        if (watched == m_logo) {
-            Q_EMIT movePressed(press->globalPosition().toPoint());
-            return true;
-        }
-        if (watched == m_link && press->button() == Qt::LeftButton) {
-            Q_EMIT linkClicked();
-            return true;
-        }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (watched == m_logo && event->type() == QEvent::MouseButtonPress) {
+        if (mouse->button() == Qt::LeftButton)
+            Q_EMIT movePressed(mouse->globalPosition().toPoint());
+        return true;
     }
-    return QWidget::eventFilter(watched, event);
+    if (watched != m_link)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_linkPressed = mouse->button() == Qt::LeftButton;
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (m_linkPressed && mouse->button() == Qt::LeftButton &&
+            m_link->rect().contains(mouse->position().toPoint()))
+            Q_EMIT linkClicked();
+        m_linkPressed = false;
+        return true;
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
 } // namespace kelvaro

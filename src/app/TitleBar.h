@@ -27,7 +27,7 @@ public:
     QLabel* link() const { return m_link; }
 
 Q_SIGNALS:
-    void movePressed(QPoint globalPos);
+    void movePressed(QPoint globalPos); // a left press that may start a move
     void maximiseToggled();
     void closeClicked();
     void linkClicked();
@@ -46,6 +46,7 @@ private:
     PictureButton* m_skin = nullptr;
     PictureButton* m_maximise = nullptr;
     PictureButton* m_close = nullptr;
+    bool m_linkPressed = false;
 };
 
 } // namespace kelvaro

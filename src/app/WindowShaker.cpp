@@ -2,32 +2,45 @@
 
 #include "RandomSource.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 
-#include <chrono>
+#include <algorithm>
 
 namespace kelvaro {
 
-void ShakeWindow(QWidget& window, RandomSource& random, const std::function<long long()>& now) {
-    const QPoint start = window.pos();
-    const long long t0 = now();
-    while (now() - t0 < 200) {
-        const int r = random.uniform(0, 19);
-        const int dx = random.uniform(0, 19);
-        const int dy = random.uniform(0, 19);
-        window.move(r % 2 ? start + QPoint(dx, dy) : start - QPoint(dx, dy));
-        QGuiApplication::sync(); // make each jump reach the screen
-    }
-    window.move(start);
-    QGuiApplication::sync();
+WindowShaker::WindowShaker(QWidget& window, RandomSource& random, QObject* parent)
+    : QObject(parent), m_window(&window), m_random(random) {
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(JumpInterval);
+    connect(&m_timer, &QTimer::timeout, this, &WindowShaker::jump);
 }
 
-void ShakeWindow(QWidget& window, RandomSource& random) {
-    ShakeWindow(window, random, [] {
-        using namespace std::chrono;
-        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    });
+void WindowShaker::start(int milliseconds) {
+    if (!m_window)
+        return;
+    if (!isShaking())
+        m_home = m_window->pos();
+    m_jumpsLeft = std::max(1, milliseconds / JumpInterval);
+    m_timer.start();
+    jump();
+}
+
+void WindowShaker::stop() {
+    if (!isShaking())
+        return;
+    m_timer.stop();
+    if (m_window)
+        m_window->move(m_home);
+}
+
+void WindowShaker::jump() {
+    if (!m_window || m_jumpsLeft-- <= 0) {
+        stop();
+        return;
+    }
+    const int direction = m_random.uniform(0, 19);
+    const QPoint offset(m_random.uniform(0, 19), m_random.uniform(0, 19));
+    m_window->move(direction % 2 ? m_home + offset : m_home - offset);
 }
 
 } // namespace kelvaro

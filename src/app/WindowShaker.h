@@ -1,6 +1,9 @@
 #pragma once
 
-#include <functional>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
 
 class QWidget;
 
@@ -8,13 +11,29 @@ namespace kelvaro {
 
 class RandomSource;
 
-// Shakes a window for 200 ms by jumping it up to 19 pixels around its
-// place, then puts it back exactly where it was. It blocks the caller and
-// handles no events; the moves are flushed to the display as they happen.
-// `now` gives milliseconds and is a seam for tests.
-void ShakeWindow(QWidget& window, RandomSource& random, const std::function<long long()>& now);
+// Shakes a window after a wrong answer: for a given time it jumps up to 19
+// pixels around its place on a timer, then stands exactly where it was. It
+// never blocks or dispatches events, so a stop, the end of a drill or a
+// close can cut it short at any moment, which puts the window back at once.
+class WindowShaker : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int JumpInterval = 20; // ms between jumps
 
-// The same on the steady clock.
-void ShakeWindow(QWidget& window, RandomSource& random);
+    WindowShaker(QWidget& window, RandomSource& random, QObject* parent = nullptr);
+
+    void start(int milliseconds);
+    void stop();
+    bool isShaking() const { return m_timer.isActive(); }
+
+private:
+    void jump();
+
+    QPointer<QWidget> m_window;
+    RandomSource& m_random;
+    QTimer m_timer;
+    QPoint m_home;
+    int m_jumpsLeft = 0;
+};
 
 } // namespace kelvaro

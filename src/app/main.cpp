@@ -1,18 +1,21 @@
 // Kelvaro: a fretboard and treble-staff trainer.
 //
-// The program is layered as a pipeline from data to pixels:
-//   model    - note spellings, the spelling table and the fretboard geometry
-//              (plain C++, no widgets);
-//   drill    - the drill engine: questions, judging, pacing and statistics,
-//              a state machine driven through timer and random seams;
-//   views    - the staff, the fretboard and the notes circle, which take data
-//              through setters and report the user's actions as signals;
-//   settings - the settings file, the preferences dialog (the store of the
-//              user's choices) and the drill info dialog;
-//   app      - start-up and the main window, which owns the shared state and
-//              connects the views to the engine.
-// Start-up (Startup.cpp): application, main window, preferences dialog (which restores the
-// settings), drill info dialog, then the event loop shows the main window.
+// The program is layered as a pipeline from data to pixels, one library each:
+//   model    - positions, note spellings, the spelling table, the skins, the
+//              fretboard and staff geometry and the Settings value (plain C++);
+//   drill    - the drill engine, which owns the drill (phase, question, counts,
+//              clock) and takes commands carrying data: start/stop, timers
+//              falling due, answers (a position, a pitch class, a written
+//              note); it shows through the DrillView interface (plain C++);
+//   views    - the fretboard, the staff, the notes circle, the statistics
+//              panel: they take data through setters and report what the user
+//              did through signals;
+//   settings - the settings file, the preferences dialog (an editor of a copy
+//              of the Settings) and the drill info dialog;
+//   app      - start-up and the main window, which composes the views and
+//              connects them: the drill controller is the engine's screen and
+//              drives its timers; the preferences controller restores, edits
+//              and saves the choices; nothing waits in a nested event loop.
 #include "Startup.h"
 
 int main(int argc, char** argv) {

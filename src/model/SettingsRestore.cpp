@@ -106,7 +106,8 @@ SettingsRestore::Result SettingsRestore::apply(const std::vector<std::string>& l
     reader.readIndex(RangeLine + 1, DrillModeCount, record.drillMode);
     reader.readIndex(RangeLine + 2, DrillTypeCount, record.drillType);
     // At start-up the spin edits get their range only after loading.
-    readFrets(reader, record, skin == SkinChoice::KeepShown ? skinOrClassical(record.skin).lastFret : 0);
+    readFrets(reader, record,
+              skin == SkinChoice::KeepShown ? skinOrClassical(record.skin).lastFret : 0);
     for (int i = 0; i < Settings::OptionCount; ++i)
         reader.readBoolean(FirstOptionLine + i, record.options[i]);
     for (int i = 0; i < Settings::StringCount; ++i)
@@ -144,12 +145,12 @@ void SettingsRestore::makeConsistent(Settings& record) {
 
 void SettingsRestore::switchSkin(Settings& settings, const Skin& skin) {
     settings.skin = std::string(skin.keyword);
-    settings.lowFret = std::clamp(settings.lowFret, 0, skin.lastFret);
     if (settings.highFret > skin.lastFret) {
         settings.highFret = skin.lastFret;
         if (settings.highFret < settings.lowFret)
             settings.lowFret = 0;
     }
+    settings.lowFret = std::clamp(settings.lowFret, 0, skin.lastFret);
     int low = 0;
     int high = 0;
     if (RangePreset::lookUp(settings.rangeIndex, skin.keyword, low, high)) {

@@ -8,73 +8,66 @@
 namespace kelvaro {
 
 namespace {
-const std::string NoNote;
+// A natural owns the rows from its head top down to just above the next
+// lower natural's head top.
+constexpr int RowsPerNatural = 6;
 } // namespace
 
-std::string UpperCased(std::string_view text) {
+std::string upperCased(std::string_view text) {
     std::string result(text);
     for (char& c : result)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return result;
 }
 
-void StaffGeometry::SetStaffConstants(int headTop, int sharpTop, int flatTop, int doubleSharpTop) {
-    StaffBaseTop = headTop;
-    StaffStep = 6;
-    SharpOffset = headTop - sharpTop;
-    FlatOffset = headTop - flatTop;
-    DoubleSharpOffset = doubleSharpTop - headTop;
-    LowLedgerLimit = StaffTop("D2");
-    HighLedgerLimit = StaffTop("E3");
+void StaffGeometry::setStartTops(int headTop, int sharpTop, int flatTop, int doubleSharpTop) {
+    m_baseTop = headTop;
+    m_step = 6;
+    m_sharpOffset = headTop - sharpTop;
+    m_flatOffset = headTop - flatTop;
+    m_doubleSharpOffset = doubleSharpTop - headTop;
+    m_lowLedgerLimit = this->headTop("D2");
+    m_highLedgerLimit = this->headTop("E3");
 }
 
-int StaffGeometry::StaffTop(std::string_view name) const {
+int StaffGeometry::headTop(std::string_view name) const {
     int result = -1;
     for (size_t i = 0; i < NaturalNotes.size(); ++i) {
         if (name.starts_with(NaturalNotes[i]))
-            result = StaffBaseTop - static_cast<int>(i) * StaffStep;
+            result = m_baseTop - static_cast<int>(i) * m_step;
     }
     return result;
 }
 
-int StaffGeometry::LowerCoverTop(std::string_view low, int headHeight) const {
-    const int a = StaffTop(UpperCased(low));
-    return std::max(a, LowLedgerLimit) + headHeight - 3;
+int StaffGeometry::lowerCoverTop(std::string_view low, int headHeight) const {
+    const int top = headTop(upperCased(low));
+    return std::max(top, m_lowLedgerLimit) + headHeight - 3;
 }
 
-int StaffGeometry::UpperCoverBottom(std::string_view high) const {
-    const int c = StaffTop(UpperCased(high));
-    return c < HighLedgerLimit ? c + 3 : HighLedgerLimit - 2;
+int StaffGeometry::upperCoverBottom(std::string_view high) const {
+    const int top = headTop(upperCased(high));
+    return top < m_highLedgerLimit ? top + 3 : m_highLedgerLimit - 2;
 }
 
-void StaffGeometry::EmptyStaffPixelMap() {
-    for (auto& entry : m_pixelNotes)
-        entry.clear();
-}
-
-void StaffGeometry::BuildStaffPixelMap() {
-    for (const auto name : NaturalNotes) {
-        const int t = StaffTop(name);
-        for (int i = t - 5; i <= t; ++i) {
-            if (i >= 0 && i < PixelMapSize)
-                m_pixelNotes[static_cast<size_t>(i)] = std::string(name);
-        }
+// Lower naturals are written first, so where rows are shared (a step below
+// six) the higher natural wins.
+std::string_view StaffGeometry::noteAtRow(int y) const {
+    std::string_view found;
+    for (const std::string_view name : NaturalNotes) {
+        const int top = headTop(name);
+        if (y >= top && y < top + RowsPerNatural)
+            found = name;
     }
+    return found;
 }
 
-const std::string& StaffGeometry::StaffPixelNote(int index) const {
-    if (index < 0 || index >= PixelMapSize)
-        return NoNote;
-    return m_pixelNotes[static_cast<size_t>(index)];
-}
-
-std::string StaffGeometry::WrittenNoteAt(int x, int y, int headLeft, int headWidth) const {
-    std::string name = NoteAtRow(y);
+std::string StaffGeometry::writtenNoteAt(int x, int y) const {
+    std::string name(noteAtRow(y));
     if (name.empty())
         return name;
-    if (x < headLeft)
+    if (x < HeadLeft)
         name += 'f';
-    else if (x > headLeft + headWidth)
+    else if (x > HeadLeft + HeadWidth)
         name += 's';
     return name;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DrillChoice.h"
+
 #include <array>
 #include <string>
 
@@ -9,7 +11,7 @@ namespace kelvaro {
 // drill-type list, read from the built-in text data/drill_descriptions.txt.
 class DrillDescriptions {
 public:
-    static constexpr int Count = 5;
+    static constexpr int Count = DrillTypeCount;
 
     static const std::array<std::string, Count>& all();
     static const std::string& of(int drillType); // empty text outside 0..4

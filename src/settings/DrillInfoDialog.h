@@ -8,13 +8,11 @@ class QLabel;
 
 namespace kelvaro {
 
-class PreferenceSource;
-
-// The drill info dialog: a small borderless picture window shown modally
-// before a drill (Tag 0: the drill mode, type and description from the
-// preferences) and after one (Tag 1: the main window's score lines and
-// "Drill over!"). Created once, hidden between uses; a click on the "OK" of
-// its picture closes it.
+// The small borderless picture window around a drill: before it, a
+// briefing (the drill mode, type and description); after it, a summary
+// (the score lines and "Drill over!"). The caller fills it and opens it
+// with open(); a click on the "OK" of its picture accepts it, and it shows
+// centred on the main window.
 class DrillInfoDialog : public QDialog {
     Q_OBJECT
 public:
@@ -23,16 +21,16 @@ public:
 
     explicit DrillInfoDialog(QWidget* mainWindow);
 
-    int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
+    void setBriefing(const QString& mode, const QString& type, const QString& description);
+    // The statistics panel's lines as it shows them ("correct answers: 3").
+    void setSummary(const QString& correct, const QString& wrong, const QString& successRate);
 
-    // Where the texts come from; both are read each time the dialog shows.
-    void setPreferenceSource(const PreferenceSource* preferences) { m_preferences = preferences; }
-    void setScoreLabels(const QLabel* correct, const QLabel* wrong, const QLabel* successRate);
-
-    QLabel* infoLine(int index) const { return m_lines.at(static_cast<size_t>(index)); } // 0..2
+    QLabel* infoLine(int index) const {
+        return m_lines.at(static_cast<std::size_t>(index));
+    } // 0..2
     QLabel* message() const { return m_message; }
     QLabel* okArea() const { return m_okArea; }
+    QLabel* picture() const { return m_picture; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,15 +38,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormShow();
     void centreOnMainWindow();
-    void fillBeforeDrill();
-    void fillAfterDrill();
+    void showLines(const std::array<QString, 3>& lines, const QString& message, bool boldMessage);
 
-    int m_tag = 0;
-    const PreferenceSource* m_preferences = nullptr;
-    std::array<const QLabel*, 3> m_scoreLabels{};
     std::array<QLabel*, 3> m_lines{};
+    QLabel* m_picture = nullptr;
     QLabel* m_message = nullptr;
     QLabel* m_okArea = nullptr;
 };

@@ -1,71 +1,234 @@
 #include "PreferencesDialog.h"
 
+#include "DrillTexts.h"
+#include "PreferencesPage.h"
+#include "RangePreset.h"
+#include "SettingsRestore.h"
+#include "Skin.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QWindow>
 
 namespace kelvaro {
 
-PreferencesDialog::PreferencesDialog(PreferencesHost& host, SettingsStore store, QWidget* parent)
-    : QDialog(parent), m_host(host), m_store(std::move(store)) {
-    setObjectName(QStringLiteral("Form2"));
+namespace {
+
+QFont dialogFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11); // 8 points at 96 dots per inch
+    return font;
+}
+
+std::size_t at(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+} // namespace
+
+PreferencesDialog::PreferencesDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("preferencesDialog"));
     setWindowTitle(QStringLiteral("Kelvaro Preferences"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFixedSize(ClientWidth, ClientHeight);
-    setModal(true);
-    m_saveFailureNotice = [this](const QString& text) {
-        QMessageBox::warning(this, windowTitle(), text);
-    };
-    createControls();
-    connectHandlers();
-    FormCreate();
+    setFont(dialogFont());
+    m_page = new PreferencesPage(this);
+    m_page->setGeometry(6, 5, 354, 486);
+    applyLook();
+    connectControls();
+    setSettings(Settings{});
 }
 
-int PreferencesDialog::drillModeIndex() const {
-    return m_drillModeList->currentIndex();
-}
-int PreferencesDialog::drillTypeIndex() const {
-    return m_drillTypeList->currentIndex();
-}
-
-bool PreferencesDialog::allowDoubleSharps() const {
-    return m_options[SettingsRecord::DoubleSharpsOption]->isChecked();
-}
-
-bool PreferencesDialog::allowDoubleFlats() const {
-    return m_options[SettingsRecord::DoubleFlatsOption]->isChecked();
-}
-
-bool PreferencesDialog::shakeOnWrongAnswer() const {
-    return m_options[SettingsRecord::ShakeOption]->isChecked();
-}
-
-bool PreferencesDialog::showInfoBeforeDrill() const {
-    return m_options[SettingsRecord::ShowInfoOption]->isChecked();
+void PreferencesDialog::setSettings(const Settings& settings) {
+    m_openedWith = settings;
+    Settings shown = settings;
+    SettingsRestore::makeConsistent(shown);
+    const QScopedValueRollback writing(m_writingControls, true);
+    showFretLimits(skinOrClassical(shown.skin).lastFret);
+    m_page->drillModeList()->setCurrentIndex(shown.drillMode);
+    m_page->drillTypeList()->setCurrentIndex(shown.drillType);
+    m_page->rangeList()->setCurrentIndex(shown.rangeIndex);
+    m_page->lowFretEdit()->setValue(shown.lowFret);
+    m_page->highFretEdit()->setValue(shown.highFret);
+    const bool custom = shown.rangeIndex == RangePreset::CustomIndex;
+    m_page->lowFretEdit()->setEnabled(custom);
+    m_page->highFretEdit()->setEnabled(custom);
+    for (int i = 0; i < Settings::OptionCount; ++i)
+        m_page->optionBox(static_cast<Settings::Option>(i))->setChecked(shown.options[at(i)]);
+    for (int i = 0; i < Settings::StringCount; ++i)
+        m_page->stringBox(i + 1)->setChecked(shown.strings[at(i)]);
+    stabilize();
 }
 
-// The texts the drill info dialog repeats: what the two lists show and the
-// description under them.
-std::string PreferencesDialog::drillModeText() const {
-    return m_drillModeList->currentText().toStdString();
+Settings PreferencesDialog::settings() const {
+    Settings edited = m_openedWith;
+    edited.rangeIndex = m_page->rangeList()->currentIndex();
+    edited.drillMode = m_page->drillModeList()->currentIndex();
+    edited.drillType = m_page->drillTypeList()->currentIndex();
+    edited.lowFret = m_page->lowFretEdit()->value();
+    edited.highFret = m_page->highFretEdit()->value();
+    for (int i = 0; i < Settings::OptionCount; ++i)
+        edited.options[at(i)] = m_page->optionBox(static_cast<Settings::Option>(i))->isChecked();
+    for (int i = 0; i < Settings::StringCount; ++i)
+        edited.strings[at(i)] = m_page->stringBox(i + 1)->isChecked();
+    SettingsRestore::makeConsistent(edited);
+    return edited;
 }
 
-std::string PreferencesDialog::drillTypeText() const {
-    return m_drillTypeList->currentText().toStdString();
+void PreferencesDialog::reject() {
+    const Settings original = m_openedWith;
+    setSettings(original);
+    QDialog::reject();
 }
 
-std::string PreferencesDialog::drillDescription() const {
-    return m_description->text().toStdString();
+// Lists count the user's picks only (activated); boxes and fret edits
+// report every change, and edit() tells the dialog's own writes apart.
+void PreferencesDialog::connectControls() {
+    connect(m_page->rangeList(), &QComboBox::activated, this,
+            [this] { edit(&PreferencesDialog::applyRangePreset); });
+    connect(m_page->drillModeList(), &QComboBox::activated, this, [this] { edit(); });
+    connect(m_page->drillTypeList(), &QComboBox::activated, this, [this] { edit(); });
+    connect(m_page->drillTypeList(), &QComboBox::currentIndexChanged, this,
+            &PreferencesDialog::updateDescription);
+    connect(m_page->highFretEdit(), &QSpinBox::valueChanged, this,
+            [this] { edit(&PreferencesDialog::applyHighFretRule); });
+    connect(m_page->lowFretEdit(), &QSpinBox::valueChanged, this, [this] { edit(); });
+    for (int i = 0; i < Settings::OptionCount; ++i)
+        connect(m_page->optionBox(static_cast<Settings::Option>(i)), &QCheckBox::toggled, this,
+                [this] { edit(); });
+    for (int stringNo = 1; stringNo <= Settings::StringCount; ++stringNo)
+        connect(m_page->stringBox(stringNo), &QCheckBox::toggled, this, [this] { edit(); });
+    connect(m_page->okButton(), &QPushButton::clicked, this, &PreferencesDialog::accept);
+    connect(m_page->cancelButton(), &QPushButton::clicked, this, &PreferencesDialog::reject);
 }
 
-bool PreferencesDialog::forceString() const {
-    return m_options[SettingsRecord::ForceStringOption]->isChecked();
+// The user changed a control: its rule may move other controls, and the
+// edited value is reported once for the whole change.
+void PreferencesDialog::edit(Rule rule) {
+    if (m_writingControls)
+        return;
+    if (rule) {
+        const QScopedValueRollback writing(m_writingControls, true);
+        (this->*rule)();
+    }
+    stabilize();
+    Q_EMIT settingsEdited(settings());
 }
 
-void PreferencesDialog::setSaveFailureNotice(std::function<void(const QString&)> notice) {
-    m_saveFailureNotice = std::move(notice);
+// A preset fills the fret edits and locks them; "Custom" unlocks them with
+// the values they show.
+void PreferencesDialog::applyRangePreset() {
+    const int index = m_page->rangeList()->currentIndex();
+    int low = 0;
+    int high = 0;
+    if (RangePreset::lookUp(index, m_openedWith.skin, low, high)) {
+        m_page->lowFretEdit()->setValue(low);
+        m_page->highFretEdit()->setValue(high);
+    }
+    const bool custom = index == RangePreset::CustomIndex;
+    m_page->lowFretEdit()->setEnabled(custom);
+    m_page->highFretEdit()->setEnabled(custom);
+}
+
+// Only the high fret is watched: a low fret typed above it is refused by
+// stabilize() instead, so the user sees why.
+void PreferencesDialog::applyHighFretRule() {
+    if (m_page->highFretEdit()->value() < m_page->lowFretEdit()->value())
+        m_page->lowFretEdit()->setValue(0);
+}
+
+void PreferencesDialog::updateDescription() {
+    m_page->descriptionLabel()->setText(
+        DrillTexts::description(m_page->drillTypeList()->currentIndex()));
+}
+
+// Ok is offered only for choices questions can be drawn from.
+void PreferencesDialog::stabilize() {
+    bool anyString = false;
+    for (int stringNo = 1; stringNo <= Settings::StringCount; ++stringNo)
+        anyString = anyString || m_page->stringBox(stringNo)->isChecked();
+    QString why;
+    if (!anyString)
+        why = QStringLiteral("Choose at least one string.");
+    else if (m_page->lowFretEdit()->value() > m_page->highFretEdit()->value())
+        why = QStringLiteral("The low fret is above the high fret.");
+    m_page->okNote()->setText(why);
+    m_page->okButton()->setEnabled(why.isEmpty());
+}
+
+void PreferencesDialog::showFretLimits(int lastFret) {
+    m_page->lowFretEdit()->setRange(0, lastFret);
+    m_page->highFretEdit()->setRange(0, lastFret);
+}
+
+// A clean light look: white page, quiet group frames, blue accents.
+void PreferencesDialog::applyLook() {
+    setStyleSheet(QStringLiteral(R"(
+        QDialog { background: #eceef2; }
+        QGroupBox {
+            border: 1px solid #c3c8d0; border-radius: 4px;
+            margin-top: 6px; background: #fbfcfd;
+        }
+        QGroupBox::title {
+            subcontrol-origin: margin; subcontrol-position: top left;
+            left: 8px; padding: 0 3px; color: #23406e; background: white;
+        }
+        QLabel#descriptionLabel { color: #1c4fb5; }
+        QLabel#okNote { color: #b3261e; }
+        QCheckBox { spacing: 3px; }
+        QPushButton {
+            border: 1px solid #686868; border-radius: 3px; padding: 2px 8px;
+            background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e3e6eb);
+        }
+        QPushButton:hover { border-color: #3b6fc9; }
+        QPushButton:pressed { background: #d6dbe3; }
+        QPushButton:disabled { color: #9aa0a8; border-color: #b9bec6; background: #f1f2f4; }
+    )"));
+    // Size the boxes with the sheet applied; the tight gap between box and
+    // text keeps "1st (High E)" clear of the second column and lets "Shake on
+    // wrong answer" fit its group.
+    for (QCheckBox* box : findChildren<QCheckBox*>()) {
+        box->ensurePolished();
+        box->adjustSize();
+    }
+}
+
+// Only Ok, Cancel and the close button end the dialog: QDialog would take
+// Escape as Cancel. (Enter reaches no default button: the page's buttons
+// are never default.)
+void PreferencesDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// The margin around the page drags the dialog: the platform's own move
+// where it has one, otherwise the dialog follows the pointer.
+void PreferencesDialog::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    QWindow* window = windowHandle();
+    if (window && window->startSystemMove())
+        return;
+    m_dragging = true;
+    m_dragOffset = event->globalPosition().toPoint() - pos();
+}
+
+void PreferencesDialog::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragging)
+        move(event->globalPosition().toPoint() - m_dragOffset);
+}
+
+void PreferencesDialog::mouseReleaseEvent(QMouseEvent*) {
+    m_dragging = false;
 }
 
 } // namespace kelvaro

@@ -1,136 +1,67 @@
 #pragma once
 
-#include "PreferenceSource.h"
-#include "SettingsRecord.h"
-#include "SettingsRestore.h"
-#include "SettingsStore.h"
+#include "Settings.h"
 
 #include <QDialog>
 
-#include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-
 namespace kelvaro {
 
-class PreferencesHost;
-class SpinEdit;
-class TabFrame;
+class PreferencesPage;
 
-// The preferences dialog: the single store of the user's choices. The drill
-// engine and the views ask it (PreferenceSource) when they need a choice;
-// its Ok step and range handler copy the fret range, the strings and the
-// forced-string flag into the shared limits; it reads and writes the
-// settings file. Creating it restores the saved settings.
-class PreferencesDialog : public QDialog, public PreferenceSource {
+// The preferences dialog: an editor of one Settings value. The caller hands
+// it a value with setSettings(), opens it with open() and acts on
+// finished(): on Accepted it takes settings(), on Rejected it goes back to
+// openedWith(). While it is open, settingsEdited() lets the caller preview
+// the edited value. The dialog stores nothing and reads nothing but what it
+// is given.
+class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 370;
     static constexpr int ClientHeight = 500;
 
-    PreferencesDialog(PreferencesHost& host, SettingsStore store, QWidget* parent = nullptr);
+    explicit PreferencesDialog(QWidget* parent = nullptr);
 
-    // PreferenceSource.
-    int drillModeIndex() const override;
-    int drillTypeIndex() const override;
-    bool allowDoubleSharps() const override;
-    bool allowDoubleFlats() const override;
-    bool shakeOnWrongAnswer() const override;
-    bool showInfoBeforeDrill() const override;
-    std::string drillModeText() const override;
-    std::string drillTypeText() const override;
-    std::string drillDescription() const override;
-    bool forceString() const;
+    // The value to edit, and what Cancel returns to. The fret edits reach
+    // up to the last fret of the value's skin.
+    void setSettings(const Settings& settings);
+    // The value the controls show, made consistent (at least one string,
+    // the low fret not above the high fret); the skin is the one given.
+    Settings settings() const;
+    const Settings& openedWith() const { return m_openedWith; }
 
-    // Controls, for the drill info dialog and for tests.
-    QComboBox* rangeList() const { return m_rangeList; }
-    QComboBox* drillModeList() const { return m_drillModeList; }
-    QComboBox* drillTypeList() const { return m_drillTypeList; }
-    SpinEdit* lowFretEdit() const { return m_lowFret; }
-    SpinEdit* highFretEdit() const { return m_highFret; }
-    QCheckBox* optionBox(SettingsRecord::Option option) const { return m_options[option]; }
-    QCheckBox* stringItem(int stringNo) const { return m_strings[stringNo - 1]; } // 1..6
-    QLabel* descriptionText() const { return m_description; }
-    QLabel* okNote() const { return m_okNote; }
-    QPushButton* okButton() const { return m_okButton; }
-    QPushButton* cancelButton() const { return m_cancelButton; }
-    const SettingsStore& store() const { return m_store; }
-    bool prefsOpen() const { return m_prefsOpen; }
+    PreferencesPage* page() const { return m_page; }
 
-    // The skin button switched the fretboard: new spin-edit maxima, the high
-    // fret limited to them, and the selected range applied again.
-    void onSkinSwitched(int lastFret);
+public Q_SLOTS:
+    // Puts the controls back to openedWith(), so that nothing read from the
+    // dialog after Cancel carries the cancelled edits.
+    void reject() override;
 
-    // Handlers, also run by code to re-apply their effect.
-    void suiComboBox1Change(); // range list
-    void suiSpinEdit2Change(); // high-fret rule
-    void suiComboBox3Change(); // drill type
-    void suiCheckBox2Click();  // left-handed toggle
-    void suiCheckBox5Click();  // white-staff toggle
-    void suiButton1Click();    // Ok
-    void suiButton2Click();    // Cancel
-
-    // The settings file. SaveSettings returns false when the file could not
-    // be written; LoadSettings returns false when there was nothing to read.
-    bool SaveSettings();
-    bool LoadSettings(SettingsRestore::Skin skin);
-
-    // How the user is told that the settings could not be saved (a message
-    // box unless replaced, e.g. by a test).
-    void setSaveFailureNotice(std::function<void(const QString&)> notice);
+Q_SIGNALS:
+    // After every change by the user (never for setSettings()).
+    void settingsEdited(const kelvaro::Settings& edited);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // PreferencesDialogLayout.cpp
-    void createControls();
-    QGroupBox* createDrillOptions(QWidget* tab);
-    QGroupBox* createFretRange(QWidget* tab);
-    QGroupBox* createStrings(QWidget* tab);
-    QGroupBox* createMiscSettings(QWidget* tab);
-    void createButtons(QWidget* tab);
+    using Rule = void (PreferencesDialog::*)();
+
     void applyLook();
-    // PreferencesDialogHandlers.cpp
-    void connectHandlers();
-    void FormCreate();
-    bool okStep();
+    void connectControls();
+    void edit(Rule rule = nullptr);
+    void applyRangePreset();
+    void applyHighFretRule();
+    void updateDescription();
     void stabilize();
-    void tellSaveFailed();
-    // PreferencesDialogSettings.cpp
-    SettingsRecord recordFromControls() const;
-    void showRecord(const SettingsRecord& record);
-    void setSpinMaxima(int lastFret);
+    void showFretLimits(int lastFret);
 
-    PreferencesHost& m_host;
-    SettingsStore m_store;
-    std::function<void(const QString&)> m_saveFailureNotice;
-
-    TabFrame* m_tab = nullptr;
-    QComboBox* m_rangeList = nullptr;     // suiComboBox1
-    QComboBox* m_drillModeList = nullptr; // suiComboBox2
-    QComboBox* m_drillTypeList = nullptr; // suiComboBox3
-    SpinEdit* m_lowFret = nullptr;        // suiSpinEdit1
-    SpinEdit* m_highFret = nullptr;       // suiSpinEdit2
-    QCheckBox* m_options[SettingsRecord::OptionCount] = {};
-    QCheckBox* m_strings[SettingsRecord::StringCount] = {};
-    QLabel* m_description = nullptr; // StaticText1
-    QLabel* m_okNote = nullptr;      // why Ok is unavailable
-    QPushButton* m_okButton = nullptr;
-    QPushButton* m_cancelButton = nullptr;
-
-    bool m_prefsOpen = false;
-    int m_rangeTag = 0;     // range shown when the dialog opened
-    int m_drillTypeTag = 0; // drill type shown when the dialog opened
+    PreferencesPage* m_page = nullptr;
+    Settings m_openedWith;
+    bool m_writingControls = false; // the dialog, not the user, moves a control
     bool m_dragging = false;
     QPoint m_dragOffset;
 };

@@ -1,9 +1,13 @@
 #include "SettingsStore.h"
 
+#include "SettingsRestore.h"
+#include "SettingsText.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
+
+#include <filesystem>
 
 namespace kelvaro {
 
@@ -11,6 +15,14 @@ namespace {
 // A settings file is twenty short lines; anything far larger is not one,
 // and reading it whole would only waste memory.
 constexpr qint64 MaxFileSize = 64 * 1024;
+
+// Only "no such file" is absence. A folder on the way that may not be
+// searched hides whether the file is there, which is not the same.
+bool isAbsent(const QString& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(QFile::encodeName(path).toStdString(), error);
+    return status.type() == std::filesystem::file_type::not_found;
+}
 } // namespace
 
 SettingsStore::SettingsStore(QString folder) : m_folder(std::move(folder)) {
@@ -22,21 +34,25 @@ QString SettingsStore::filePath() const {
     return QDir(m_folder).filePath(QString::fromLatin1(FileName));
 }
 
-bool SettingsStore::exists() const {
-    return QFileInfo(filePath()).isFile();
-}
-
-std::optional<std::string> SettingsStore::read() const {
+// A file that is there but cannot be read is kept apart from no file at
+// all: it may hold the user's choices, so the caller must not treat it as a
+// first run and write over it unasked.
+SettingsStore::Loaded SettingsStore::load() const {
     QFile file(filePath());
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return {Settings{}, isAbsent(filePath()) ? ReadStatus::Missing : ReadStatus::Unreadable};
     const QByteArray bytes = file.read(MaxFileSize);
     if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes.toStdString();
+        return {Settings{}, ReadStatus::Unreadable};
+    const auto lines = SettingsText::splitLines(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return {
+        SettingsRestore::apply(lines, Settings{}, SettingsRestore::SkinChoice::FromFile).settings,
+        ReadStatus::Read};
 }
 
-bool SettingsStore::write(const std::string& bytes, QString* error) const {
+bool SettingsStore::save(const Settings& settings, QString* error) const {
+    const std::string bytes = SettingsText::format(settings);
     QSaveFile file(filePath());
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) {
@@ -48,6 +64,12 @@ bool SettingsStore::write(const std::string& bytes, QString* error) const {
     if (!ok && error)
         *error = file.errorString();
     return ok;
+}
+
+QString SettingsStore::saveFailureText() const {
+    return QStringLiteral("Your settings could not be saved to %1. "
+                          "Your choices stay in effect until Kelvaro is closed.")
+        .arg(filePath());
 }
 
 } // namespace kelvaro

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QString>
 #include <QWidget>
+
+#include <initializer_list>
 
 namespace kelvaro {
 
 // Shows a bitmap 1:1 at its top-left corner: the verdict banner and the
-// Visualize prompt, whose texts are drawn into their bitmaps. The bitmap
-// holds one pixel per logical pixel and is what the program reads back; on
-// a screen with more device pixels a sharp copy (the same drawing with that
-// device pixel ratio) may be painted in its place.
+// Visualize prompt, whose texts are drawn into their bitmaps as smooth text
+// on black. The bitmap holds one pixel per logical pixel and is what is read
+// back; on a screen with more device pixels a sharp copy (the same drawing
+// at that device pixel ratio) is painted in its place.
 class BitmapView : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +31,16 @@ Q_SIGNALS:
     void pressed(Qt::MouseButton button, QPoint pos);
 
 protected:
+    // One line of text, drawn from its top-left point in the widget's font.
+    struct Caption {
+        QPoint topLeft;
+        QString text;
+        QColor colour;
+    };
+    // The widget's size in black with the captions drawn on it, at 1x and,
+    // on a sharp screen, at the screen's ratio.
+    void drawCaptions(std::initializer_list<Caption> captions);
+
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 

@@ -1,6 +1,8 @@
 #include "FretboardView.h"
 
 #include "ArtLoader.h"
+#include "NoteSpelling.h"
+#include "SpellingTable.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,114 +11,115 @@
 
 namespace kelvaro {
 
-FretboardView::FretboardView(UserLimits& limits, DrillState& drill, const SpellingTable& table,
-                             SpellingList& spellings, QWidget* parent)
-    : QWidget(parent), m_limits(limits), m_drill(drill), m_table(table), m_spellings(spellings),
-      m_geometry(limits) {
-    setObjectName(QStringLiteral("Image321"));
+namespace {
+QImage skinPicture(const Skin& skin) {
+    const QString name = QString::fromLatin1(skin.picture.data(), qsizetype(skin.picture.size()));
+    return QImage(QStringLiteral(":/art/fretboard/") + name + QStringLiteral(".jpg"));
+}
+
+// The middle of the pixels a rectangle covers.
+QPointF centreOf(const FretRect& r) {
+    return {(r.left + r.right + 1) / 2.0, (r.top + r.bottom + 1) / 2.0};
+}
+} // namespace
+
+FretboardView::FretboardView(const SpellingTable& table, QWidget* parent)
+    : QWidget(parent), m_table(table) {
+    setObjectName(QStringLiteral("fretboard"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void FretboardView::ApplySkin(const std::string& keyword) {
-    m_limits.SkinName = keyword;
-    if (keyword == "classical" || keyword == "fender") {
-        m_picture =
-            QImage(QStringLiteral(":/art/fretboard/%1.jpg").arg(QString::fromStdString(keyword)));
-        m_scaled = QPixmap();
-        m_geometry.RectLines = TStringManager::SplitText(BuiltInRectTable(keyword), "\r\n");
-        m_geometry.LoadFretRects(m_geometry.RectLines);
-        update();
-    }
-    ScaleFretRects(width(), height());
-}
-
-void FretboardView::ScaleFretRects(int width, int height) {
-    m_geometry.ScaleFretRects(width, height);
-}
-
-void FretboardView::CreateFretMarker() {
+    m_picture = skinPicture(m_geometry.skin());
+    m_geometry.setSize(width(), height());
     // The ball is drawn scaled with the board; on a large window of a sharp
-    // screen the 2x ball keeps it crisp.
-    m_marker = loadArtImage(QStringLiteral(":/art/fretboard/marker.png"), devicePixelRatioF());
-    m_markerLocation = QRectF(QPointF(0, 0), m_marker.deviceIndependentSize());
-    setMarkerVisible(false);
+    // screen the 2x ball keeps it crisp. It lies in the middle of its picture.
+    m_ball = loadArtImage(QStringLiteral(":/art/fretboard/marker.png"), devicePixelRatioF());
 }
 
-double FretboardView::pictureScale() const {
-    return std::min(width() / double(PictureWidth), height() / double(PictureHeight));
-}
-
-// Widget pixels to picture pixels in 16.16 fixed point, truncating.
-QPoint FretboardView::controlToBitmap(QPoint control) const {
-    const double scale = pictureScale();
-    if (scale <= 0)
-        return control;
-    const qint64 factor = qRound64(65536.0 / scale);
-    return {int(control.x() * factor / 65536), int(control.y() * factor / 65536)};
-}
-
-void FretboardView::PlaceFretMarker(int stringNo, int fret) {
-    const FretRect r = m_geometry.rect(stringNo, fret);
-    const QPoint p0 = controlToBitmap({r.left, r.top});
-    const QPoint p1 = controlToBitmap({r.right, r.bottom});
-    const QSizeF ball = m_marker.deviceIndependentSize(); // picture pixels
-    const double w = ball.width(), h = ball.height();
-    // The ball sits at a third of its picture, so a third puts it centred.
-    const float left = float(p0.x() - w / 3 + (p1.x() - p0.x()) / 2.0);
-    const float top = float(p0.y() - h / 3 + (p1.y() - p0.y()) / 2.0);
-    m_markerLocation = QRectF(left, top, w, h);
-    setMarkerVisible(true);
-    update();
-}
-
-void FretboardView::setMarkerVisible(bool visible) {
-    m_markerVisible = visible;
-    update();
-}
-
-void FretboardView::flipPicture() {
-    m_picture.mirror(true, false);
+void FretboardView::setSkin(const Skin& skin) {
+    if (skin == m_geometry.skin())
+        return;
+    m_geometry.setSkin(skin);
+    m_picture = skinPicture(skin);
     m_scaled = QPixmap();
-    m_markerLocation.moveLeft(PictureWidth - m_markerLocation.right());
+    if (m_marker && m_marker->fret > skin.lastFret)
+        m_marker.reset();
+    clearPreview();
     update();
 }
 
-void FretboardView::MirrorFretRects() {
-    m_geometry.MirrorFretRects(width());
+void FretboardView::setLeftHanded(bool leftHanded) {
+    if (leftHanded == m_geometry.leftHanded())
+        return;
+    m_geometry.setLeftHanded(leftHanded);
+    clearPreview();
+    update();
 }
 
-void FretboardView::mirrorHand() {
-    flipPicture();
-    MirrorFretRects();
+void FretboardView::showMarker(Position position) {
+    if (!position.onBoard() || position.fret > m_geometry.skin().lastFret)
+        m_marker.reset();
+    else
+        m_marker = position;
+    update();
+}
+
+void FretboardView::hideMarker() {
+    m_marker.reset();
+    update();
+}
+
+// The ball keeps its roundness when the board is stretched: it scales with
+// the shorter side of the picture.
+QRectF FretboardView::markerRect() const {
+    if (!m_marker || m_ball.isNull() || m_picture.isNull())
+        return {};
+    const double scale =
+        std::min(width() / double(m_picture.width()), height() / double(m_picture.height()));
+    const QSizeF size = m_ball.deviceIndependentSize() * scale;
+    const QPointF centre = centreOf(m_geometry.rect(*m_marker));
+    return {centre - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+void FretboardView::setPreviewEnabled(bool on) {
+    m_previewEnabled = on;
+    m_previewed.clear();
 }
 
 const QPixmap& FretboardView::scaledPicture() {
-    const qreal dpr = devicePixelRatioF();
-    const double scale = pictureScale();
-    const QSize target(qRound(PictureWidth * scale * dpr), qRound(PictureHeight * scale * dpr));
+    const qreal ratio = devicePixelRatioF();
+    const QSize target(qRound(width() * ratio), qRound(height() * ratio));
     if (m_picture.isNull() || target.isEmpty())
         return m_scaled;
-    if (m_scaled.size() != target || m_scaled.devicePixelRatio() != dpr) {
-        m_scaled = QPixmap::fromImage(
-            m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        m_scaled.setDevicePixelRatio(dpr);
+    const bool mirrored = m_geometry.leftHanded();
+    if (m_scaled.size() != target || m_scaled.devicePixelRatio() != ratio ||
+        m_scaledMirrored != mirrored) {
+        QImage scaled = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mirrored)
+            scaled = scaled.mirrored(true, false);
+        m_scaled = QPixmap::fromImage(scaled);
+        m_scaled.setDevicePixelRatio(ratio);
+        m_scaledMirrored = mirrored;
     }
     return m_scaled;
 }
 
 void FretboardView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(event->rect(), Qt::black);
     const QPixmap& picture = scaledPicture();
-    if (!picture.isNull())
+    if (picture.isNull())
+        p.fillRect(event->rect(), Qt::black);
+    else
         p.drawPixmap(0, 0, picture);
-    if (m_markerVisible && !m_marker.isNull()) {
-        const double scale = pictureScale();
+    const QRectF ball = markerRect();
+    if (!ball.isEmpty()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(m_markerLocation.topLeft() * scale, m_markerLocation.size() * scale),
-                    m_marker);
+        p.drawImage(ball, m_ball);
     }
+}
+
+void FretboardView::resizeEvent(QResizeEvent* event) {
+    m_geometry.setSize(width(), height());
+    QWidget::resizeEvent(event);
 }
 
 void FretboardView::setHandCursor(bool hand) {
@@ -128,42 +131,56 @@ void FretboardView::setHandCursor(bool hand) {
 
 void FretboardView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    const FretHit hit = m_geometry.HitTestFretboard(pos.x(), pos.y());
-    if (hit.fret == -1) {
-        setHandCursor(false);
-        if (!m_drill.DrillRunning)
-            Q_EMIT previewCleared();
+    const std::optional<Position> hit = m_geometry.hitTest(pos.x(), pos.y());
+    setHandCursor(hit.has_value());
+    if (!m_previewEnabled)
         return;
-    }
-    setHandCursor(true);
-    if (m_drill.DrillRunning)
+    if (hit)
+        preview(*hit, pos.x());
+    else
+        clearPreview();
+}
+
+void FretboardView::leaveEvent(QEvent* event) {
+    if (m_previewEnabled)
+        clearPreview();
+    QWidget::leaveEvent(event);
+}
+
+// Moving towards the nut (to the right when left-handed) prefers the flat.
+void FretboardView::preview(Position position, int x) {
+    const SpellingList spellings = m_table.spellingsAt(position);
+    if (spellings.empty())
         return;
-    SplitSpellings(m_table.cell(hit.stringNo, hit.fret), m_spellings);
-    if (m_spellings.empty())
-        return;
-    std::string spelling = m_spellings.front();
-    const bool towardsNut = m_limits.LeftHanded ? pos.x() > m_lastHoverX : pos.x() < m_lastHoverX;
+    std::string spelling = spellings.front();
+    const bool towardsNut = m_geometry.leftHanded() ? x > m_lastHoverX : x < m_lastHoverX;
     if (towardsNut)
-        spelling = PreferFlatSpelling(m_spellings, spelling);
-    Q_EMIT previewNote(QString::fromStdString(spelling), hit.stringNo,
-                       QString::fromStdString(DisplayName(spelling)));
-    m_lastHoverX = pos.x();
+        spelling = preferFlatSpelling(spellings, spelling);
+    m_lastHoverX = x;
+    const QString shown = QString::fromStdString(spelling);
+    if (shown == m_previewed && position.string == m_previewedString)
+        return;
+    m_previewed = shown;
+    m_previewedString = position.string;
+    Q_EMIT notePreviewed(shown, position.string, QString::fromStdString(displayName(spelling)));
+}
+
+void FretboardView::clearPreview() {
+    if (m_previewed.isEmpty())
+        return;
+    m_previewed.clear();
+    m_previewedString = 0;
+    Q_EMIT previewCleared();
 }
 
 void FretboardView::mousePressEvent(QMouseEvent* event) {
     event->accept();
     const QPoint pos = event->position().toPoint();
-    const FretHit hit = m_geometry.HitTestFretboard(pos.x(), pos.y());
-    m_drill.MarkedFret = hit.fret;
-    m_drill.MarkedString = hit.stringNo;
-    if (hit.fret == -1) {
-        Q_EMIT emptyPressed();
-        return;
-    }
-    if (m_drill.DrillRunning && m_drill.QuestionKind == "shownote") {
-        PlaceFretMarker(hit.stringNo, hit.fret);
-        Q_EMIT positionPressed(hit.stringNo, hit.fret);
-    }
+    const std::optional<Position> hit = m_geometry.hitTest(pos.x(), pos.y());
+    if (!hit)
+        Q_EMIT emptyPressed(event->globalPosition().toPoint());
+    else if (event->button() == Qt::LeftButton)
+        Q_EMIT positionPressed(*hit);
 }
 
 } // namespace kelvaro

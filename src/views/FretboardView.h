@@ -1,87 +1,91 @@
 #pragma once
 
-#include "DrillState.h"
-#include "FretGeometry.h"
-#include "NoteSpelling.h"
-#include "SpellingTable.h"
-#include "UserLimits.h"
+#include "FretboardGeometry.h"
+#include "Position.h"
+#include "Skin.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QRectF>
+#include <QString>
 #include <QWidget>
+
+#include <optional>
 
 namespace kelvaro {
 
-// The fretboard picture of the active skin with its marker ball. Painting
-// and hit testing share one FretGeometry; the picture is scaled once per
-// size and drawn 1:1. Outside a drill the pointer previews the note under
-// it; presses either mark a position or, off the positions, move the window.
+class SpellingTable;
+
+// The fretboard: the skin's picture drawn over the whole widget, mirrored
+// when left-handed, with the marker ball. Painting, hit testing and the
+// marker all read one FretboardGeometry. The picture is scaled (and
+// mirrored) once per size, so a repaint is a plain copy and a hover costs
+// only a hit test. It shows what it is given and reports presses and, while
+// previews are enabled, the note under the pointer.
 class FretboardView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int PictureWidth = 2000;
-    static constexpr int PictureHeight = 1250;
+    explicit FretboardView(const SpellingTable& table, QWidget* parent = nullptr);
 
-    FretboardView(UserLimits& limits, DrillState& drill, const SpellingTable& table,
-                  SpellingList& spellings, QWidget* parent = nullptr);
+    // The skin's picture and rectangles. A marker on a position the new
+    // skin lacks is hidden; any other stays on its position.
+    void setSkin(const Skin& skin);
+    const Skin& skin() const { return m_geometry.skin(); }
+    void setLeftHanded(bool leftHanded);
+    bool leftHanded() const { return m_geometry.leftHanded(); }
 
-    // Shows the skin's picture (never mirrored) and loads and scales its
-    // rectangles. Any other keyword keeps the picture and table shown.
-    void ApplySkin(const std::string& keyword);
-    void ScaleFretRects(int width, int height);
-    void CreateFretMarker();
-    // Centres the ball on a position of the active skin and shows it.
-    void PlaceFretMarker(int stringNo, int fret);
-    void setMarkerVisible(bool visible);
-    bool markerVisible() const { return m_markerVisible; }
-    QRectF markerLocation() const { return m_markerLocation; } // picture pixels
+    // The ball centred on a position's rectangle; a position the skin lacks
+    // shows none.
+    void showMarker(Position position);
+    void hideMarker();
+    std::optional<Position> marker() const { return m_marker; }
+    // Where the ball picture is painted, in widget pixels; empty while hidden.
+    QRectF markerRect() const;
 
-    // Mirrors the shown picture (and the marker on it) left to right.
-    void flipPicture();
-    // Mirrors the hit rectangles about the widget's width.
-    void MirrorFretRects();
-    // The left-handed toggle: picture and rectangles mirrored in place.
-    void mirrorHand();
+    // Hover previews, only while no drill runs.
+    void setPreviewEnabled(bool on);
+    bool previewEnabled() const { return m_previewEnabled; }
 
-    const FretGeometry& fretGeometry() const { return m_geometry; }
+    const FretboardGeometry& fretboardGeometry() const { return m_geometry; }
+    // The skin's picture as drawn, never mirrored.
     const QImage& picture() const { return m_picture; }
-    int LastHoverX() const { return m_lastHoverX; }
-    // Picture pixels per widget pixel's inverse: widget = picture * scale.
-    double pictureScale() const;
 
 Q_SIGNALS:
-    // A press that hit no string-and-fret position: the window moves.
-    void emptyPressed();
-    // A press on a position during a Show note drill: the answer.
-    void positionPressed(int stringNo, int fret);
-    // The note under the pointer while no drill runs, and its leaving.
-    void previewNote(const QString& spelling, int stringNo, const QString& displayName);
+    // A left press on a position.
+    void positionPressed(kelvaro::Position position);
+    // Any press off the positions, where the pointer was on the screen.
+    void emptyPressed(QPoint globalPos);
+    // The note under the pointer while previews are enabled: the first
+    // spelling of its position, or the flat one when the pointer moves
+    // towards the nut; and the pointer leaving the positions.
+    void notePreviewed(const QString& spelling, int stringNo, const QString& name);
     void previewCleared();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     const QPixmap& scaledPicture();
-    QPoint controlToBitmap(QPoint control) const;
+    void preview(Position position, int x);
+    void clearPreview();
     void setHandCursor(bool hand);
 
-    UserLimits& m_limits;
-    DrillState& m_drill;
     const SpellingTable& m_table;
-    SpellingList& m_spellings;
-    FretGeometry m_geometry;
-
+    FretboardGeometry m_geometry;
     QImage m_picture;
-    QPixmap m_scaled; // m_picture at the current size, made once per size
-    QImage m_marker;
-    QRectF m_markerLocation;
-    bool m_markerVisible = false;
-    bool m_handCursor = false;
+    QPixmap m_scaled; // m_picture at the widget's size, mirrored when left-handed
+    bool m_scaledMirrored = false;
+    QImage m_ball;
+    std::optional<Position> m_marker;
+    bool m_previewEnabled = true;
+    QString m_previewed; // the spelling last reported; empty when none
+    int m_previewedString = 0;
     int m_lastHoverX = 0;
+    bool m_handCursor = false;
 };
 
 } // namespace kelvaro

@@ -1,68 +1,68 @@
 #include "NotesCircle.h"
 
 #include "ArtLoader.h"
+#include "CircleLayout.h"
 #include "NoteSpelling.h"
 #include "PictureButton.h"
 
-#include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace kelvaro {
 
-namespace {
-// Clockwise from C at the top, about 30 degrees apart.
-constexpr QPoint ButtonPlaces[12] = {{72, 7},    {107, 22},  {134, 46}, {142, 78},
-                                     {134, 110}, {107, 134}, {72, 142}, {38, 134},
-                                     {14, 110},  {6, 78},    {14, 46},  {38, 22}};
-} // namespace
-
 NotesCircle::NotesCircle(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Panel3"));
-    setFixedSize(Side, Side);
-    setAutoFillBackground(false);
-
-    m_background = new QLabel(this);
-    m_background->setObjectName(QStringLiteral("Image1"));
+    setObjectName(QStringLiteral("notesCircle"));
+    setFixedSize(CircleLayout::Side, CircleLayout::Side);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Moves without a button reach the panel drag too, which ends on them.
+    setMouseTracking(true);
     const qreal ratio = devicePixelRatioF();
-    m_background->setPixmap(loadArt(QStringLiteral(":/art/circle/background.png"), ratio));
-    m_background->setGeometry(0, 0, Side, Side);
-    m_background->installEventFilter(this);
+    m_background = loadArt(QStringLiteral(":/art/circle/background.png"), ratio);
 
-    for (int tag = 1; tag <= 12; ++tag) {
-        const QString name = QString::fromLatin1(CircleNames[size_t(tag - 1)].data(),
-                                                 qsizetype(CircleNames[size_t(tag - 1)].size()));
+    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+        const auto index = static_cast<size_t>(pitchClass);
+        const std::string_view name = CircleNames[index];
+        const QString face = QString::fromLatin1(name.data(), qsizetype(name.size()));
         auto* button = new PictureButton(this);
-        button->setObjectName(QStringLiteral("suiImageButton%1").arg(tag));
-        button->setProperty("tag", tag);
-        button->setPicture(loadArt(QStringLiteral(":/art/circle/%1.png").arg(name), ratio));
+        button->setObjectName(QStringLiteral("noteButton") + face.left(1).toUpper() + face.mid(1));
+        button->setPicture(loadArt(QStringLiteral(":/art/circle/%1.png").arg(face), ratio), false);
         button->setHoverPicture(
-            loadArt(QStringLiteral(":/art/circle/%1-hover.png").arg(name), ratio));
-        button->move(ButtonPlaces[tag - 1]);
-        connect(button, &PictureButton::clicked, this, [this, tag] { Q_EMIT noteClicked(tag); });
-        m_buttons[size_t(tag - 1)] = button;
+            loadArt(QStringLiteral(":/art/circle/%1-hover.png").arg(face), ratio));
+        const CircleLayout::Place place = CircleLayout::Places[index];
+        button->setGeometry(place.left, place.top, CircleLayout::ButtonSide,
+                            CircleLayout::ButtonSide);
+        connect(button, &PictureButton::clicked, this,
+                [this, pitchClass] { Q_EMIT pitchClassClicked(pitchClass); });
+        m_buttons[index] = button;
     }
 }
 
-PictureButton* NotesCircle::button(int tag) const {
-    return tag >= 1 && tag <= 12 ? m_buttons[size_t(tag - 1)] : nullptr;
+PictureButton* NotesCircle::button(int pitchClass) const {
+    return pitchClass >= 0 && pitchClass < 12 ? m_buttons[static_cast<size_t>(pitchClass)]
+                                              : nullptr;
 }
 
-bool NotesCircle::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_background)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        Q_EMIT backgroundPressed(static_cast<QMouseEvent*>(event)->position().toPoint());
-        return true;
-    case QEvent::MouseMove:
-        Q_EMIT backgroundMoved(static_cast<QMouseEvent*>(event)->position().toPoint());
-        return true;
-    case QEvent::MouseButtonRelease:
+void NotesCircle::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.fillRect(event->rect(), Qt::black);
+    p.drawPixmap(0, 0, m_background);
+}
+
+void NotesCircle::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT backgroundPressed(event->position().toPoint());
+}
+
+void NotesCircle::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    Q_EMIT backgroundMoved(event->position().toPoint(), event->buttons());
+}
+
+void NotesCircle::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton)
         Q_EMIT backgroundReleased();
-        return true;
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
 }
 
 } // namespace kelvaro

@@ -1,40 +1,42 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
-
-class QLabel;
 
 namespace kelvaro {
 
 class PictureButton;
 
-// The circle of twelve note-name buttons on its background picture. A
-// button reports its tag (1 = C .. 12 = B, clockwise from the top); presses
-// on the background are reported so the main window can drag the panel.
+// The circle of twelve note-name buttons on its background picture, placed
+// by CircleLayout: C at the top, clockwise by semitones. A button reports
+// its pitch class; the pointer on the background is reported so the window
+// can drag the panel.
 class NotesCircle : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int Side = 174;
-
     explicit NotesCircle(QWidget* parent = nullptr);
 
-    PictureButton* button(int tag) const; // 1..12
-    QLabel* background() const { return m_background; }
+    PictureButton* button(int pitchClass) const; // 0 = C .. 11 = B; null outside
+    const QPixmap& backgroundPicture() const { return m_background; }
 
 Q_SIGNALS:
-    void noteClicked(int tag);
-    // Pointer events on the background, in the panel's own pixels.
+    void pitchClassClicked(int pitchClass);
+    // Left-button presses and releases and every move on the background, in
+    // the panel's own pixels.
     void backgroundPressed(QPoint localPos);
-    void backgroundMoved(QPoint localPos);
+    void backgroundMoved(QPoint localPos, Qt::MouseButtons buttons);
     void backgroundReleased();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QLabel* m_background = nullptr;
+    QPixmap m_background;
     std::array<PictureButton*, 12> m_buttons{};
 };
 

@@ -1,5 +1,7 @@
 #include "PanelDragger.h"
 
+#include <algorithm>
+
 namespace kelvaro {
 
 void PanelDragger::setPanels(QWidget* staffPanel, QWidget* circlePanel) {
@@ -17,35 +19,35 @@ QWidget* PanelDragger::otherPanel(const QWidget* panel) const {
 
 void PanelDragger::press(QWidget* panel, QPoint localPressPos) {
     m_pressed = panel;
+    m_dragging = panel != nullptr;
+    m_pressPoint = localPressPos;
     if (panel)
         panel->raise();
-    m_dragX = localPressPos.x();
-    m_dragY = localPressPos.y();
 }
 
-bool PanelDragger::move(QPoint localPos) {
-    if (m_dragX <= 0 || !m_pressed)
+bool PanelDragger::move(QPoint localPos, Qt::MouseButtons buttons) {
+    if (!m_dragging || !m_pressed)
         return false;
-    m_pressed->move(m_pressed->pos() + QPoint(localPos.x() - m_dragX, localPos.y() - m_dragY));
+    if (!(buttons & Qt::LeftButton)) {
+        release();
+        return false;
+    }
+    m_pressed->move(m_pressed->pos() + localPos - m_pressPoint);
     return true;
 }
 
 void PanelDragger::release() {
-    m_dragX = -1;
+    if (!m_dragging)
+        return;
+    m_dragging = false;
     QWidget* panel = m_pressed;
     if (!panel || !panel->parentWidget())
         return;
     const QSize client = panel->parentWidget()->size();
-    int left = panel->x();
-    int top = panel->y();
-    if (left < 0)
-        left = 0;
-    if (top < 0)
-        top = 0;
-    if (left > client.width() - panel->width())
-        left = client.width() - panel->width();
-    if (top >= client.height() - panel->height())
-        top = client.height() - panel->height();
+    // The right and bottom edges first, so a panel larger than its parent
+    // keeps its top-left corner in view.
+    const int left = std::max(0, std::min(panel->x(), client.width() - panel->width()));
+    const int top = std::max(0, std::min(panel->y(), client.height() - panel->height()));
     panel->move(left, top);
     if (QWidget* other = otherPanel(panel))
         other->move(left, top);

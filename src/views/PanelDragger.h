@@ -7,11 +7,11 @@
 namespace kelvaro {
 
 // Drags the staff panel and the notes-circle panel, which share one place:
-// a press on a panel's picture brings that panel to the front and notes
-// the press point (DragX, DragY); moves carry the panel so the point stays
-// under the pointer; the release keeps the panel inside its parent and
-// brings the other panel to the same place. A press on the picture's first
-// column (x 0) starts no drag. Both panels share the one pair.
+// a press on a panel's picture brings that panel to the front and notes the
+// press point; moves carry the panel so the point stays under the pointer;
+// the release keeps the panel inside its parent and brings the other panel
+// to the same place. A move without the left button held ends the drag as a
+// release would: a modal dialog that opened meanwhile took the release.
 class PanelDragger {
 public:
     PanelDragger() = default;
@@ -22,12 +22,11 @@ public:
     // with its panel.
     void press(QWidget* panel, QPoint localPressPos);
     // Moves the pressed panel while a drag is in progress; true if it did.
-    bool move(QPoint localPos);
+    bool move(QPoint localPos, Qt::MouseButtons buttons);
     void release();
 
-    bool dragging() const { return m_dragX > 0; }
-    int DragX() const { return m_dragX; }
-    int DragY() const { return m_dragY; }
+    bool dragging() const { return m_dragging; }
+    QPoint pressPoint() const { return m_pressPoint; }
 
 private:
     QWidget* otherPanel(const QWidget* panel) const;
@@ -35,8 +34,8 @@ private:
     QPointer<QWidget> m_staffPanel;
     QPointer<QWidget> m_circlePanel;
     QPointer<QWidget> m_pressed;
-    int m_dragX = 0;
-    int m_dragY = 0;
+    QPoint m_pressPoint;
+    bool m_dragging = false;
 };
 
 } // namespace kelvaro

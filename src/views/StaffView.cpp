@@ -1,15 +1,11 @@
 #include "StaffView.h"
 
 #include "ArtLoader.h"
-#include "DibImage.h"
-#include "DrillState.h"
-#include "Label3D.h"
 #include "NoteSpelling.h"
-#include "PanelDragger.h"
-#include "PreferenceSource.h"
-#include "UserLimits.h"
+#include "PictureLayer.h"
+#include "RaisedLabel.h"
 
-#include <QTimer>
+#include <QApplication>
 
 #include <cctype>
 
@@ -22,39 +18,25 @@ struct PictureSpec {
     bool masked;
 };
 
-// The binding sizes of the thirteen pictures; the artwork is drawn by
-// tools/art and compiled into the program as ":/art/staff/N.png".
+// The sizes the layers are laid out for; the artwork is drawn by tools/art
+// and compiled into the program as ":/art/staff/N.png".
 const PictureSpec PictureSpecs[StaffView::PictureCount] = {
-    {{287, 206}, false}, {{20, 12}, true}, {{34, 100}, false},  {{14, 30}, true}, {{14, 28}, true},
-    {{10, 10}, true},    {{14, 14}, true}, {{14, 14}, true},    {{14, 14}, true}, {{14, 14}, true},
-    {{14, 14}, true},    {{14, 14}, true}, {{287, 206}, false},
+    {{287, 206}, false}, {{StaffGeometry::HeadWidth, StaffGeometry::HeadHeight}, true},
+    {{34, 100}, false},  {{14, 30}, true},
+    {{14, 28}, true},    {{10, 10}, true},
+    {{14, 14}, true},    {{14, 14}, true},
+    {{14, 14}, true},    {{14, 14}, true},
+    {{14, 14}, true},    {{14, 14}, true},
+    {{287, 206}, false},
 };
 
-struct ControlSpec {
-    int number; // DIBImage number
-    int picture;
-    QPoint pos;
-    QSize size; // invalid: the picture's size
-};
-
-// The picture controls from the back to the front, at their start places.
-const ControlSpec Controls[] = {
-    {15, StaffView::EmptyStaffPicture, {0, 0}, {}},
-    {1, StaffView::StaffPicture, {0, 0}, {}},
-    {3, StaffView::CoverPicture, {188, 149}, {34, 54}},
-    {5, StaffView::FlatPicture, {96, 168}, {}},
-    {4, StaffView::SharpPicture, {114, 173}, {}},
-    {6, StaffView::CoverPicture, {188, 6}, {34, 100}},
-    {2, StaffView::HeadPicture, {130, 182}, {}},
-    {7, StaffView::FlatPicture, {79, 168}, {}},
-    {8, StaffView::DoubleSharpPicture, {64, 183}, {}},
-    {9, StaffView::FirstStringPicture + 0, {152, 77}, {}},
-    {10, StaffView::FirstStringPicture + 1, {152, 97}, {}},
-    {11, StaffView::FirstStringPicture + 2, {152, 118}, {}},
-    {12, StaffView::FirstStringPicture + 3, {152, 139}, {}},
-    {13, StaffView::FirstStringPicture + 4, {152, 160}, {}},
-    {14, StaffView::FirstStringPicture + 5, {152, 181}, {}},
-};
+// Where the head and the signs start: the head on "E1", the signs beside it.
+constexpr QPoint HeadStart(StaffGeometry::HeadLeft, 182);
+constexpr QPoint SharpStart(114, 173);
+constexpr QPoint FlatStart(96, 168);
+constexpr QPoint DoubleSharpStart(64, 183);
+constexpr int StringNumberLeft = 152;
+constexpr int StringNumberAboveHead = 2;
 
 QFont labelFont() {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -67,12 +49,20 @@ QFont labelFont() {
 
 } // namespace
 
-StaffView::StaffView(QWidget* parent) : DibContainer(parent) {
-    setObjectName(QStringLiteral("DIBContainer1"));
+StaffView::StaffView(QWidget* parent) : PictureStack(parent) {
+    setObjectName(QStringLiteral("staff"));
     setFixedSize(Width, Height);
     loadPictures();
-    createControls();
+    createLayers();
     connectPointer();
+    m_geometry.setStartTops(m_head->y(), m_sharp->y(), m_flat->y(), m_doubleSharp->y());
+    // The pictures are drawn dark on white; the staff starts black.
+    invertPictures();
+    drawFrame();
+    showNote({});
+
+    m_flashTimer.setInterval(FlashInterval);
+    connect(&m_flashTimer, &QTimer::timeout, this, &StaffView::stepFlash);
 }
 
 // On a sharp screen each picture also gets its 2x copy, kept in step by the
@@ -83,34 +73,43 @@ void StaffView::loadPictures() {
         const QString path = QStringLiteral(":/art/staff/%1.png").arg(i);
         QImage picture(path);
         if (picture.size() != PictureSpecs[i].size) {
-            // Without the artwork (a bare library test) the view still works
-            // on white pictures of the binding sizes.
+            // Without the artwork the view still works on white pictures of
+            // the sizes it is laid out for.
             picture = QImage(PictureSpecs[i].size, QImage::Format_ARGB32);
             picture.fill(PictureSpecs[i].masked ? qRgba(255, 255, 255, 0) : qRgb(255, 255, 255));
         }
-        // The list keeps only a copy of exactly twice the size.
         pictures().add(picture, PictureSpecs[i].masked,
                        ratio > 1 ? loadArtImage(path, ratio) : QImage());
     }
 }
 
-void StaffView::createControls() {
-    for (const auto& c : Controls) {
-        DibImage* image =
-            addImage(QStringLiteral("DIBImage%1").arg(c.number), c.picture, c.pos, c.size);
-        image->setEnabled(c.number == 1);
-        m_images[static_cast<size_t>(c.number)] = image;
+void StaffView::createLayers() {
+    constexpr int ledger = StaffGeometry::LedgerLeft;
+    m_flashCover = addLayer(QStringLiteral("flashCover"), EmptyStaffPicture, {0, 0});
+    m_staff = addLayer(QStringLiteral("staffPicture"), StaffPicture, {0, 0});
+    m_lowerCover = addLayer(QStringLiteral("lowerLedgerCover"), CoverPicture, {ledger, 149});
+    m_flat = addLayer(QStringLiteral("flatSign"), FlatPicture, FlatStart);
+    m_sharp = addLayer(QStringLiteral("sharpSign"), SharpPicture, SharpStart);
+    m_upperCover = addLayer(QStringLiteral("upperLedgerCover"), CoverPicture, {ledger, 6});
+    m_head = addLayer(QStringLiteral("noteHead"), HeadPicture, HeadStart);
+    m_secondFlat = addLayer(QStringLiteral("secondFlatSign"), FlatPicture, {79, 168});
+    m_doubleSharp =
+        addLayer(QStringLiteral("doubleSharpSign"), DoubleSharpPicture, DoubleSharpStart);
+    for (int s = 1; s <= 6; ++s) {
+        PictureLayer* number = addLayer(QStringLiteral("stringNumber%1").arg(s),
+                                        FirstStringPicture + s - 1, {StringNumberLeft, 0});
+        number->hide();
+        m_stringNumbers[static_cast<size_t>(s - 1)] = number;
     }
-    staffPicture()->setCursor(Qt::PointingHandCursor);
-    staffPicture()->setMouseTracking(true);
-    for (DibImage* hidden :
-         {noteHead(), sharpSign(), flatSign(), secondFlatSign(), doubleSharpSign()})
-        hidden->hide();
-    for (int s = 1; s <= 6; ++s)
-        stringNumber(s)->hide();
+    // Only the staff picture takes the pointer; the rest lets it through.
+    for (QWidget* child : stackingOrder())
+        child->setEnabled(child == m_staff);
+    m_staff->setCursor(Qt::PointingHandCursor);
+    m_staff->setMouseTracking(true);
+    m_flashCover->setOpacity(0);
 
-    m_label = new Label3D(this);
-    m_label->setObjectName(QStringLiteral("SmoothLabel3D1"));
+    m_label = new RaisedLabel(this);
+    m_label->setObjectName(QStringLiteral("noteName"));
     m_label->setFont(labelFont());
     m_label->setAltitude(3);
     m_label->setBorderColour(QColor(128, 128, 128)); // grey
@@ -121,138 +120,86 @@ void StaffView::createControls() {
 }
 
 void StaffView::connectPointer() {
-    DibImage* staff = staffPicture();
-    connect(staff, &DibImage::pressed, this,
-            [this](Qt::MouseButton, QPoint pos) { DIBImage1MouseDown(pos); });
-    connect(staff, &DibImage::moved, this, [this](QPoint pos) { DIBImage1MouseMove(pos); });
-    connect(staff, &DibImage::released, this,
-            [this](Qt::MouseButton, QPoint) { DIBImage1MouseUp(); });
-    connect(staff, &DibImage::clicked, this, [this] { DIBImage1Click(); });
+    connect(m_staff, &PictureLayer::pressed, this, &StaffView::onPressed);
+    connect(m_staff, &PictureLayer::moved, this, &StaffView::onMoved);
+    connect(m_staff, &PictureLayer::clicked, this, &StaffView::onClicked);
+    connect(m_staff, &PictureLayer::released, this, [this](Qt::MouseButton button, QPoint) {
+        if (button == Qt::LeftButton)
+            Q_EMIT pictureReleased();
+    });
 }
 
-void StaffView::setFlashTimer(QTimer* timer4) {
-    if (m_flashTimer)
-        disconnect(m_flashTimer, nullptr, this, nullptr);
-    m_flashTimer = timer4;
-    if (m_flashTimer)
-        connect(m_flashTimer, &QTimer::timeout, this, [this] { Timer4Timer(); });
-}
-
-DibImage* StaffView::image(int number) const {
-    if (number < 1 || number > 15)
+PictureLayer* StaffView::stringNumber(int stringNo) const {
+    if (stringNo < 1 || stringNo > 6)
         return nullptr;
-    return m_images[static_cast<size_t>(number)];
+    return m_stringNumbers[static_cast<size_t>(stringNo - 1)];
 }
 
-void StaffView::SetStaffConstants() {
-    m_geometry.SetStaffConstants(noteHead()->y(), sharpSign()->y(), flatSign()->y(),
-                                 doubleSharpSign()->y());
-}
-
-void StaffView::ShowStaffNote(std::string_view spelling, int stringNo) {
-    flashCover()->setOpacity(0);
-    noteHead()->show();
-    for (DibImage* sign : {sharpSign(), flatSign(), secondFlatSign(), doubleSharpSign()})
+void StaffView::showNote(const std::string& spelling, int forcedString) {
+    m_flashTimer.stop();
+    m_flashCover->setOpacity(0);
+    for (PictureLayer* sign : {m_sharp, m_flat, m_secondFlat, m_doubleSharp})
         sign->hide();
-    for (int s = 1; s <= 6; ++s)
-        stringNumber(s)->hide();
+    for (PictureLayer* number : m_stringNumbers)
+        number->hide();
 
-    if (spelling.empty()) {
-        noteHead()->hide();
-        PlaceLedgerLines("d2", "e3");
-        update();
-        return;
-    }
-
-    const int t = StaffTop(UpperCased(spelling));
-    setNoteName(QString::fromStdString(DisplayName(spelling)));
-    if (t >= 0) {
-        moveNoteTo(t);
+    const int top = m_geometry.headTop(upperCased(spelling));
+    m_note = top >= 0 ? spelling : std::string();
+    placeLedgerLines(m_note);
+    m_head->setVisible(top >= 0);
+    if (top >= 0) {
+        moveNoteTo(top);
         showAccidentals(spelling);
+        if (PictureLayer* number = stringNumber(forcedString))
+            number->show();
     }
-
-    if (m_limits && m_limits->ForceString && stringNo >= 1 && stringNo <= 6)
-        stringNumber(stringNo)->show();
-
-    if (m_preferences && m_preferences->drillTypeIndex() == FlashType)
-        startFlash();
     update();
 }
 
 // The head at top t; the signs and string numbers keep their places beside it.
-void StaffView::moveNoteTo(int t) {
-    DibImage* head = noteHead();
-    head->move(head->x(), t);
-    for (int s = 1; s <= 6; ++s)
-        stringNumber(s)->move(stringNumber(s)->x(), t - 2);
-    sharpSign()->move(sharpSign()->x(), head->y() - m_geometry.SharpOffset);
-    flatSign()->move(sharpSign()->x(), head->y() - m_geometry.FlatOffset);
-    secondFlatSign()->move(flatSign()->x() - flatSign()->width(), flatSign()->y());
-    doubleSharpSign()->move(head->x() - doubleSharpSign()->width() - 2,
-                            head->y() + m_geometry.DoubleSharpOffset);
+void StaffView::moveNoteTo(int top) {
+    m_head->move(m_head->x(), top);
+    for (PictureLayer* number : m_stringNumbers)
+        number->move(number->x(), top - StringNumberAboveHead);
+    m_sharp->move(m_sharp->x(), top - m_geometry.sharpOffset());
+    m_flat->move(m_sharp->x(), top - m_geometry.flatOffset());
+    m_secondFlat->move(m_flat->x() - m_flat->width(), m_flat->y());
+    // Clear of the ledger lines, which the head sits on.
+    m_doubleSharp->move(StaffGeometry::LedgerLeft - m_doubleSharp->width(),
+                        top + m_geometry.doubleSharpOffset());
 }
 
 // "s" shows the sharp, "f" the flat, "ss" only the double sharp and "ff" the
-// two flats side by side. The 3rd character is read in any case.
+// two flats side by side. The third character is read in any case.
 void StaffView::showAccidentals(std::string_view spelling) {
     if (spelling.size() > 2) {
         const auto third = static_cast<char>(std::tolower(static_cast<unsigned char>(spelling[2])));
         if (third == 's')
-            sharpSign()->show();
+            m_sharp->show();
         else if (third == 'f')
-            flatSign()->show();
+            m_flat->show();
     }
     if (spelling.size() > 3) {
         if (spelling[3] == 's') {
-            doubleSharpSign()->show();
-            sharpSign()->hide();
+            m_doubleSharp->show();
+            m_sharp->hide();
         } else if (spelling[3] == 'f') {
-            secondFlatSign()->show();
-            flatSign()->show();
+            m_secondFlat->show();
+            m_flat->show();
         }
     }
 }
 
-// In the Flash drill type the empty staff comes to the front, clear, in
-// front of the note and behind the name, and fades in while a drill runs.
-void StaffView::startFlash() {
-    flashCover()->setOpacity(0);
-    bringToFront(flashCover());
-    bringToFront(m_label);
-    if (m_drill && m_drill->DrillRunning && m_flashTimer && !m_flashTimer->isActive())
-        m_flashTimer->start(); // a running timer keeps its period
-}
-
-void StaffView::PlaceLedgerLines(std::string_view low, std::string_view high) {
-    const DibImage* head = noteHead();
-    const int lowerTop = m_geometry.LowerCoverTop(low, head->height());
-    lowerCover()->setGeometry(head->x() - 2, lowerTop, lowerCover()->width(),
+// The covers hide every ledger line the note does not need; at rest (an
+// empty note) they hide them all.
+void StaffView::placeLedgerLines(std::string_view note) {
+    const std::string_view low = note.empty() ? std::string_view("d2") : note;
+    const std::string_view high = note.empty() ? std::string_view("e3") : note;
+    const int lowerTop = m_geometry.lowerCoverTop(low, m_head->height());
+    m_lowerCover->setGeometry(StaffGeometry::LedgerLeft, lowerTop, m_lowerCover->width(),
                               (Height - 1) - lowerTop);
-    const int upperBottom = m_geometry.UpperCoverBottom(high);
-    upperCover()->setGeometry(head->x() - 2, 1, upperCover()->width(), upperBottom - 1);
-}
-
-void StaffView::InvertStaffColours() {
-    DibImageList& list = pictures();
-    for (int i = 0; i < list.count(); ++i)
-        list.invertColours(i); // blue, green, red := 255 - value; opacity stays
-    update();
-}
-
-void StaffView::FrameStaff(QRgb pixel) {
-    DibImageList& list = pictures();
-    for (int picture : {int(StaffPicture), int(EmptyStaffPicture)}) {
-        const QSize size = list.size(StaffPicture);
-        for (int x = 0; x < size.width(); ++x) {
-            list.setPixel(picture, x, 0, pixel);
-            list.setPixel(picture, x, Height - 1, pixel);
-        }
-        for (int y = 0; y < size.height(); ++y) {
-            list.setPixel(picture, 0, y, pixel);
-            list.setPixel(picture, Width - 1, y, pixel);
-        }
-    }
-    update();
+    const int upperBottom = m_geometry.upperCoverBottom(high);
+    m_upperCover->setGeometry(StaffGeometry::LedgerLeft, 1, m_upperCover->width(), upperBottom - 1);
 }
 
 void StaffView::setNoteName(const QString& name) {
@@ -263,43 +210,80 @@ QString StaffView::noteName() const {
     return m_label->text();
 }
 
-void StaffView::Timer4Timer() {
-    DibImage* cover = flashCover();
-    cover->setOpacity(std::min(cover->opacity() + 25, 255));
-    if (cover->opacity() >= 255 && m_flashTimer)
-        m_flashTimer->stop();
+// The empty staff comes to the front, clear, before the note and behind
+// the name, and turns opaque step by step.
+void StaffView::startFlash() {
+    m_flashCover->setOpacity(0);
+    bringToFront(m_flashCover);
+    bringToFront(m_label);
+    m_flashTimer.start();
 }
 
-bool StaffView::writingAllowed() const {
-    return !m_drill || !m_drill->DrillRunning || m_drill->QuestionKind == "writenote";
+void StaffView::stepFlash() {
+    m_flashCover->setOpacity(m_flashCover->opacity() + FlashStep);
+    if (m_flashCover->opacity() >= 255)
+        m_flashTimer.stop();
 }
 
-void StaffView::DIBImage1MouseDown(QPoint pos) {
-    if (m_dragger)
-        m_dragger->press(this, pos);
-}
-
-void StaffView::DIBImage1MouseMove(QPoint pos) {
-    if (m_dragger && m_dragger->move(pos))
+void StaffView::setWhite(bool white) {
+    if (white == m_white)
         return;
-    if (!writingAllowed())
+    m_white = white;
+    invertPictures();
+    drawFrame();
+    update();
+}
+
+void StaffView::invertPictures() {
+    PictureList& list = pictures();
+    for (int i = 0; i < list.count(); ++i)
+        list.invertColours(i);
+}
+
+// A 1-pixel frame along the edges the panel shows, in both staff pictures.
+void StaffView::drawFrame() {
+    PictureList& list = pictures();
+    for (int picture : {int(StaffPicture), int(EmptyStaffPicture)}) {
+        const QSize size = list.size(picture);
+        for (int x = 0; x < size.width(); ++x) {
+            list.setPixel(picture, x, 0, FrameColour);
+            list.setPixel(picture, x, Height - 1, FrameColour);
+        }
+        for (int y = 0; y < size.height(); ++y) {
+            list.setPixel(picture, 0, y, FrameColour);
+            list.setPixel(picture, Width - 1, y, FrameColour);
+        }
+    }
+}
+
+void StaffView::onPressed(Qt::MouseButton button, QPoint pos) {
+    if (button != Qt::LeftButton)
         return;
-    const DibImage* head = noteHead();
-    const std::string name = m_geometry.WrittenNoteAt(pos.x(), pos.y(), head->x(), head->width());
-    if (m_drill)
-        m_drill->WrittenNote = name;
-    PlaceLedgerLines(name, name);
-    ShowStaffNote(name, -1);
+    m_pressGlobal = m_staff->mapToGlobal(pos);
+    m_pressDragged = false;
+    Q_EMIT picturePressed(pos);
 }
 
-void StaffView::DIBImage1MouseUp() {
-    if (m_dragger)
-        m_dragger->release();
+// With the left button held the pointer drags the panel; without it, it
+// writes. The panel follows the pointer, so how far it travelled is read
+// on the screen, not on the staff.
+void StaffView::onMoved(QPoint pos, Qt::MouseButtons buttons) {
+    if (buttons & Qt::LeftButton) {
+        const QPoint travel = m_staff->mapToGlobal(pos) - m_pressGlobal;
+        if (travel.manhattanLength() >= QApplication::startDragDistance())
+            m_pressDragged = true;
+    } else if (m_writable) {
+        const std::string written = m_geometry.writtenNoteAt(pos.x(), pos.y());
+        showNote(written);
+        if (!written.empty())
+            setNoteName(QString::fromStdString(displayName(written)));
+    }
+    Q_EMIT pictureMoved(pos, buttons);
 }
 
-void StaffView::DIBImage1Click() {
-    if (m_drill && m_drill->DrillRunning && m_drill->QuestionKind == "writenote")
-        Q_EMIT staffClicked();
+void StaffView::onClicked(QPoint pos) {
+    if (m_writable && !m_pressDragged)
+        Q_EMIT noteWritten(m_geometry.writtenNoteAt(pos.x(), pos.y()));
 }
 
 } // namespace kelvaro

@@ -1,36 +1,37 @@
 #pragma once
 
-#include "DibContainer.h"
+#include "PictureStack.h"
 #include "StaffGeometry.h"
+
+#include <QColor>
+#include <QTimer>
 
 #include <array>
 #include <string>
 #include <string_view>
 
-class QTimer;
-
 namespace kelvaro {
 
-class DibImage;
-class Label3D;
-class PanelDragger;
-class PreferenceSource;
-struct DrillState;
-struct UserLimits;
+class RaisedLabel;
+class PictureLayer;
 
-// The treble staff panel (DIBContainer1): one note with its signs, exactly
-// the ledger lines it needs, the number of its string and its name. The
-// view never draws lines itself: it moves, shows and hides the pictures of
-// its list and changes their pixels in place. It is the question display of
-// the Show note and Flash drills, the fretboard's hover preview and the
-// Write note drill's input: the note under the pointer becomes WrittenNote
-// and a click in a running Write note drill is reported by staffClicked().
-class StaffView : public DibContainer {
+// The treble staff panel: one note with its signs, exactly the ledger lines
+// it needs, the number of its string and its name. The view never draws
+// lines itself: it moves, shows and hides the pictures of its list and
+// changes their pixels in place. It shows what it is given; while writable,
+// the note under the pointer is written (shown) and a left click reports it.
+// Pointer events on the staff are reported for the panel drag, which the
+// staff shares with the notes circle and does not own.
+class StaffView : public PictureStack {
     Q_OBJECT
 public:
     static constexpr int Width = 272;
     static constexpr int Height = 204;
-    // Pictures of the list, by index.
+    // The Flash drill's fade: the empty staff gains this much opacity on
+    // every tick, from clear to opaque.
+    static constexpr int FlashInterval = 50; // milliseconds
+    static constexpr int FlashStep = 25;
+    // Pictures of the list, by index; the art holds them as staff/N.png.
     enum Picture {
         StaffPicture = 0,
         HeadPicture,
@@ -39,83 +40,95 @@ public:
         FlatPicture,
         DoubleSharpPicture,
         FirstStringPicture,
-        EmptyStaffPicture = 12,
+        EmptyStaffPicture = FirstStringPicture + 6,
         PictureCount
     };
+    // The frame along the staff's edges, on the black and the white staff.
+    static constexpr QRgb FrameColour = 0xFFC06B01u;
 
     explicit StaffView(QWidget* parent = nullptr);
 
-    // What the view reads: ForceString, the drill's state (WrittenNote is
-    // written here), the Flash choice, the fade timer and the panel drag.
-    void setLimits(const UserLimits* limits) { m_limits = limits; }
-    void setDrillState(DrillState* drill) { m_drill = drill; }
-    void setPreferences(const PreferenceSource* preferences) { m_preferences = preferences; }
-    void setFlashTimer(QTimer* timer4);
-    void setPanelDragger(PanelDragger* dragger) { m_dragger = dragger; }
-
-    // The staff constants from the pictures' start positions.
-    void SetStaffConstants();
-    const StaffGeometry& staffGeometry() const { return m_geometry; }
-    int StaffTop(std::string_view name) const { return m_geometry.StaffTop(name); }
-    void EmptyStaffPixelMap() { m_geometry.EmptyStaffPixelMap(); }
-    void BuildStaffPixelMap() { m_geometry.BuildStaffPixelMap(); }
-
-    // Shows a spelling's head and signs (an empty spelling returns to rest)
-    // and, with ForceString, the number of string 1..6.
-    void ShowStaffNote(std::string_view spelling, int stringNo);
-    // Uncovers the ledger lines from the lower to the higher note.
-    void PlaceLedgerLines(std::string_view low, std::string_view high);
-    // The white-staff toggle: inverts every picture's colours.
-    void InvertStaffColours();
-    // Draws a 1-pixel frame in a pixel colour along the visible edges.
-    void FrameStaff(QRgb pixel);
-    // The note-name label's caption.
+    // Shows a spelling's head, its signs and the ledger lines it needs, and
+    // with forcedString 1..6 that string's number beside the head. An empty
+    // spelling, or one that is no note, shows the staff at rest.
+    void showNote(const std::string& spelling, int forcedString = 0);
+    // The spelling shown; empty at rest.
+    const std::string& note() const { return m_note; }
+    // The note-name caption, shown as it is given.
     void setNoteName(const QString& name);
     QString noteName() const;
-    // One tick of the flash fade.
-    void Timer4Timer();
+    // The empty staff fades in over the note just shown; the next note cuts
+    // the fade short.
+    void startFlash();
+    bool flashing() const { return m_flashTimer.isActive(); }
+    // The white staff shows dark lines on white; the default black staff
+    // shows the same pictures inverted. Both carry the amber frame.
+    void setWhite(bool white);
+    bool isWhite() const { return m_white; }
+    // While writable the pointer writes the note under it, and a left click
+    // reports the note under the click.
+    void setWritable(bool on) { m_writable = on; }
+    bool isWritable() const { return m_writable; }
 
-    // The controls.
-    DibImage* staffPicture() const { return m_images[1]; } // DIBImage1
-    DibImage* image(int number) const;                     // DIBImage1..15
-    DibImage* noteHead() const { return m_images[2]; }
-    DibImage* lowerCover() const { return m_images[3]; }
-    DibImage* sharpSign() const { return m_images[4]; }
-    DibImage* flatSign() const { return m_images[5]; }
-    DibImage* upperCover() const { return m_images[6]; }
-    DibImage* secondFlatSign() const { return m_images[7]; }
-    DibImage* doubleSharpSign() const { return m_images[8]; }
-    DibImage* stringNumber(int stringNo) const { return image(8 + stringNo); } // 1..6
-    DibImage* flashCover() const { return m_images[15]; }
-    Label3D* noteLabel() const { return m_label; }
+    const StaffGeometry& staffGeometry() const { return m_geometry; }
+
+    // The layers, back to front as listed.
+    PictureLayer* flashCover() const { return m_flashCover; }
+    PictureLayer* staffPicture() const { return m_staff; }
+    PictureLayer* lowerCover() const { return m_lowerCover; }
+    PictureLayer* flatSign() const { return m_flat; }
+    PictureLayer* sharpSign() const { return m_sharp; }
+    PictureLayer* upperCover() const { return m_upperCover; }
+    PictureLayer* noteHead() const { return m_head; }
+    PictureLayer* secondFlatSign() const { return m_secondFlat; }
+    PictureLayer* doubleSharpSign() const { return m_doubleSharp; }
+    PictureLayer* stringNumber(int stringNo) const; // 1..6
+    RaisedLabel* noteLabel() const { return m_label; }
 
 Q_SIGNALS:
-    // A click on the staff during a running Write note drill: the receiver
-    // judges DrillState::WrittenNote.
-    void staffClicked();
+    // A left click on the staff while writable: the note under the click,
+    // its letter in upper case ("E2f"); empty off the notes. A press that
+    // dragged the panel away writes nothing.
+    void noteWritten(const std::string& spelling);
+    // Left-button presses and releases and every move on the staff picture,
+    // in its own pixels, for the panel drag.
+    void picturePressed(QPoint localPos);
+    void pictureMoved(QPoint localPos, Qt::MouseButtons buttons);
+    void pictureReleased();
 
 private:
     void loadPictures();
-    void createControls();
+    void createLayers();
     void connectPointer();
+    void invertPictures();
+    void drawFrame();
     void moveNoteTo(int headTop);
     void showAccidentals(std::string_view spelling);
-    void startFlash();
-    void DIBImage1MouseDown(QPoint pos);
-    void DIBImage1MouseMove(QPoint pos);
-    void DIBImage1MouseUp();
-    void DIBImage1Click();
-    bool writingAllowed() const;
+    void placeLedgerLines(std::string_view note);
+    void stepFlash();
+    void onPressed(Qt::MouseButton button, QPoint pos);
+    void onMoved(QPoint pos, Qt::MouseButtons buttons);
+    void onClicked(QPoint pos);
 
-    std::array<DibImage*, 16> m_images{}; // by DIBImage number; [0] unused
-    Label3D* m_label = nullptr;
     StaffGeometry m_geometry;
+    PictureLayer* m_flashCover = nullptr;
+    PictureLayer* m_staff = nullptr;
+    PictureLayer* m_lowerCover = nullptr;
+    PictureLayer* m_flat = nullptr;
+    PictureLayer* m_sharp = nullptr;
+    PictureLayer* m_upperCover = nullptr;
+    PictureLayer* m_head = nullptr;
+    PictureLayer* m_secondFlat = nullptr;
+    PictureLayer* m_doubleSharp = nullptr;
+    std::array<PictureLayer*, 6> m_stringNumbers{};
+    RaisedLabel* m_label = nullptr;
 
-    const UserLimits* m_limits = nullptr;
-    DrillState* m_drill = nullptr;
-    const PreferenceSource* m_preferences = nullptr;
-    QTimer* m_flashTimer = nullptr;
-    PanelDragger* m_dragger = nullptr;
+    QTimer m_flashTimer;
+    std::string m_note;
+    bool m_white = false;
+    bool m_writable = false;
+    QPoint m_pressGlobal;
+    bool m_pressDragged = false;
 };
 
 } // namespace kelvaro

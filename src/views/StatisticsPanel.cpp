@@ -1,6 +1,6 @@
 #include "StatisticsPanel.h"
 
-#include "BitmapView.h"
+#include "VerdictBanner.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,12 +8,22 @@
 namespace kelvaro {
 
 namespace {
-const char* const Captions[] = {
-    "total questions:", "correct answers:", "wrong answers:", "success rate:", "time elapsed:"};
-}
+struct LineSpec {
+    StatisticsLine line;
+    const char* objectName;
+    const char* caption; // before the first drill
+};
+constexpr LineSpec Lines[] = {
+    {StatisticsLine::Questions, "questionsLine", "total questions:"},
+    {StatisticsLine::Correct, "correctLine", "correct answers:"},
+    {StatisticsLine::Wrong, "wrongLine", "wrong answers:"},
+    {StatisticsLine::SuccessRate, "successRateLine", "success rate:"},
+    {StatisticsLine::Time, "timeLine", "time elapsed:"},
+};
+} // namespace
 
 StatisticsPanel::StatisticsPanel(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Panel2"));
+    setObjectName(QStringLiteral("statistics"));
     setGeometry(284, 58, 125, 129);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -25,23 +35,38 @@ StatisticsPanel::StatisticsPanel(QWidget* parent) : QWidget(parent) {
     // the panel's width.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(10);
-    for (int i = 0; i < 5; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(Captions[i]), this);
-        label->setObjectName(QStringLiteral("Label%1").arg(i + 2));
+    for (const LineSpec& spec : Lines) {
+        const int row = static_cast<int>(spec.line);
+        auto* label = new QLabel(QString::fromLatin1(spec.caption), this);
+        label->setObjectName(QString::fromLatin1(spec.objectName));
         label->setFont(font);
-        label->setGeometry(8, 8 + 16 * i, 117, 14);
-        m_lines[static_cast<size_t>(i)] = label;
+        label->setGeometry(8, 8 + 16 * row, 117, 14);
+        m_lines[static_cast<size_t>(row)] = label;
     }
-    m_banner = new BitmapView(this);
-    m_banner->setObjectName(QStringLiteral("Image325"));
-    m_banner->setGeometry(8, 88, 113, 36);
+    m_banner = new VerdictBanner(this);
+    m_banner->move(8, 88);
 
-    // The handle lies over the labels and the banner; it is what the user grabs.
+    // The handle lies over the lines and the banner; it is what the user grabs.
     m_handle = new QWidget(this);
-    m_handle->setObjectName(QStringLiteral("Label10"));
+    m_handle->setObjectName(QStringLiteral("statisticsHandle"));
     m_handle->setGeometry(8, 0, 113, 129);
     m_handle->setCursor(Qt::SizeAllCursor);
     m_handle->installEventFilter(this);
+}
+
+QLabel* StatisticsPanel::label(StatisticsLine line) const {
+    const auto row = static_cast<size_t>(line);
+    return row < m_lines.size() ? m_lines[row] : nullptr;
+}
+
+void StatisticsPanel::setLine(StatisticsLine line, const QString& text) {
+    if (QLabel* shown = label(line))
+        shown->setText(text);
+}
+
+QString StatisticsPanel::lineText(StatisticsLine line) const {
+    const QLabel* shown = label(line);
+    return shown ? shown->text() : QString();
 }
 
 void StatisticsPanel::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DrillView.h"
+
 #include <QWidget>
 
 #include <array>
@@ -8,7 +10,7 @@ class QLabel;
 
 namespace kelvaro {
 
-class BitmapView;
+class VerdictBanner;
 
 // The statistics panel: five lines of counts, the verdict banner and a
 // transparent handle over them by which the user drags the panel.
@@ -17,12 +19,13 @@ class StatisticsPanel : public QWidget {
 public:
     explicit StatisticsPanel(QWidget* parent = nullptr);
 
-    // Line 0..4: questions, correct, wrong, success rate, time.
-    QLabel* line(int index) const { return m_lines.at(static_cast<size_t>(index)); }
-    BitmapView* banner() const { return m_banner; }
+    void setLine(StatisticsLine line, const QString& text);
+    QString lineText(StatisticsLine line) const;
+    VerdictBanner* banner() const { return m_banner; }
     QWidget* dragHandle() const { return m_handle; }
 
 Q_SIGNALS:
+    // A press on the handle, where the pointer was on the screen.
     void dragPressed(QPoint globalPos);
 
 protected:
@@ -30,8 +33,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLabel* label(StatisticsLine line) const;
+
     std::array<QLabel*, 5> m_lines{};
-    BitmapView* m_banner = nullptr;
+    VerdictBanner* m_banner = nullptr;
     QWidget* m_handle = nullptr;
 };
 

@@ -1,261 +1,196 @@
-// The drill engine inside the main window: real widgets and QTimers, with
-// the timers fired by hand instead of waiting for them.
-#include "BitmapView.h"
-#include "DrillController.h"
+// The drill inside the main window: real widgets and QTimers (fired by
+// hand), answers given with the pointer, the info dialog opened without
+// blocking, and the shake cut short.
 #include "DrillInfoDialog.h"
 #include "FretboardView.h"
-#include "MainWindow.h"
 #include "NotesCircle.h"
 #include "PictureButton.h"
+#include "PictureLayer.h"
 #include "StaffView.h"
 #include "StatisticsPanel.h"
 #include "TitleBar.h"
+#include "VerdictBanner.h"
+#include "WindowFixture.h"
+#include "WindowShaker.h"
+
+#include "NoteSpelling.h"
+#include "StaffGeometry.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QSignalSpy>
-#include <QTest>
-#include <QTimerEvent>
-
-#include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace kelvaro;
+using namespace kelvaro::testing;
 
 namespace {
 
-// Delivers the tick an active QTimer would deliver when it falls due.
-void fire(QTimer& timer) {
-    ASSERT_TRUE(timer.isActive()) << timer.objectName().toStdString();
-    QTimerEvent tick(timer.timerId());
-    QCoreApplication::sendEvent(&timer, &tick);
-}
-
-// Runs check on the drill info dialog once it is open modally, then closes
-// it with a click on its OK area. Events run before the dialog opens (the
-// click on the start button processes some), so it looks until it is open.
-void whenDialogOpens(DrillInfoDialog& dialog, std::function<void(DrillInfoDialog&)> check,
-                     int looks = 1000) {
-    QTimer::singleShot(0, &dialog, [&dialog, check, looks] {
-        if (!dialog.isVisible()) {
-            ASSERT_GT(looks, 0) << "the dialog never opened";
-            whenDialogOpens(dialog, check, looks - 1);
-            return;
-        }
-        EXPECT_TRUE(dialog.isModal());
-        check(dialog);
-        QTest::mouseClick(dialog.okArea(), Qt::LeftButton, {}, {40, 24});
-    });
-}
-
-bool samePicture(const QPixmap& shown, const char* resource) {
-    return shown.toImage() == QPixmap(QString::fromLatin1(resource)).toImage();
-}
-
-class DrillWindowTest : public ::testing::Test {
+class DrillWindowTest : public WindowFixture {
 protected:
     void SetUp() override {
-        preferences.showInfo = false;
-        preferences.shake = false;
-        window = std::make_unique<MainWindow>();
-        window->setPreferenceSource(&preferences);
-        window->setRandomSource(&random);
-        window->limits().StringSet = "123456";
-        window->limits().LowFret = 0;
-        window->limits().HighFret = 4;
-        window->move(100, 80);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        controller = window->drillController();
-        ASSERT_NE(controller, nullptr);
+        Settings settings;
+        settings.setOption(Settings::ShowInfo, false);
+        settings.setOption(Settings::Shake, false);
+        writeSettings(settings);
+        openWindow();
     }
-
+    void choose(DrillType type, bool shake = false, bool showInfo = false) {
+        Settings settings = window->settings();
+        settings.drillType = static_cast<int>(type);
+        settings.setOption(Settings::Shake, shake);
+        settings.setOption(Settings::ShowInfo, showInfo);
+        window->applySettings(settings);
+    }
     void clickStart() { QTest::mouseClick(window->startButton(), Qt::LeftButton, {}, {40, 17}); }
-    void answerRight() {
-        const tnota& q = window->drill().CurrentQuestion;
-        controller->onFretboardPressed(q.StringNo, q.Fret);
+    void startDrill() {
+        clickStart();
+        fire(drill().questionTimer());
+        ASSERT_EQ(engine().phase(), DrillEngine::Phase::Asking);
     }
-    void answerWrong() {
-        const tnota& q = window->drill().CurrentQuestion;
-        controller->onFretboardPressed(q.StringNo, q.Fret == 0 ? 1 : q.Fret - 1);
-    }
-    QString line(int i) const { return window->statistics()->line(i)->text(); }
-    QImage banner() const { return window->statistics()->banner()->bitmap(); }
+    QString verdict() const { return window->statistics()->banner()->text(); }
 
-    FactoryPreferences preferences;
-    MtRandom random{99u};
-    std::unique_ptr<MainWindow> window;
-    DrillController* controller = nullptr;
+    // A left click on the fretboard in the middle of a position.
+    void pressPosition(Position position) {
+        const FretRect r = window->fretboard()->fretboardGeometry().rect(position);
+        QTest::mouseClick(window->fretboard(), Qt::LeftButton, {},
+                          {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+    // Where the staff writes a spelling: the head's rows, left of the head
+    // for a flat, right of it for a sharp.
+    QPoint staffPlace(const std::string& spelling) const {
+        const StaffGeometry& geometry = window->staff()->staffGeometry();
+        const int top = geometry.headTop(upperCased(spelling.substr(0, 2)));
+        int x = StaffGeometry::HeadLeft + StaffGeometry::HeadWidth / 2;
+        if (spelling.size() > 2)
+            x = spelling[2] == 'f' ? StaffGeometry::HeadLeft - 6
+                                   : StaffGeometry::HeadLeft + StaffGeometry::HeadWidth + 6;
+        return {x, top + 3};
+    }
+    QWidget* staffSurface() const { return window->staff()->staffPicture(); }
 };
 
-TEST_F(DrillWindowTest, StartButtonStartsAndStopsADrill) {
-    QSignalSpy staffNotes(&controller->view(), &WidgetDrillView::staffNoteRequested);
-    QSignalSpy noteLabels(&controller->view(), &WidgetDrillView::noteLabelRequested);
+TEST_F(DrillWindowTest, StartButtonStartsAndStopsADrillOnPreciseTimers) {
     clickStart();
-    EXPECT_TRUE(samePicture(window->startButton()->picture(), ":/art/chrome/stop.png"));
     EXPECT_FALSE(window->titleBar()->preferencesButton()->isEnabled());
-    EXPECT_TRUE(window->timer(1).isActive());
-    EXPECT_EQ(window->timer(1).interval(), 5);
-    EXPECT_TRUE(window->timer(3).isActive());
-    EXPECT_EQ(line(0), "remaining questions: 20");
+    EXPECT_TRUE(drill().questionTimer().isActive());
+    EXPECT_TRUE(drill().clockTimer().isActive());
+    // A coarse timer may run 5 % early or late: seconds on a drill's length.
+    for (const QTimer* timer :
+         {&drill().questionTimer(), &drill().lengthTimer(), &drill().clockTimer()})
+        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+    fire(drill().questionTimer());
+    EXPECT_EQ(engine().phase(), DrillEngine::Phase::Asking);
+    EXPECT_EQ(window->staff()->note(), engine().question().spelling);
 
-    fire(window->timer(1));
-    const tnota q = window->drill().CurrentQuestion;
-    EXPECT_TRUE(window->drill().DrillRunning);
-    EXPECT_FALSE(window->timer(1).isActive());
-    EXPECT_EQ(window->timer(1).interval(), 500);
-    ASSERT_EQ(staffNotes.count(), 1);
-    EXPECT_EQ(staffNotes[0][0].toString().toStdString(), q.Note);
-    EXPECT_EQ(staffNotes[0][1].toInt(), q.StringNo);
-    ASSERT_EQ(noteLabels.count(), 1);
-    EXPECT_EQ(noteLabels[0][0].toString().toStdString(), DisplayName(q.Note));
-    fire(window->timer(3));
-    EXPECT_EQ(line(4), "time elapsed: 0:01");
-
-    clickStart(); // stop
-    EXPECT_TRUE(samePicture(window->startButton()->picture(), ":/art/chrome/start.png"));
+    clickStart();
+    EXPECT_EQ(engine().phase(), DrillEngine::Phase::Idle);
     EXPECT_TRUE(window->titleBar()->preferencesButton()->isEnabled());
-    EXPECT_FALSE(window->timer(1).isActive() || window->timer(3).isActive());
-    EXPECT_FALSE(window->drill().DrillRunning);
+    EXPECT_FALSE(drill().questionTimer().isActive() || drill().clockTimer().isActive());
 }
 
-TEST_F(DrillWindowTest, VerdictIsDrawnIntoTheBanner) {
-    clickStart();
-    fire(window->timer(1));
-    QSignalSpy markers(&controller->view(), &WidgetDrillView::fretMarkerRequested);
-    answerRight();
-    ASSERT_EQ(markers.count(), 1); // the marker shows the press
-    EXPECT_EQ(window->verdictLabel()->text(), "Correct!");
-    EXPECT_EQ(window->verdictLabel()->pos(), QPoint(1, 2));
-    EXPECT_TRUE(window->timer(1).isActive()); // the pause before the next question
-    int white = 0;
-    for (int y = 0; y < banner().height(); ++y) {
-        for (int x = 0; x < banner().width(); ++x) {
-            const QRgb p = banner().pixel(x, y);
-            white += p == qRgb(255, 255, 255);
-            ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) << x << "," << y;
+// Each answer kind through its widget, right and then wrong.
+TEST_F(DrillWindowTest, AnswersGivenWithThePointerAreJudged) {
+    const DrillType types[] = {DrillType::ShowNote, DrillType::NameNote, DrillType::WriteNote};
+    for (const DrillType type : types) {
+        SCOPED_TRACE(static_cast<int>(type));
+        choose(type);
+        startDrill();
+        for (const bool right : {true, false}) {
+            const Question q = engine().question();
+            switch (type) {
+            case DrillType::ShowNote:
+                pressPosition(right ? q.position
+                                    : Position{q.position.string, q.position.fret + 1});
+                break;
+            case DrillType::NameNote: {
+                const int pitch = pitchClassOf(q.spelling);
+                QTest::mouseClick(window->notesCircle()->button(right ? pitch : (pitch + 1) % 12),
+                                  Qt::LeftButton, {}, {12, 12});
+                break;
+            }
+            default: {
+                const std::string written = right ? q.spelling : q.spelling.substr(0, 1) + "5";
+                QTest::mouseClick(staffSurface(), Qt::LeftButton, {}, staffPlace(written));
+                break;
+            }
+            }
+            EXPECT_EQ(verdict(), right ? "Correct!" : "Try Again.");
+            fire(drill().questionTimer());
         }
+        clickStart();
     }
-    EXPECT_GT(white, 20);
-    EXPECT_EQ(line(1), "correct answers: 1");
-    EXPECT_EQ(line(3), "success rate: 100%");
-
-    fire(window->timer(1));
-    EXPECT_EQ(banner(), window->blankBanner()); // cleared for the next question
-    answerWrong();
-    EXPECT_EQ(window->verdictLabel()->text(), "Try Again.");
-    int red = 0;
-    for (int y = 0; y < banner().height(); ++y) {
-        for (int x = 0; x < banner().width(); ++x) {
-            const QRgb p = banner().pixel(x, y);
-            red += p == qRgb(255, 0, 0);
-            ASSERT_TRUE(qGreen(p) == 0 && qBlue(p) == 0) << x << "," << y;
-        }
-    }
-    EXPECT_GT(red, 20);
-    EXPECT_EQ(line(2), "wrong answers: 1");
-    EXPECT_EQ(line(3), "success rate: 50%");
 }
 
-TEST_F(DrillWindowTest, VisualizeShowsThePromptInsteadOfTheFretboard) {
-    preferences.drillType = VisualizeType;
-    window->limits().StringSet = "3";
-    window->limits().LowFret = window->limits().HighFret = 7;
-    clickStart();
-    EXPECT_FALSE(window->fretboard()->isVisible());
-    EXPECT_FALSE(window->fretboard()->isEnabled());
-    EXPECT_FALSE(window->staff()->isVisible());
-    EXPECT_TRUE(window->notesCircle()->isVisible());
-    fire(window->timer(1));
-    ASSERT_TRUE(window->prompt()->isVisible());
-    EXPECT_EQ(window->promptLine1()->text(), "Click the name of the note at:");
-    EXPECT_EQ(window->promptLine2()->text(), "String: 3   Fret: 7");
-    const QImage prompt = window->prompt()->bitmap();
-    int amber = 0;
-    int white = 0;
-    for (int y = 0; y < prompt.height(); ++y) {
-        for (int x = 0; x < prompt.width(); ++x) {
-            const QRgb p = prompt.pixel(x, y);
-            if (y < 35) // first line, from (1, 2)
-                amber += p == qRgb(192, 107, 1);
-            else // second line, from (0, 35)
-                white += p == qRgb(255, 255, 255);
-        }
-    }
-    EXPECT_GT(amber, 20);
-    EXPECT_GT(white, 20);
-
-    // The note is answered in the circle: d3 is "d", tag 3.
-    controller->onCirclePressed(3);
-    EXPECT_EQ(window->verdictLabel()->text(), "Correct!");
-    clickStart(); // stop
-    EXPECT_FALSE(window->prompt()->isVisible());
-    EXPECT_TRUE(window->fretboard()->isEnabled());
-    EXPECT_FALSE(window->fretboard()->isVisible()); // the layout stays
+// The pointer rests on the staff while the next question comes (here the
+// missed one, asked again): a click where it rests writes that note.
+TEST_F(DrillWindowTest, WriteNoteJudgesTheNoteUnderTheClick) {
+    choose(DrillType::WriteNote);
+    startDrill();
+    const Question q = engine().question();
+    const QPoint place = staffPlace(q.spelling);
+    QTest::mouseMove(staffSurface(), place);
+    QTest::mouseClick(staffSurface(), Qt::LeftButton, {}, {5, 5}); // off the notes: wrong
+    ASSERT_EQ(verdict(), "Try Again.");
+    QTest::mouseMove(staffSurface(), place);
+    fire(drill().questionTimer());
+    ASSERT_EQ(engine().question(), q);
+    QTest::mouseClick(staffSurface(), Qt::LeftButton, {}, place); // no move in between
+    EXPECT_EQ(verdict(), "Correct!");
 }
 
-TEST_F(DrillWindowTest, InfoBeforeTheDrillAndSummaryAfterIt) {
-    preferences.showInfo = true;
-    bool infoSeen = false;
-    whenDialogOpens(controller->infoDialog(), [&](DrillInfoDialog& dialog) {
-        infoSeen = true;
-        EXPECT_EQ(dialog.tag(), 0);
-        EXPECT_EQ(dialog.infoLine(0)->text(), "Drill mode: 20 questions");
-        EXPECT_EQ(dialog.infoLine(1)->text(), "Drill type: Show note");
-        EXPECT_FALSE(window->timer(1).isActive()); // the drill starts after it
-    });
-    clickStart();
-    EXPECT_TRUE(infoSeen);
-    EXPECT_TRUE(window->timer(1).isActive());
-
-    for (int i = 0; i < 19; ++i) {
-        fire(window->timer(1));
-        answerRight();
-    }
-    fire(window->timer(1));
-    bool summarySeen = false;
-    whenDialogOpens(controller->infoDialog(), [&](DrillInfoDialog& dialog) {
-        summarySeen = true;
-        EXPECT_EQ(dialog.tag(), 1);
-        EXPECT_EQ(dialog.infoLine(0)->text(), "correct answers: 19");
-        EXPECT_EQ(dialog.infoLine(1)->text(), "wrong answers: 1");
-        EXPECT_EQ(dialog.infoLine(2)->text(), "success rate: 95%");
-        EXPECT_EQ(dialog.message()->text(), "Drill over!");
-        EXPECT_TRUE(dialog.message()->font().bold());
-        const QRect main = window->frameGeometry();
-        EXPECT_EQ(dialog.pos(), QPoint(main.x() + main.width() / 2 - 321 / 2,
-                                       main.y() + main.height() / 2 - 209 / 2));
-    });
-    answerWrong(); // the twentieth verdict ends the drill, wrong as it is
-    EXPECT_TRUE(summarySeen);
-    EXPECT_FALSE(window->drill().DrillRunning);
-    EXPECT_EQ(banner(), window->blankBanner());
-    EXPECT_TRUE(samePicture(window->startButton()->picture(), ":/art/chrome/start.png"));
+TEST_F(DrillWindowTest, PressesInThePauseLeaveTheMarkerOnTheJudgedPosition) {
+    choose(DrillType::ShowNote);
+    startDrill();
+    const Position asked = engine().question().position;
+    pressPosition(asked);
+    ASSERT_EQ(window->fretboard()->marker(), asked);
+    pressPosition({asked.string == 1 ? 2 : 1, 3});
+    EXPECT_EQ(window->fretboard()->marker(), asked);
+    EXPECT_EQ(verdict(), "Correct!");
 }
 
-TEST_F(DrillWindowTest, TimeModeDrillEndsOnAClockTick) {
-    preferences.drillMode = 0; // 1 minute
+// The info dialog is modal to the user but the program does not wait in it:
+// the engine goes on when it has closed.
+TEST_F(DrillWindowTest, BriefingAndSummaryOpenWithoutBlocking) {
+    Settings settings = window->settings();
+    settings.drillMode = 3; // 20 questions
+    window->applySettings(settings);
+    choose(DrillType::NameNote, false, true);
+    DrillInfoDialog& dialog = drill().infoDialog();
     clickStart();
-    EXPECT_TRUE(window->timer(2).isActive());
-    EXPECT_EQ(window->timer(2).interval(), 60000);
-    fire(window->timer(1));
-    fire(window->timer(3));
-    EXPECT_EQ(line(4), "time remaining: 0:59");
-    fire(window->timer(2)); // the minute is up
-    EXPECT_FALSE(window->timer(2).isActive());
-    EXPECT_TRUE(window->drill().DrillRunning); // noticed at the next tick
-    int summaries = 0;
-    whenDialogOpens(controller->infoDialog(), [&](DrillInfoDialog& dialog) {
-        ++summaries;
-        EXPECT_EQ(dialog.infoLine(0)->text(), "correct answers: 0");
-        EXPECT_EQ(dialog.infoLine(1)->text(), "wrong answers: 0");
-    });
-    fire(window->timer(3));
-    EXPECT_EQ(summaries, 1);
-    EXPECT_FALSE(window->drill().DrillRunning);
-    EXPECT_EQ(line(4), "time remaining: 0:00");
-    EXPECT_FALSE(window->timer(3).isActive());
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.isModal());
+    EXPECT_EQ(engine().phase(), DrillEngine::Phase::Briefing);
+    EXPECT_FALSE(drill().clockTimer().isActive());
+    dialog.accept();
+    fire(drill().questionTimer());
+    ASSERT_EQ(engine().phase(), DrillEngine::Phase::Asking);
+
+    for (int i = 0; i < 20; ++i) {
+        engine().answerPitchClass(
+            pitchClassOf(SpellingTable().spellingsAt(engine().question().position).front()));
+        if (i < 19)
+            fire(drill().questionTimer());
+    }
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(engine().phase(), DrillEngine::Phase::Over);
+    dialog.accept();
+    EXPECT_EQ(engine().phase(), DrillEngine::Phase::Idle);
+}
+
+// Stop pressed during the shake after "Try Again.": the window stands where
+// it was, nothing of the drill runs on, and one press starts the next one.
+TEST_F(DrillWindowTest, StopDuringTheShakeLeavesNothingRunning) {
+    choose(DrillType::ShowNote, true);
+    startDrill();
+    const QPoint home = window->pos();
+    const Position asked = engine().question().position;
+    pressPosition({asked.string, asked.fret + 1});
+    ASSERT_TRUE(drill().shaker().isShaking());
+    clickStart();
+    EXPECT_FALSE(drill().shaker().isShaking());
+    EXPECT_EQ(window->pos(), home);
+    EXPECT_EQ(engine().phase(), DrillEngine::Phase::Idle);
+    EXPECT_FALSE(drill().questionTimer().isActive() || drill().clockTimer().isActive());
+    startDrill();
 }
 
 } // namespace

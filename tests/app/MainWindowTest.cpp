@@ -1,30 +1,32 @@
-#include "MainWindow.h"
+// The main window's layout and chrome: sizes, the fretboard following the
+// window, moving, resizing, maximising, the hand and the skin.
 #include "ClientSurface.h"
 #include "FretboardView.h"
 #include "PictureButton.h"
 #include "StatisticsPanel.h"
 #include "TitleBar.h"
-#include "WindowShaker.h"
+#include "WindowFixture.h"
 
-#include <QLabel>
-#include <QSignalSpy>
-#include <QTest>
-
-#include <gtest/gtest.h>
+#include <QApplication>
 
 using namespace kelvaro;
+using namespace kelvaro::testing;
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowFixture {
 protected:
-    void SetUp() override {
-        window = std::make_unique<MainWindow>();
-        window->move(100, 80);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    void SetUp() override { openWindow(); }
+
+    // A left-button drag by hand (offscreen has no system move): press,
+    // travel past the drag distance, release where the pointer went.
+    static void drag(QWidget* widget, QPoint from, QPoint by) {
+        QTest::mousePress(widget, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, from + by, widget->mapToGlobal(from + by), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, from);
     }
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, DesignGeometryAndMinimumSize) {
@@ -35,22 +37,11 @@ TEST_F(MainWindowTest, DesignGeometryAndMinimumSize) {
     EXPECT_EQ(window->startButton()->geometry(), QRect(3, 463, 84, 35));
     EXPECT_EQ(window->statistics()->geometry(), QRect(284, 58, 125, 129));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_FALSE(window->timer(i).isActive()) << "Timer" << i;
+    // Nothing runs outside a drill, so an idle program never wakes up.
+    EXPECT_FALSE(drill().questionTimer().isActive() || drill().lengthTimer().isActive() ||
+                 drill().clockTimer().isActive());
     window->resize(500, 300);
     EXPECT_EQ(window->size(), QSize(802, 502));
-}
-
-TEST_F(MainWindowTest, StatisticsLinesFitTheirLongestTexts) {
-    const char* longest[] = {"remaining questions: 100", "correct answers: 100",
-                             "wrong answers: 100", "success rate: 100%", "time remaining: 5:00"};
-    for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(longest[i]);
-        const QLabel* line = window->statistics()->line(i);
-        EXPECT_LE(line->fontMetrics().horizontalAdvance(QString::fromLatin1(longest[i])),
-                  line->width());
-        EXPECT_LE(line->geometry().right(), window->statistics()->width() - 1);
-    }
 }
 
 TEST_F(MainWindowTest, FretboardFollowsTheWindowSize) {
@@ -67,7 +58,6 @@ TEST_F(MainWindowTest, FretboardFollowsTheWindowSize) {
         SCOPED_TRACE(c.client.width());
         window->resize(c.client + QSize(2, 2));
         EXPECT_EQ(window->fretboard()->geometry(), c.fretboard);
-        EXPECT_EQ(window->fretboard()->geometry().bottom(), c.client.height() - 1);
         // The grip's visible 20 x 14 corner stays in the fretboard's corner.
         EXPECT_EQ(window->grip()->pos(),
                   QPoint(c.fretboard.width() - 20, c.fretboard.height() - 14));
@@ -93,20 +83,17 @@ TEST_F(MainWindowTest, SurfacePressesMoveOrResize) {
     EXPECT_FALSE(client->inCornerSquare({400, 490}));
 }
 
-TEST_F(MainWindowTest, DraggingMovesOrResizesTheWindow) {
-    // Offscreen has no system move, so the window follows the pointer by hand.
+TEST_F(MainWindowTest, DraggingMovesOrResizesTheWindowButAClickDoesNot) {
     const QPoint start = window->pos();
-    auto* bar = window->titleBar();
-    QTest::mousePress(bar, Qt::LeftButton, {}, {300, 20});
-    QTest::mouseMove(bar, {330, 45});
-    // The pointer stays where it went; the bar has moved under it.
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, {300, 20});
+    TitleBar* bar = window->titleBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, {300, 20});
+    QTest::mouseMove(bar, {360, 45});
+    EXPECT_EQ(window->pos(), start);
+
+    drag(bar, {300, 20}, {30, 25});
     EXPECT_EQ(window->pos(), start + QPoint(30, 25));
 
-    auto* grip = window->grip();
-    QTest::mousePress(grip, Qt::LeftButton, {}, {5, 5});
-    QTest::mouseMove(grip, {105, 65});
-    QTest::mouseRelease(grip, Qt::LeftButton, {}, {5, 5});
+    drag(window->grip(), {5, 5}, {100, 60});
     EXPECT_EQ(window->size(), QSize(902, 562));
     EXPECT_EQ(window->fretboard()->geometry(), QRect(0, 560 - 562, 900, 562));
 }
@@ -115,38 +102,42 @@ TEST_F(MainWindowTest, MaximiseTwiceRestoresBounds) {
     window->resize(900, 600);
     const QRect before = window->geometry();
     window->toggleMaximise();
-    EXPECT_EQ(window->maximiseTag(), 1);
-    EXPECT_TRUE(window->isWindowMaximised());
-    // Presses do not move a maximised window.
+    EXPECT_TRUE(window->isMaximisedByToggle());
+    // Drags do not move a maximised window.
     const QPoint maxPos = window->pos();
-    QTest::mousePress(window->titleBar(), Qt::LeftButton, {}, {300, 20});
-    QTest::mouseMove(window->titleBar(), {360, 40});
-    QTest::mouseRelease(window->titleBar(), Qt::LeftButton, {}, {300, 20});
+    drag(window->titleBar(), {300, 20}, {60, 20});
     EXPECT_EQ(window->pos(), maxPos);
     window->toggleMaximise();
-    EXPECT_EQ(window->maximiseTag(), 0);
-    EXPECT_FALSE(window->isWindowMaximised());
+    EXPECT_FALSE(window->isMaximisedByToggle());
     EXPECT_EQ(window->geometry(), before);
 }
 
-TEST_F(MainWindowTest, ShakeEndsWhereItStarted) {
-    const QPoint start = window->pos();
-    long long clock = 0;
-    MtRandom random(7);
-    QList<QPoint> seen;
-    ShakeWindow(*window, random, [&] {
-        seen.append(window->pos());
-        return clock++; // one millisecond per look at the clock
-    });
-    EXPECT_EQ(window->pos(), start);
-    // It really moved in between, within 19 pixels.
-    int moved = 0;
-    for (const QPoint& p : seen) {
-        moved += p != start;
-        EXPECT_LE(std::abs(p.x() - start.x()), 19);
-        EXPECT_LE(std::abs(p.y() - start.y()), 19);
+// The hand is a value: applying it any number of times, in any order,
+// leaves the fretboard and the start button as that value says.
+TEST_F(MainWindowTest, LeftHandedFollowsTheChoiceNotItsChanges) {
+    const bool sequence[] = {true, true, false, true, false, false, true};
+    for (const bool leftHanded : sequence) {
+        SCOPED_TRACE(leftHanded);
+        Settings settings = window->settings();
+        settings.setOption(Settings::LeftHanded, leftHanded);
+        window->applySettings(settings);
+        EXPECT_EQ(window->fretboard()->leftHanded(), leftHanded);
+        EXPECT_EQ(window->startButton()->x(), leftHanded ? 800 - 8 - 84 : 3);
     }
-    EXPECT_GT(moved, 100);
+}
+
+TEST_F(MainWindowTest, SkinSwitchKeepsAMarkerItsFretboardHasAndHidesOneItLacks) {
+    window->switchSkin();
+    ASSERT_EQ(window->settings().skin, "fender");
+    FretboardView* board = window->fretboard();
+    board->showMarker({1, 5});
+    window->switchSkin(); // classical again
+    EXPECT_EQ(board->marker(), (Position{1, 5}));
+    window->switchSkin();
+    board->showMarker({1, 21});
+    window->switchSkin(); // the classical picture ends at fret 19
+    EXPECT_FALSE(board->marker());
+    EXPECT_EQ(window->settings().skin, "classical");
 }
 
 } // namespace

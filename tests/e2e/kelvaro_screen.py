@@ -5,13 +5,14 @@ screen. Used by the end-to-end cases; standard library only.
 """
 
 import os
+import re
 
 from kelvaro_x11 import E2EError, wait_for
 
 RECTS_FILE = os.path.join(os.path.dirname(__file__), "..", "..", "data", "classical_rects.txt")
 
 STAFF = (6, 57)  # the staff view's (and the notes circle's) place
-HEAD_LEFT, HEAD_SIZE = 130, (20, 12)
+HEAD_LEFT, HEAD_SIZE = 131, (17, 12)
 STAFF_BASE_TOP, STAFF_STEP = 182, 6
 LETTERS = "CDEFGAB"
 
@@ -23,11 +24,22 @@ BANNER = (STATS[0] + 8, STATS[1] + 88, 113, 36)
 PROMPT = (4, 233, 312, 72)
 STATS_LINE_TOPS = {"questions": 8, "correct": 24, "wrong": 40, "rate": 56, "time": 72}
 
-# The notes circle's buttons by circle name: left and top in the circle.
-CIRCLE_BUTTONS = {
-    "c": (72, 7), "cs": (107, 22), "d": (134, 46), "ds": (142, 78), "e": (134, 110),
-    "f": (107, 134), "fs": (72, 142), "g": (38, 134), "gs": (14, 110), "a": (6, 78),
-    "as": (14, 46), "b": (38, 22)}
+CIRCLE_NAMES = ("c", "cs", "d", "ds", "e", "f", "fs", "g", "gs", "a", "as", "b")
+LAYOUT_FILE = os.path.join(os.path.dirname(__file__), "..", "..", "src", "model", "CircleLayout.h")
+
+
+def circle_buttons():
+    """The notes circle's buttons by circle name: left and top in the circle,
+    read from the program's own layout (pitch class order, C first)."""
+    with open(LAYOUT_FILE, encoding="ascii") as f:
+        text = f.read()
+    places = text[text.index("Places"):]
+    pairs = re.findall(r"\{(\d+),\s*(\d+)\}", places[:places.index(";")])
+    assert len(pairs) == 12, pairs
+    return {name: (int(x), int(y)) for name, (x, y) in zip(CIRCLE_NAMES, pairs)}
+
+
+CIRCLE_BUTTONS = circle_buttons()
 
 INFO_SIZE = (321, 209)
 INFO_OK_AREA = (240, 160, 81, 49)  # in the dialog's panel, one pixel inside its frame

@@ -351,19 +351,15 @@ class Session:
         self.xdotool("mousemove", *self.client_to_screen(x, y))
         self.xdotool("click", button)
 
-    def press_client(self, x, y, button=1, window_manager_takes_over=True):
+    def press_client(self, x, y, button=1):
         """Holds a button down at client (x, y); move_pressed and release follow.
 
-        A press that starts an interactive move or resize is anchored by the
-        program where it finds the pointer when it handles the press; under
-        load that can be long after the press, so the pointer stays put until
-        the window manager has taken over (it grabs the keyboard for that)."""
+        A drag begins only once the pointer has travelled the drag distance
+        with the button held (a click never moves the window); from there the
+        window keeps the pressed point under the pointer."""
         self._pressed = self.client_to_screen(x, y)
         self.xdotool("mousemove", *self._pressed)
         self.xdotool("mousedown", button)
-        if window_manager_takes_over:
-            wait_for(self.x.keyboard_grabbed, timeout=60,
-                     what="the window manager to take over the pointer", interval=0.02)
 
     def move_pressed(self, dx, dy, until, what="the drag to take effect"):
         """Moves the held pointer to (dx, dy) from where it was pressed, nudging

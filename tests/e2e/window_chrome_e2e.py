@@ -6,6 +6,7 @@ size and place at start, moving, resizing, maximising and closing.
 
 import os
 import sys
+import time
 
 import e2e_runner
 from kelvaro_x11 import E2EError, Rect, wait_for
@@ -82,6 +83,23 @@ def case_maximise_twice_restores(s):
     wait_for(lambda: s.geometry() == Rect(0, 0, *s.screen), what="the window to fill the screen")
     s.click_client(*title_button(s, 756))
     wait_for(lambda: s.geometry() == normal, what=f"the window back at {normal}")
+
+
+def case_clicks_never_move_the_window(s):
+    """Quick clicks (a touchpad tap) on every place that can start a move:
+    the window stays where it is and does not follow the pointer afterwards."""
+    g = s.geometry()
+    places = [(300, 20),   # the title bar
+              (30, 25),    # the logo
+              (400, 200),  # the window's own surface
+              (720, 300)]  # the fretboard between positions, above the strings
+    for x, y in places:
+        s.click_client(x, y)
+        s.xdotool("mousemove", *s.client_to_screen(x + 90, y + 70))
+        s.xdotool("mousemove", *s.client_to_screen(x + 140, y + 110))
+        time.sleep(0.3)
+        expect(s.geometry() == g, f"after a click at ({x}, {y}) the window is at {s.geometry()}")
+        expect(not s.x.keyboard_grabbed(), f"a click at ({x}, {y}) left a drag running")
 
 
 def case_close_button_ends_program(s):

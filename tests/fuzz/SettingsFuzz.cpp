@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to the settings reader as a settings file and checks
 // that what the program would show is always consistent. The first byte
 // chooses the situation (start-up or Cancel, and the skin on screen).
+#include "RangePreset.h"
 #include "SettingsRestore.h"
 #include "SettingsText.h"
-#include "UserLimits.h"
+#include "Skin.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -19,17 +20,18 @@ void require(bool condition, const char* what) {
     }
 }
 
-void checkConsistent(const kelvaro::SettingsRecord& r) {
-    require(r.SkinName == "classical" || r.SkinName == "fender", "skin is a known one");
-    require(!r.StringSet.empty(), "at least one string");
-    require(r.StringSet == kelvaro::SettingsRestore::stringSetOf(r),
-            "string set follows the strings");
-    require(r.LowFret >= 0, "low fret not negative");
-    require(r.LowFret <= r.HighFret, "low fret not above high fret");
-    require(r.HighFret <= kelvaro::LastFretOf(r.SkinName), "high fret within the skin");
-    require(r.RangeIndex >= 0 && r.RangeIndex <= 8, "range index in the list");
-    require(r.DrillModeIndex >= 0 && r.DrillModeIndex <= 5, "drill mode index in the list");
-    require(r.DrillTypeIndex >= 0 && r.DrillTypeIndex <= 4, "drill type index in the list");
+void checkConsistent(const kelvaro::Settings& s) {
+    require(kelvaro::findSkin(s.skin) != nullptr, "skin is a known one");
+    require(!s.stringSet().empty(), "at least one string");
+    require(s.lowFret >= 0, "low fret not negative");
+    require(s.lowFret <= s.highFret, "low fret not above high fret");
+    require(s.highFret <= kelvaro::skinOrClassical(s.skin).lastFret, "high fret within the skin");
+    require(s.rangeIndex >= 0 && s.rangeIndex < kelvaro::RangePreset::Count,
+            "range index in the list");
+    require(s.drillMode >= 0 && s.drillMode < kelvaro::DrillModeCount,
+            "drill mode index in the list");
+    require(s.drillType >= 0 && s.drillType < kelvaro::DrillTypeCount,
+            "drill type index in the list");
 }
 
 } // namespace
@@ -41,23 +43,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned situation = data[0];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    kelvaro::SettingsRecord current;
+    kelvaro::Settings current;
     if (situation & 1)
-        current.SkinName = "fender";
-    const auto skin =
-        (situation & 2) ? SettingsRestore::Skin::KeepShown : SettingsRestore::Skin::FromFile;
+        current.skin = "fender";
+    const auto skin = (situation & 2) ? SettingsRestore::SkinChoice::KeepShown
+                                      : SettingsRestore::SkinChoice::FromFile;
     const auto lines = kelvaro::SettingsText::splitLines(text);
     require(lines.size() <= 20, "at most twenty lines");
     const auto result = SettingsRestore::apply(lines, current, skin);
-    checkConsistent(result.record);
-    if (skin == SettingsRestore::Skin::KeepShown)
-        require(result.record.SkinName == current.SkinName, "Cancel keeps the shown skin");
+    checkConsistent(result.settings);
+    if (skin == SettingsRestore::SkinChoice::KeepShown)
+        require(result.settings.skin == current.skin, "Cancel keeps the shown skin");
 
     // What is saved reads back as the same choices.
     const auto again = SettingsRestore::apply(
-        kelvaro::SettingsText::splitLines(kelvaro::SettingsText::format(result.record)),
-        result.record, SettingsRestore::Skin::FromFile);
+        kelvaro::SettingsText::splitLines(kelvaro::SettingsText::format(result.settings)),
+        result.settings, SettingsRestore::SkinChoice::FromFile);
     require(again.rejectedLines.empty(), "a saved file reads back whole");
-    require(again.record == result.record, "a saved file reads back the same");
+    require(again.settings == result.settings, "a saved file reads back the same");
+
+    // The title bar's skin switch keeps them consistent too.
+    kelvaro::Settings switched = result.settings;
+    SettingsRestore::switchSkin(switched,
+                                kelvaro::otherSkin(kelvaro::skinOrClassical(switched.skin)));
+    checkConsistent(switched);
     return 0;
 }

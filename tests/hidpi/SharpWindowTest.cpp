@@ -3,16 +3,20 @@
 // widgets keep their logical sizes and the 1x pixels the program reads.
 #include "ArtLoader.h"
 #include "BitmapView.h"
-#include "DibImage.h"
 #include "DrillController.h"
 #include "DrillInfoDialog.h"
 #include "MainWindow.h"
 #include "NotesCircle.h"
 #include "PictureButton.h"
+#include "PictureLayer.h"
+#include "PromptView.h"
 #include "StaffView.h"
 #include "StatisticsPanel.h"
+#include "TitleBar.h"
+#include "VerdictBanner.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -70,36 +74,40 @@ QRect lightArea(const QImage& image) {
 class SharpWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<MainWindow>(SettingsStore(folder.path()));
         window->move(100, 80);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_EQ(window->devicePixelRatioF(), 2.0) << "the screen is not at ratio 2";
     }
+    QTemporaryDir folder;
     std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(SharpWindowTest, PictureButtonsPaintTheirTwiceAsLargePictures) {
+    TitleBar* bar = window->titleBar();
+    auto* logo = qobject_cast<PictureButton*>(bar->logo());
     const struct {
         const char* name;
+        PictureButton* button;
         const char* picture;
         QSize size; // logical, as on an ordinary screen
         bool opaque;
         bool finer = true; // false: whole-pixel lines, the same scaled up
     } cases[] = {
-        {"Image5", ":/art/chrome/logo.png", {215, 40}, true},
-        {"Image324", ":/art/chrome/start.png", {84, 35}, true},
-        {"Image7", ":/art/chrome/maximise.png", {16, 13}, true, false},
-        {"Image6", ":/art/chrome/close.png", {16, 13}, true},
-        {"suiImageButton13", ":/art/chrome/preferences.png", {40, 40}, true},
-        {"Image322", ":/art/fretboard/guitar-electric.png", {100, 38}, false},
-        {"Image4", ":/art/chrome/grip.png", {105, 105}, false},
-        {"suiImageButton1", ":/art/circle/c.png", {25, 25}, true},
-        {"suiImageButton2", ":/art/circle/cs.png", {25, 25}, true},
+        {"logo", logo, ":/art/chrome/logo.png", {215, 40}, true},
+        {"start", window->startButton(), ":/art/chrome/start.png", {84, 35}, true},
+        {"maximise", bar->maximiseButton(), ":/art/chrome/maximise.png", {16, 13}, true, false},
+        {"close", bar->closeButton(), ":/art/chrome/close.png", {16, 13}, true},
+        {"preferences", bar->preferencesButton(), ":/art/chrome/preferences.png", {40, 40}, true},
+        {"skin", bar->skinButton(), ":/art/fretboard/guitar-electric.png", {100, 38}, false},
+        {"grip", window->grip(), ":/art/chrome/grip.png", {105, 105}, false},
+        {"circle C", window->notesCircle()->button(0), ":/art/circle/c.png", {25, 25}, true},
+        {"circle C sharp", window->notesCircle()->button(1), ":/art/circle/cs.png", {25, 25}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* button = window->findChild<PictureButton*>(QString::fromLatin1(c.name));
+        PictureButton* button = c.button;
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->size(), c.size);
         const QString path = QString::fromLatin1(c.picture);
@@ -120,24 +128,22 @@ TEST_F(SharpWindowTest, PictureButtonsPaintTheirTwiceAsLargePictures) {
     }
 }
 
-TEST_F(SharpWindowTest, PictureLabelsShowTwiceAsLargePictures) {
-    DrillInfoDialog& dialog = window->drillController()->infoDialog();
+TEST_F(SharpWindowTest, BackgroundPicturesAreTwiceAsLarge) {
+    DrillInfoDialog& dialog = window->drill().infoDialog();
     const struct {
         const char* name;
-        QLabel* label;
+        QPixmap picture;
         QSizeF size;
     } cases[] = {
-        {"circle background", window->notesCircle()->background(), {174, 174}},
-        {"drill info picture", dialog.findChild<QLabel*>(QStringLiteral("Image1")), {321, 209}},
+        {"circle background", window->notesCircle()->backgroundPicture(), {174, 174}},
+        {"drill info picture", dialog.picture()->pixmap(), {321, 209}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NE(c.label, nullptr);
-        const QPixmap picture = c.label->pixmap();
-        EXPECT_EQ(picture.devicePixelRatio(), 2.0);
-        EXPECT_EQ(picture.deviceIndependentSize(), c.size);
-        EXPECT_EQ(QSizeF(c.label->size()), c.size);
+        EXPECT_EQ(c.picture.devicePixelRatio(), 2.0);
+        EXPECT_EQ(c.picture.deviceIndependentSize(), c.size);
     }
+    EXPECT_EQ(dialog.picture()->size(), QSize(321, 209));
 }
 
 // The staff keeps its 1x pixels, which its note tests read; the 2x copy it
@@ -145,7 +151,7 @@ TEST_F(SharpWindowTest, PictureLabelsShowTwiceAsLargePictures) {
 // inversion and frame and a later inversion, and is sharper in the clef.
 TEST_F(SharpWindowTest, StaffPaintsASharpCopyInStepWithItsPixels) {
     StaffView& staff = *window->staff();
-    const DibImageList& list = staff.pictures();
+    const PictureList& list = staff.pictures();
     ASSERT_EQ(list.picture(StaffView::StaffPicture).size(), QSize(287, 206));
     EXPECT_EQ(list.picture(StaffView::StaffPicture).devicePixelRatio(), 1.0);
     const QRect clef(38, 80, 35, 90);
@@ -163,12 +169,12 @@ TEST_F(SharpWindowTest, StaffPaintsASharpCopyInStepWithItsPixels) {
             }
         }
         EXPECT_GT(detailedBlocks(grabbed, clef), 50);
-        staff.InvertStaffColours();
+        staff.setWhite(!staff.isWhite());
     }
 }
 
 TEST_F(SharpWindowTest, BannerAndPromptDrawTheirTextsAtTwoTimes) {
-    WidgetDrillView& drillView = window->drillController()->view();
+    DrillController& drillView = window->drill();
     const struct {
         const char* name;
         BitmapView* view;

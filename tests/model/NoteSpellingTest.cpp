@@ -24,37 +24,30 @@ TEST(NoteSpelling, DropDoubleAccidentals) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.cell) + (c.sharps ? " +ss" : "") + (c.flats ? " +ff" : ""));
-        SpellingList spellings;
-        SplitSpellings(c.cell, spellings);
-        DropDoubleAccidentals(spellings, c.sharps, c.flats);
+        SpellingList spellings = splitSpellings(c.cell);
+        dropDoubleAccidentals(spellings, c.sharps, c.flats);
         EXPECT_EQ(spellings, c.expected);
     }
 }
 
-TEST(NoteSpelling, SplitReplacesPreviousContent) {
-    SpellingList spellings{"old"};
-    SplitSpellings("d2 c2ss e2ff", spellings);
-    EXPECT_EQ(spellings, (SpellingList{"d2", "c2ss", "e2ff"}));
-    SplitSpellings("   ", spellings);
-    EXPECT_TRUE(spellings.empty());
+TEST(NoteSpelling, SplitTakesTheWordsBetweenSpaces) {
+    EXPECT_EQ(splitSpellings("d2 c2ss e2ff"), (SpellingList{"d2", "c2ss", "e2ff"}));
+    EXPECT_EQ(splitSpellings("  d2   e2ff "), (SpellingList{"d2", "e2ff"}));
+    EXPECT_TRUE(splitSpellings("   ").empty());
+    EXPECT_TRUE(splitSpellings("").empty());
 }
 
 TEST(NoteSpelling, DropDeletesOnlyTheFirstDouble) {
     SpellingList spellings{"a1ss", "b1ss", "c1ff", "d1ff"};
-    DropDoubleAccidentals(spellings, false, false);
+    dropDoubleAccidentals(spellings, false, false);
     EXPECT_EQ(spellings, (SpellingList{"b1ss", "d1ff"}));
 }
 
 TEST(NoteSpelling, PreferFlatSpelling) {
-    SpellingList spellings;
-    SplitSpellings("c2s b1ss d2f", spellings);
-    EXPECT_EQ(PreferFlatSpelling(spellings, "c2s"), "d2f");
-    SplitSpellings("d2 c2ss e2ff", spellings);
-    EXPECT_EQ(PreferFlatSpelling(spellings, "d2"), "d2");
-    SplitSpellings("e3 f3f", spellings);
-    EXPECT_EQ(PreferFlatSpelling(spellings, "e3"), "f3f");
-    SplitSpellings("f3 e3s g3ff", spellings);
-    EXPECT_EQ(PreferFlatSpelling(spellings, "f3"), "f3");
+    EXPECT_EQ(preferFlatSpelling(splitSpellings("c2s b1ss d2f"), "c2s"), "d2f");
+    EXPECT_EQ(preferFlatSpelling(splitSpellings("d2 c2ss e2ff"), "d2"), "d2");
+    EXPECT_EQ(preferFlatSpelling(splitSpellings("e3 f3f"), "e3"), "f3f");
+    EXPECT_EQ(preferFlatSpelling(splitSpellings("f3 e3s g3ff"), "f3"), "f3");
 }
 
 TEST(NoteSpelling, DisplayName) {
@@ -64,7 +57,23 @@ TEST(NoteSpelling, DisplayName) {
     };
     for (const auto& [spelling, name] : cases) {
         SCOPED_TRACE(spelling);
-        EXPECT_EQ(DisplayName(spelling), name);
+        EXPECT_EQ(displayName(spelling), name);
+    }
+}
+
+TEST(NoteSpelling, PitchClassOfASpelling) {
+    const std::pair<const char*, int> cases[] = {
+        {"c2", 0},   {"b1s", 0},   {"d2ff", 0}, {"a1s", 10}, {"b1f", 10}, {"E1", 4},   {"F1f", 4},
+        {"g3ss", 9}, {"c4ff", 10}, {"b5", 11},  {"h2", -1},  {"c", -1},   {"c2x", -1}, {"", -1},
+    };
+    for (const auto& [spelling, pitchClass] : cases) {
+        SCOPED_TRACE(spelling);
+        EXPECT_EQ(pitchClassOf(spelling), pitchClass);
+    }
+    // The circle's names are the pitch classes in order.
+    for (int pitch = 0; pitch < 12; ++pitch) {
+        const std::string name(CircleNames[size_t(pitch)]);
+        EXPECT_EQ(pitchClassOf(name.substr(0, 1) + "2" + name.substr(1)), pitch) << name;
     }
 }
 

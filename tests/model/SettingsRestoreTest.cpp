@@ -1,5 +1,6 @@
 #include "SettingsRestore.h"
 #include "SettingsText.h"
+#include "Skin.h"
 
 #include <gtest/gtest.h>
 
@@ -7,149 +8,151 @@ using namespace kelvaro;
 
 namespace {
 
-std::vector<std::string> linesOf(const SettingsRecord& record) {
-    return SettingsText::splitLines(SettingsText::format(record));
+std::vector<std::string> linesOf(const Settings& settings) {
+    return SettingsText::splitLines(SettingsText::format(settings));
 }
 
-SettingsRecord customRecord() {
-    SettingsRecord record;
-    record.SkinName = "fender";
-    record.RangeIndex = 8;
-    record.DrillModeIndex = 1;
-    record.DrillTypeIndex = 3;
-    record.LowFret = 6;
-    record.HighFret = 21;
-    record.Options = {true, true, true, false, true, false, true};
-    record.Strings = {false, true, true, false, false, true};
-    record.StringSet = "236";
-    return record;
+Settings customSettings() {
+    Settings settings;
+    settings.skin = "fender";
+    settings.rangeIndex = 8;
+    settings.drillMode = 1;
+    settings.drillType = 3;
+    settings.lowFret = 6;
+    settings.highFret = 21;
+    settings.options = {true, true, true, false, true, false, true};
+    settings.strings = {false, true, true, false, false, true};
+    return settings;
 }
 
 // What every restore must end with, whatever the file held.
-void expectConsistent(const SettingsRecord& r) {
-    EXPECT_TRUE(r.SkinName == "classical" || r.SkinName == "fender") << r.SkinName;
-    EXPECT_GE(r.LowFret, 0);
-    EXPECT_LE(r.LowFret, r.HighFret);
-    EXPECT_LE(r.HighFret, r.SkinName == "fender" ? 22 : 19);
-    EXPECT_FALSE(r.StringSet.empty());
-    EXPECT_EQ(r.StringSet, SettingsRestore::stringSetOf(r));
+void expectConsistent(const Settings& r) {
+    EXPECT_TRUE(r.skin == "classical" || r.skin == "fender") << r.skin;
+    EXPECT_GE(r.lowFret, 0);
+    EXPECT_LE(r.lowFret, r.highFret);
+    EXPECT_LE(r.highFret, r.skin == "fender" ? 22 : 19);
+    EXPECT_FALSE(r.stringSet().empty());
 }
 
 TEST(SettingsRestore, AGoodFileIsTakenWhole) {
-    const SettingsRecord stored = customRecord();
+    const Settings stored = customSettings();
     const auto result =
-        SettingsRestore::apply(linesOf(stored), SettingsRecord{}, SettingsRestore::Skin::FromFile);
-    EXPECT_EQ(result.record, stored);
+        SettingsRestore::apply(linesOf(stored), Settings{}, SettingsRestore::SkinChoice::FromFile);
+    EXPECT_EQ(result.settings, stored);
     EXPECT_TRUE(result.rejectedLines.empty());
 }
 
 TEST(SettingsRestore, APresetRangeOverwritesTheStoredFrets) {
-    SettingsRecord stored = customRecord();
-    stored.RangeIndex = 0; // "Use whole fretboard"
-    stored.LowFret = 3;
-    stored.HighFret = 9;
-    auto record =
-        SettingsRestore::apply(linesOf(stored), {}, SettingsRestore::Skin::FromFile).record;
-    EXPECT_EQ(record.LowFret, 0);
-    EXPECT_EQ(record.HighFret, 22);
-    stored.SkinName = "classical";
-    record = SettingsRestore::apply(linesOf(stored), {}, SettingsRestore::Skin::FromFile).record;
-    EXPECT_EQ(record.HighFret, 19);
+    Settings stored = customSettings();
+    stored.rangeIndex = 0; // "Use whole fretboard"
+    stored.lowFret = 3;
+    stored.highFret = 9;
+    auto settings =
+        SettingsRestore::apply(linesOf(stored), {}, SettingsRestore::SkinChoice::FromFile).settings;
+    EXPECT_EQ(settings.lowFret, 0);
+    EXPECT_EQ(settings.highFret, 22);
+    stored.skin = "classical";
+    settings =
+        SettingsRestore::apply(linesOf(stored), {}, SettingsRestore::SkinChoice::FromFile).settings;
+    EXPECT_EQ(settings.highFret, 19);
 }
 
-TEST(SettingsRestore, ANewHighFretBelowTheLowFretSetsTheLowFretTo0) {
-    SettingsRecord current; // spin edits show 0 and 4
+TEST(SettingsRestore, ANewhighFretBelowThelowFretSetsThelowFretTo0) {
+    Settings current; // spin edits show 0 and 4
     const auto custom = [](const char* low, const char* high) {
-        auto lines = linesOf(SettingsRecord{});
+        auto lines = linesOf(Settings{});
         lines[2] = "8";
         lines[5] = low;
         lines[6] = high;
         return lines;
     };
-    auto record =
-        SettingsRestore::apply(custom("9", "5"), current, SettingsRestore::Skin::FromFile).record;
-    EXPECT_EQ(record.LowFret, 0);
-    EXPECT_EQ(record.HighFret, 5);
+    auto settings =
+        SettingsRestore::apply(custom("9", "5"), current, SettingsRestore::SkinChoice::FromFile)
+            .settings;
+    EXPECT_EQ(settings.lowFret, 0);
+    EXPECT_EQ(settings.highFret, 5);
     // The same high fret as shown is no change, so the rule does not run;
     // the low fret above it is still brought down.
-    record =
-        SettingsRestore::apply(custom("9", "4"), current, SettingsRestore::Skin::FromFile).record;
-    EXPECT_EQ(record.LowFret, 0);
-    EXPECT_EQ(record.HighFret, 4);
-    record =
-        SettingsRestore::apply(custom("3", "11"), current, SettingsRestore::Skin::FromFile).record;
-    EXPECT_EQ(record.LowFret, 3);
-    EXPECT_EQ(record.HighFret, 11);
+    settings =
+        SettingsRestore::apply(custom("9", "4"), current, SettingsRestore::SkinChoice::FromFile)
+            .settings;
+    EXPECT_EQ(settings.lowFret, 0);
+    EXPECT_EQ(settings.highFret, 4);
+    settings =
+        SettingsRestore::apply(custom("3", "11"), current, SettingsRestore::SkinChoice::FromFile)
+            .settings;
+    EXPECT_EQ(settings.lowFret, 3);
+    EXPECT_EQ(settings.highFret, 11);
 }
 
 TEST(SettingsRestore, DamagedFilesApplyWhatIsValid) {
-    const SettingsRecord good = customRecord();
+    const Settings good = customSettings();
     const auto edited = [&](int line, std::string value) {
         auto lines = linesOf(good);
         lines[line - 1] = std::move(value);
         return lines;
     };
-    const SettingsRecord current; // the factory choices
+    const Settings current; // the factory choices
     const struct {
         const char* name;
         std::vector<std::string> lines;
         std::vector<int> rejected;
-        void (*expect)(const SettingsRecord& r);
+        void (*expect)(const Settings& r);
     } cases[] = {
         {"unknown skin keeps the shown one",
          edited(1, "acoustic"),
          {1},
-         [](const SettingsRecord& r) {
-             EXPECT_EQ(r.SkinName, "classical");
-             EXPECT_EQ(r.HighFret, 19);
+         [](const Settings& r) {
+             EXPECT_EQ(r.skin, "classical");
+             EXPECT_EQ(r.highFret, 19);
          }},
         {"skin keyword is case-sensitive",
          edited(1, "Fender"),
          {1},
-         [](const SettingsRecord& r) { EXPECT_EQ(r.SkinName, "classical"); }},
+         [](const Settings& r) { EXPECT_EQ(r.skin, "classical"); }},
         {"range index out of the list",
          edited(3, "9"),
          {3},
-         [](const SettingsRecord& r) {
-             EXPECT_EQ(r.RangeIndex, 2);
-             EXPECT_EQ(r.HighFret, 4);
+         [](const Settings& r) {
+             EXPECT_EQ(r.rangeIndex, 2);
+             EXPECT_EQ(r.highFret, 4);
          }},
         {"nothing selected is not restored",
          edited(3, "-1"),
          {3},
-         [](const SettingsRecord& r) { EXPECT_EQ(r.RangeIndex, 2); }},
+         [](const Settings& r) { EXPECT_EQ(r.rangeIndex, 2); }},
         {"drill mode index out of the list",
          edited(4, "6"),
          {4},
-         [](const SettingsRecord& r) { EXPECT_EQ(r.DrillModeIndex, 3); }},
+         [](const Settings& r) { EXPECT_EQ(r.drillMode, 3); }},
         {"drill type index not a number",
          edited(5, "Flash"),
          {5},
-         [](const SettingsRecord& r) {
-             EXPECT_EQ(r.DrillTypeIndex, 1);
-             EXPECT_EQ(r.Options[0], true);
+         [](const Settings& r) {
+             EXPECT_EQ(r.drillType, 1);
+             EXPECT_EQ(r.options[0], true);
          }},
         {"frets beyond the skin",
          edited(7, "40"),
          {},
-         [](const SettingsRecord& r) {
-             EXPECT_EQ(r.LowFret, 6);
-             EXPECT_EQ(r.HighFret, 22);
+         [](const Settings& r) {
+             EXPECT_EQ(r.lowFret, 6);
+             EXPECT_EQ(r.highFret, 22);
          }},
         {"negative low fret",
          edited(6, "-3"),
          {},
-         [](const SettingsRecord& r) {
-             EXPECT_EQ(r.LowFret, 0);
-             EXPECT_EQ(r.HighFret, 21);
+         [](const Settings& r) {
+             EXPECT_EQ(r.lowFret, 0);
+             EXPECT_EQ(r.highFret, 21);
          }},
         {"a bad line in the middle",
          edited(10, "maybe"),
          {10},
-         [](const SettingsRecord& r) {
-             EXPECT_FALSE(r.Options[2]); // line 10 kept its current value
-             EXPECT_TRUE(r.Options[4]);  // line 12, after it, still applied
-             EXPECT_FALSE(r.Strings[0]);
+         [](const Settings& r) {
+             EXPECT_FALSE(r.options[2]); // line 10 kept its current value
+             EXPECT_TRUE(r.options[4]);  // line 12, after it, still applied
+             EXPECT_FALSE(r.strings[0]);
          }},
         {"no string enabled",
          [&] {
@@ -159,53 +162,94 @@ TEST(SettingsRestore, DamagedFilesApplyWhatIsValid) {
              return lines;
          }(),
          {},
-         [](const SettingsRecord& r) { EXPECT_EQ(r.StringSet, "123456"); }},
+         [](const Settings& r) { EXPECT_EQ(r.stringSet(), "123456"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto result =
-            SettingsRestore::apply(c.lines, current, SettingsRestore::Skin::FromFile);
+            SettingsRestore::apply(c.lines, current, SettingsRestore::SkinChoice::FromFile);
         EXPECT_EQ(result.rejectedLines, c.rejected);
-        c.expect(result.record);
-        expectConsistent(result.record);
+        c.expect(result.settings);
+        expectConsistent(result.settings);
     }
 }
 
 TEST(SettingsRestore, AShortFileLeavesTheRestAsItIs) {
-    auto lines = linesOf(customRecord());
+    auto lines = linesOf(customSettings());
     lines.resize(10);
     const auto result =
-        SettingsRestore::apply(lines, SettingsRecord{}, SettingsRestore::Skin::FromFile);
+        SettingsRestore::apply(lines, Settings{}, SettingsRestore::SkinChoice::FromFile);
     EXPECT_EQ(result.rejectedLines, (std::vector<int>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
-    const SettingsRecord& r = result.record;
-    EXPECT_EQ(r.SkinName, "fender");
-    EXPECT_EQ(r.DrillTypeIndex, 3);
-    EXPECT_EQ(r.HighFret, 21);
-    EXPECT_TRUE(r.Options[1]);  // line 9
-    EXPECT_FALSE(r.Options[4]); // line 12 missing: as before
-    EXPECT_EQ(r.StringSet, "123456");
+    const Settings& r = result.settings;
+    EXPECT_EQ(r.skin, "fender");
+    EXPECT_EQ(r.drillType, 3);
+    EXPECT_EQ(r.highFret, 21);
+    EXPECT_TRUE(r.options[1]);  // line 9
+    EXPECT_FALSE(r.options[4]); // line 12 missing: as before
+    EXPECT_EQ(r.stringSet(), "123456");
 
-    const auto empty = SettingsRestore::apply({}, customRecord(), SettingsRestore::Skin::FromFile);
-    EXPECT_EQ(empty.record, customRecord());
+    const auto empty =
+        SettingsRestore::apply({}, customSettings(), SettingsRestore::SkinChoice::FromFile);
+    EXPECT_EQ(empty.settings, customSettings());
     EXPECT_EQ(empty.rejectedLines.size(), 20u);
 }
 
 TEST(SettingsRestore, CancelKeepsTheShownSkinAndItsFrets) {
-    SettingsRecord shown = customRecord(); // fender on screen
-    SettingsRecord stored = customRecord();
-    stored.SkinName = "classical";
-    stored.HighFret = 21; // a custom high fret of the other skin
-    auto record =
-        SettingsRestore::apply(linesOf(stored), shown, SettingsRestore::Skin::KeepShown).record;
-    EXPECT_EQ(record.SkinName, "fender");
-    EXPECT_EQ(record.HighFret, 21);
-    shown.SkinName = "classical";
-    stored.SkinName = "fender";
-    record =
-        SettingsRestore::apply(linesOf(stored), shown, SettingsRestore::Skin::KeepShown).record;
-    EXPECT_EQ(record.SkinName, "classical");
-    EXPECT_EQ(record.HighFret, 19);
-    expectConsistent(record);
+    Settings shown = customSettings(); // fender on screen
+    Settings stored = customSettings();
+    stored.skin = "classical";
+    stored.highFret = 21; // a custom high fret of the other skin
+    auto settings =
+        SettingsRestore::apply(linesOf(stored), shown, SettingsRestore::SkinChoice::KeepShown)
+            .settings;
+    EXPECT_EQ(settings.skin, "fender");
+    EXPECT_EQ(settings.highFret, 21);
+    shown.skin = "classical";
+    stored.skin = "fender";
+    settings =
+        SettingsRestore::apply(linesOf(stored), shown, SettingsRestore::SkinChoice::KeepShown)
+            .settings;
+    EXPECT_EQ(settings.skin, "classical");
+    EXPECT_EQ(settings.highFret, 19);
+    expectConsistent(settings);
 }
 
 } // namespace
+
+TEST(SettingsRestore, TheSkinSwitchBoundsTheFretsAndAppliesThePresetAgain) {
+    const auto range = [](const char* skin, int index, int low, int high) {
+        Settings s;
+        s.skin = skin;
+        s.rangeIndex = index;
+        s.lowFret = low;
+        s.highFret = high;
+        return s;
+    };
+    constexpr int Custom = 8;
+    const struct {
+        const char* name;
+        Settings before;
+        const Skin& skin;
+        int low;
+        int high;
+    } cases[] = {
+        {"a custom range beyond the last fret: the high-fret rule", range("fender", Custom, 20, 22),
+         classicalSkin(), 0, 19},
+        {"only the high fret beyond the last fret", range("fender", Custom, 5, 21), classicalSkin(),
+         5, 19},
+        {"a custom range on both skins stays", range("fender", Custom, 3, 9), classicalSkin(), 3,
+         9},
+        {"the whole fretboard shrinks", range("fender", 0, 0, 22), classicalSkin(), 0, 19},
+        {"the whole fretboard grows", range("classical", 0, 0, 19), electricSkin(), 0, 22},
+        {"a fixed preset stays", range("classical", 2, 0, 4), electricSkin(), 0, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings s = c.before;
+        SettingsRestore::switchSkin(s, c.skin);
+        EXPECT_EQ(s.skin, c.skin.keyword);
+        EXPECT_EQ(s.lowFret, c.low);
+        EXPECT_EQ(s.highFret, c.high);
+        expectConsistent(s);
+    }
+}

@@ -11,8 +11,8 @@ const std::vector<std::string> FactoryLines = {
     "0",         "0",      "-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1",
 };
 
-TEST(SettingsText, FactoryRecordIsWrittenLineForLineWithCrLf) {
-    const std::string text = SettingsText::format(SettingsRecord{});
+TEST(SettingsText, FactorySettingsAreWrittenLineForLineWithCrLf) {
+    const std::string text = SettingsText::format(Settings{});
     std::string expected;
     for (const auto& line : FactoryLines)
         expected += line + "\r\n";
@@ -20,17 +20,16 @@ TEST(SettingsText, FactoryRecordIsWrittenLineForLineWithCrLf) {
 }
 
 TEST(SettingsText, EveryValueSurvivesARoundTrip) {
-    SettingsRecord record;
-    record.SkinName = "fender";
-    record.StringSet = "1256";
-    record.RangeIndex = 8;
-    record.DrillModeIndex = 5;
-    record.DrillTypeIndex = 4;
-    record.LowFret = 7;
-    record.HighFret = 22;
-    record.Options = {true, true, false, true, true, false, false};
-    record.Strings = {true, true, false, false, true, true};
-    const auto lines = SettingsText::splitLines(SettingsText::format(record));
+    Settings settings;
+    settings.skin = "fender";
+    settings.rangeIndex = 8;
+    settings.drillMode = 5;
+    settings.drillType = 4;
+    settings.lowFret = 7;
+    settings.highFret = 22;
+    settings.options = {true, true, false, true, true, false, false};
+    settings.strings = {true, true, false, false, true, true};
+    const auto lines = SettingsText::splitLines(SettingsText::format(settings));
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[0], "fender");
     EXPECT_EQ(lines[1], "1256");

@@ -56,8 +56,7 @@ TEST(SpellingTable, EveryCellFollowsThePitchRule) {
     for (int s = 1; s <= 6; ++s) {
         for (int f = 0; f <= 24; ++f) {
             SCOPED_TRACE("string " + std::to_string(s) + " fret " + std::to_string(f));
-            SpellingList spellings;
-            SplitSpellings(table.cell(s, f), spellings);
+            const SpellingList spellings = table.spellingsAt({s, f});
             ASSERT_FALSE(spellings.empty());
             const std::set<std::string> got(spellings.begin(), spellings.end());
             EXPECT_EQ(got.size(), spellings.size()) << "duplicate spelling";
@@ -102,7 +101,7 @@ TEST(SpellingTable, OutsideTheTableIsEmpty) {
 
 TEST(SpellingTable, ShortTextLeavesMissingCellsEmpty) {
     SpellingTable table;
-    table.LoadSpellingTable("comment\r\ne1 f1f\r\nf1 e1s g1ff\r\n");
+    table.load("comment\r\ne1 f1f\r\nf1 e1s g1ff\r\n");
     EXPECT_EQ(table.cell(6, 0), "e1 f1f");
     EXPECT_EQ(table.cell(6, 1), "f1 e1s g1ff");
     EXPECT_TRUE(table.cell(6, 2).empty());

@@ -8,28 +8,27 @@ using namespace kelvaro;
 
 namespace {
 
-StaffGeometry builtGeometry() {
+TEST(StaffGeometry, OffsetsFollowFromTheStartTops) {
     StaffGeometry geometry;
-    geometry.SetStaffConstants(182, 173, 168, 183); // the pictures' start tops
-    geometry.EmptyStaffPixelMap();
-    geometry.BuildStaffPixelMap();
-    return geometry;
+    geometry.setStartTops(170, 160, 150, 175);
+    EXPECT_EQ(geometry.baseTop(), 170);
+    EXPECT_EQ(geometry.step(), 6);
+    EXPECT_EQ(geometry.sharpOffset(), 10);
+    EXPECT_EQ(geometry.flatOffset(), 20);
+    EXPECT_EQ(geometry.doubleSharpOffset(), 5);
+    EXPECT_EQ(geometry.lowLedgerLimit(), 170 - 6 * 6);   // D2
+    EXPECT_EQ(geometry.highLedgerLimit(), 170 - 14 * 6); // E3
+    // The start places of the staff's pictures give the defaults.
+    geometry.setStartTops(182, 173, 168, 183);
+    const StaffGeometry defaults;
+    EXPECT_EQ(geometry.sharpOffset(), defaults.sharpOffset());
+    EXPECT_EQ(geometry.flatOffset(), defaults.flatOffset());
+    EXPECT_EQ(geometry.doubleSharpOffset(), defaults.doubleSharpOffset());
+    EXPECT_EQ(geometry.lowLedgerLimit(), defaults.lowLedgerLimit());
+    EXPECT_EQ(geometry.highLedgerLimit(), defaults.highLedgerLimit());
 }
 
-TEST(StaffGeometry, ConstantsFollowFromTheStartPositions) {
-    StaffGeometry geometry;
-    geometry.StaffBaseTop = 0; // prove they are set, not defaulted
-    geometry.SetStaffConstants(182, 173, 168, 183);
-    EXPECT_EQ(geometry.StaffBaseTop, 182);
-    EXPECT_EQ(geometry.StaffStep, 6);
-    EXPECT_EQ(geometry.SharpOffset, 9);
-    EXPECT_EQ(geometry.FlatOffset, 14);
-    EXPECT_EQ(geometry.DoubleSharpOffset, 1);
-    EXPECT_EQ(geometry.LowLedgerLimit, 146);
-    EXPECT_EQ(geometry.HighLedgerLimit, 98);
-}
-
-TEST(StaffGeometry, StaffTopOfNames) {
+TEST(StaffGeometry, HeadTopOfNames) {
     const struct {
         const char* name;
         int top;
@@ -38,13 +37,13 @@ TEST(StaffGeometry, StaffTopOfNames) {
         {"A3", 80},  {"E5", 14},  {"F2S", 134}, {"B1F", 158}, {"G1FF", 170},
         {"e1", -1},  {"", -1},    {"E", -1},    {"X1", -1},   {"E6", -1},
     };
-    const StaffGeometry geometry = builtGeometry();
+    const StaffGeometry geometry;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(geometry.StaffTop(c.name), c.top);
+        EXPECT_EQ(geometry.headTop(c.name), c.top);
     }
     for (size_t i = 0; i < NaturalNotes.size(); ++i)
-        EXPECT_EQ(geometry.StaffTop(NaturalNotes[i]), 182 - 6 * static_cast<int>(i));
+        EXPECT_EQ(geometry.headTop(NaturalNotes[i]), 182 - 6 * static_cast<int>(i));
 }
 
 TEST(StaffGeometry, LedgerCoversFollowTheNote) {
@@ -67,39 +66,29 @@ TEST(StaffGeometry, LedgerCoversFollowTheNote) {
         {"a spelling finds its natural", "b1ff", 167, 96},
         {"an unknown name: lower at rest, upper open", "x9", 155, 2},
     };
-    const StaffGeometry geometry = builtGeometry();
+    const StaffGeometry geometry;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        EXPECT_EQ(geometry.LowerCoverTop(c.note, 12), c.lowerTop);
-        EXPECT_EQ(geometry.UpperCoverBottom(c.note), c.upperBottom);
+        EXPECT_EQ(geometry.lowerCoverTop(c.note), c.lowerTop);
+        EXPECT_EQ(geometry.upperCoverBottom(c.note), c.upperBottom);
     }
-    EXPECT_EQ(geometry.LowerCoverTop("d2", 12), 155);
-    EXPECT_EQ(geometry.UpperCoverBottom("e3"), 96);
 }
 
-TEST(StaffGeometry, PixelMapFillsEachNaturalsSixRows) {
-    StaffGeometry geometry = builtGeometry();
-    for (int i = 0; i <= 8; ++i)
-        EXPECT_EQ(geometry.StaffPixelNote(i), "") << i;
-    for (int i = 183; i <= 500; ++i)
-        EXPECT_EQ(geometry.StaffPixelNote(i), "") << i;
-    EXPECT_EQ(geometry.StaffPixelNote(-1), "");
-    EXPECT_EQ(geometry.StaffPixelNote(501), "");
-    for (int i = 9; i <= 14; ++i)
-        EXPECT_EQ(geometry.StaffPixelNote(i), "E5") << i;
-    for (int i = 177; i <= 182; ++i)
-        EXPECT_EQ(geometry.StaffPixelNote(i), "E1") << i;
+TEST(StaffGeometry, EachNaturalOwnsTheSixRowsFromItsHeadTopDown) {
+    const StaffGeometry geometry;
+    for (int y : {-1, 0, 13, 188, 189, 400})
+        EXPECT_EQ(geometry.noteAtRow(y), "") << y;
     // No gaps and no overlap: 29 names of six rows each.
     for (size_t n = 0; n < NaturalNotes.size(); ++n) {
         const int top = 182 - 6 * static_cast<int>(n);
-        for (int i = top - 5; i <= top; ++i)
-            EXPECT_EQ(geometry.StaffPixelNote(i), NaturalNotes[n]) << i;
+        for (int y = top; y <= top + 5; ++y)
+            EXPECT_EQ(geometry.noteAtRow(y), NaturalNotes[n]) << y;
     }
-    geometry.EmptyStaffPixelMap();
-    EXPECT_EQ(geometry.StaffPixelNote(100), "");
 }
 
 TEST(StaffGeometry, PointerWritesTheNoteUnderIt) {
+    constexpr int headLeft = StaffGeometry::HeadLeft;
+    constexpr int headEnd = StaffGeometry::HeadLeft + StaffGeometry::HeadWidth;
     const struct {
         const char* behaviour;
         int x, y;
@@ -107,22 +96,20 @@ TEST(StaffGeometry, PointerWritesTheNoteUnderIt) {
     } cases[] = {
         {"top row of E1", 140, 182, "E1"},
         {"bottom row of E1", 140, 187, "E1"},
-        {"left of the head adds a flat", 129, 184, "E1f"},
-        {"right of the head adds a sharp", 151, 184, "E1s"},
-        {"head's first column is natural", 130, 184, "E1"},
-        {"column 150 is natural", 150, 184, "E1"},
+        {"left of the head adds a flat", headLeft - 1, 184, "E1f"},
+        {"right of the head adds a sharp", headEnd + 1, 184, "E1s"},
+        {"the head's first column is natural", headLeft, 184, "E1"},
+        {"the column after the head is natural", headEnd, 184, "E1"},
         {"below E1 is nothing", 140, 188, ""},
         {"top row of E5", 140, 14, "E5"},
         {"last row of E5", 20, 19, "E5f"},
         {"above E5 is nothing", 140, 13, ""},
-        {"above the map", 140, 4, ""},
-        {"below the map", 140, 506, ""},
         {"F2 with a flat", 100, 134, "F2f"},
     };
-    const StaffGeometry geometry = builtGeometry();
+    const StaffGeometry geometry;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        EXPECT_EQ(geometry.WrittenNoteAt(c.x, c.y, 130, 20), c.written);
+        EXPECT_EQ(geometry.writtenNoteAt(c.x, c.y), c.written);
     }
 }
 

@@ -1,330 +1,303 @@
-#include "PreferencesTestSupport.h"
-#include "SpinEdit.h"
+#include "PreferencesDialog.h"
+#include "DrillTexts.h"
+#include "PreferencesPage.h"
+#include "RangePreset.h"
+#include "SettingsPrinting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
-#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace kelvaro;
-using namespace kelvaro::test;
 
 namespace {
 
+// The electric guitar, a custom range, every option that differs from the
+// factory choices.
+Settings customSettings() {
+    Settings s;
+    s.skin = "fender";
+    s.rangeIndex = RangePreset::CustomIndex;
+    s.drillMode = 5;
+    s.drillType = 3;
+    s.lowFret = 6;
+    s.highFret = 21;
+    s.options = {true, true, true, true, true, false, false};
+    s.strings = {true, true, false, false, true, true};
+    return s;
+}
+
 class PreferencesDialogTest : public ::testing::Test {
 protected:
-    std::unique_ptr<PreferencesDialog> create() {
-        auto dialog = std::make_unique<PreferencesDialog>(host, SettingsStore(folder.path()));
-        dialog->setSaveFailureNotice([this](const QString& text) { notices.append(text); });
-        return dialog;
-    }
-    void open(PreferencesDialog& dialog) {
-        dialog.show();
+    PreferencesPage& page() { return *dialog.page(); }
+    void open() {
+        dialog.open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     }
+    // A pick from a list by the user (activated), not by code.
     static void pick(QComboBox* list, int index) {
         list->setCurrentIndex(index);
-        Q_EMIT list->activated(index); // as a pick by the user
+        Q_EMIT list->activated(index);
     }
-    QCheckBox* option(PreferencesDialog& d, SettingsRecord::Option o) { return d.optionBox(o); }
+    Settings lastEdit() const { return edits.last().at(0).value<Settings>(); }
 
-    FakeHost host;
-    SettingsFolder folder;
-    QStringList notices;
+    PreferencesDialog dialog;
+    QSignalSpy edits{&dialog, &PreferencesDialog::settingsEdited};
+    QSignalSpy finished{&dialog, &QDialog::finished};
 };
 
-TEST_F(PreferencesDialogTest, ControlsStandAtTheirPlacesWithTheirTexts) {
-    auto dialog = create();
-    EXPECT_EQ(dialog->windowTitle(), "Kelvaro Preferences");
-    EXPECT_EQ(dialog->size(), QSize(370, 500));
-    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+TEST_F(PreferencesDialogTest, ShowsTheValueItIsGivenAndReadsItBack) {
+    Settings wholeBoard;
+    wholeBoard.rangeIndex = 0;
+    wholeBoard.highFret = 19;
+    wholeBoard.drillType = 4;
+    wholeBoard.setOption(Settings::LeftHanded, true);
+    wholeBoard.strings = {false, false, false, false, false, true};
     const struct {
         const char* name;
-        QRect bounds; // width and height 0: only the place is given
-        const char* text;
+        Settings settings;
+        int lastFret;
     } cases[] = {
-        {"suiTabControl1", {6, 5, 354, 486}, ""},
-        {"suiGroupBox2", {19, 31, 321, 187}, "Drill options"},
-        {"suiGroupBox1", {19, 232, 158, 110}, "Fretboard range"},
-        {"suiCheckGroup1", {181, 232, 160, 110}, "Strings available"},
-        {"suiGroupBox3", {19, 352, 321, 89}, "Misc settings"},
-        {"suiComboBox2", {70, 30, 145, 21}, "20 questions"},
-        {"suiComboBox3", {70, 73, 145, 21}, "Show note"},
-        {"suiComboBox1", {7, 39, 137, 21}, "1st position"},
-        {"suiSpinEdit1", {7, 79, 49, 19}, ""},
-        {"suiSpinEdit2", {93, 79, 49, 19}, ""},
-        {"StaticText1", {16, 98, 287, 66}, ""},
-        {"Label4", {16, 34, 0, 0}, "Drill mode"},
-        {"Label3", {16, 77, 0, 0}, "Drill type"},
-        {"Label6", {9, 20, 0, 0}, "Set fretboard limits"},
-        {"Label1", {7, 65, 0, 0}, "Low fret"},
-        {"Label2", {93, 65, 0, 0}, "High fret"},
-        {"Label5", {5, 22, 0, 0}, "Force selected strings"},
-        {"suiCheckBox7", {8, 165, 0, 0}, "Show this info before drill"},
-        {"suiCheckBox1", {8, 19, 0, 0}, "Force string"},
-        {"suiCheckBox4", {8, 40, 0, 0}, "Allow double flats"},
-        {"suiCheckBox3", {8, 61, 0, 0}, "Allow double sharps"},
-        {"suiCheckBox5", {184, 19, 0, 0}, "White staff"},
-        {"suiCheckBox2", {184, 40, 0, 0}, "Left handed fretboard"},
-        {"suiCheckBox6", {184, 60, 0, 0}, "Shake on wrong answer"},
-        {"suiButton1", {172, 448, 80, 27}, "Ok"},
-        {"suiButton2", {260, 448, 80, 27}, "Cancel"},
+        {"factory", Settings{}, 19},
+        {"custom range on the electric guitar", customSettings(), 22},
+        {"whole fretboard, left-handed, one string", wholeBoard, 19},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* widget = dialog->findChild<QWidget*>(QString::fromLatin1(c.name));
-        ASSERT_NE(widget, nullptr);
-        if (c.bounds.width() > 0) {
-            EXPECT_EQ(widget->geometry(), c.bounds);
-        } else {
-            EXPECT_EQ(widget->pos(), c.bounds.topLeft());
+        dialog.setSettings(c.settings);
+        EXPECT_EQ(dialog.settings(), c.settings);
+        EXPECT_EQ(dialog.openedWith(), c.settings);
+        const bool custom = c.settings.rangeIndex == RangePreset::CustomIndex;
+        for (QSpinBox* edit : {page().lowFretEdit(), page().highFretEdit()}) {
+            EXPECT_EQ(edit->maximum(), c.lastFret);
+            EXPECT_EQ(edit->isEnabled(), custom);
         }
-        QString text;
-        if (auto* box = qobject_cast<QGroupBox*>(widget))
-            text = box->title();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            text = button->text();
-        else if (auto* combo = qobject_cast<QComboBox*>(widget))
-            text = combo->currentText();
-        else if (auto* label = qobject_cast<QLabel*>(widget); label && c.name[0] == 'L')
-            text = label->text();
-        if (*c.text) {
-            EXPECT_EQ(text, QString::fromLatin1(c.text));
-        }
-        // Only "Force string" has a hint.
-        if (QLatin1String(c.name) != QLatin1String("suiCheckBox1")) {
-            EXPECT_TRUE(widget->toolTip().isEmpty());
-        }
+        EXPECT_EQ(page().drillModeList()->currentText(),
+                  DrillTexts::modeName(c.settings.drillMode));
+        EXPECT_EQ(page().drillTypeList()->currentText(),
+                  DrillTexts::typeName(c.settings.drillType));
+        EXPECT_EQ(page().descriptionLabel()->text(), DrillTexts::description(c.settings.drillType));
+        EXPECT_TRUE(page().okButton()->isEnabled());
     }
-    EXPECT_EQ(option(*dialog, SettingsRecord::ForceStringOption)->toolTip(),
-              "Answer must be on particular string shown next  to the note in staff view");
-    const QStringList strings = {"1st (High E)", "2nd (B)", "3rd (G)",
-                                 "4th (D)",      "5th (A)", "6th (Low E)"};
-    for (int i = 1; i <= 6; ++i) {
-        auto* item = dialog->findChild<QCheckBox*>(QStringLiteral("suiCheckGroup1Item%1").arg(i));
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->text(), strings[i - 1]);
-        EXPECT_EQ(item->parentWidget()->objectName(), "suiCheckGroup1");
-        EXPECT_GE(item->y(), 40);
-    }
-    EXPECT_EQ(dialog->rangeList()->count(), 9);
-    EXPECT_EQ(dialog->rangeList()->itemText(8), "Custom");
-    EXPECT_EQ(dialog->drillModeList()->itemText(0), "1min (time mode)");
-    EXPECT_EQ(dialog->drillTypeList()->itemText(4), "Visualize");
-    EXPECT_FALSE(dialog->okButton()->autoDefault());
-    EXPECT_FALSE(dialog->cancelButton()->autoDefault());
+    EXPECT_EQ(edits.count(), 0); // filling the controls is no edit
 }
 
-TEST_F(PreferencesDialogTest, DrillTypeShowsItsDescriptionAndArrangesTheWindow) {
-    auto dialog = create();
+TEST_F(PreferencesDialogTest, RangePresetsFillAndLockTheFretEdits) {
+    ASSERT_EQ(page().rangeList()->count(), RangePreset::Count);
+    EXPECT_EQ(page().rangeList()->itemText(RangePreset::CustomIndex), "Custom");
     const struct {
-        int type;
-        const char* description;
-        DrillTypeArrangement arrangement; // fretboard shown, enabled, staff, circle, grip on window
-    } cases[] = {
-        {0,
-         "Name a note shown on the fretboard by clicking it's name in the notes circle.",
-         {true, false, false, true, false}},
-        {1,
-         "A note is shown in the staff view. Click the co-responding position on the fretboard. If "
-         "\"Force string\" option is checked you must click the note on particular string shown "
-         "next "
-         "to the note.",
-         {true, true, true, false, false}},
-        {2,
-         "Write a note shown on the fretboard by moving mouse up and down in the staff view. Move "
-         "left "
-         "from the note for 'flat' sign ot right for 'sharp' sign. Click once to confirm your "
-         "answer.",
-         {true, true, true, false, false}},
-        {3,
-         "A note is shown in the staff view just for a moment. Click it's value on the fretboard. "
-         "It "
-         "develops short time memory which is essential for advanced sight reading.",
-         {true, true, true, false, false}},
-        {4,
-         "This drill is boring but really helps to learn the fretboard. A question is shown and "
-         "you need "
-         "to click note name as an answer but you don't have picture of the fretboard to assist "
-         "you-you "
-         "must imagine it.",
-         {false, false, false, true, true}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        pick(dialog->drillTypeList(), c.type);
-        EXPECT_EQ(dialog->descriptionText()->text(), QString::fromLatin1(c.description));
-        EXPECT_EQ(host.arrangement, c.arrangement);
-        EXPECT_EQ(dialog->drillTypeIndex(), c.type);
-    }
-    // Nothing selected falls back to the factory drill type.
-    dialog->drillTypeList()->setCurrentIndex(-1);
-    dialog->suiComboBox3Change();
-    EXPECT_EQ(dialog->drillTypeIndex(), 1);
-    EXPECT_TRUE(dialog->descriptionText()->text().startsWith("A note is shown in the staff view."));
-    EXPECT_EQ(host.arrangement, DrillTypeArrangement::forDrillType(1));
-}
-
-TEST_F(PreferencesDialogTest, RangePresetsSetTheSpinEditsAndTheLimits) {
-    auto dialog = create();
-    const struct {
-        int index;
         const char* skin;
+        int index;
         int low;
         int high;
     } cases[] = {
-        {0, "classical", 0, 19}, {0, "fender", 0, 22},    {1, "classical", 0, 12},
-        {2, "classical", 0, 4},  {3, "classical", 2, 5},  {4, "classical", 4, 7},
-        {5, "classical", 5, 8},  {6, "classical", 7, 10}, {7, "classical", 9, 12},
-        {2, "fender", 0, 4},
+        {"classical", 0, 0, 19}, {"fender", 0, 0, 22},    {"classical", 1, 0, 12},
+        {"classical", 2, 0, 4},  {"classical", 3, 2, 5},  {"classical", 4, 4, 7},
+        {"classical", 5, 5, 8},  {"classical", 6, 7, 10}, {"fender", 7, 9, 12},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.index);
-        host.limits.SkinName = c.skin;
-        dialog->onSkinSwitched(LastFretOf(c.skin));
-        pick(dialog->rangeList(), c.index);
-        EXPECT_EQ(dialog->lowFretEdit()->value(), c.low);
-        EXPECT_EQ(dialog->highFretEdit()->value(), c.high);
-        EXPECT_EQ(host.limits.LowFret, c.low);
-        EXPECT_EQ(host.limits.HighFret, c.high);
-        EXPECT_FALSE(dialog->lowFretEdit()->isEnabled());
-        EXPECT_FALSE(dialog->highFretEdit()->isEnabled());
+        SCOPED_TRACE(std::string(c.skin) + " " + std::to_string(c.index));
+        Settings start = customSettings(); // 6..21, unlocked
+        start.skin = c.skin;
+        start.highFret = 19;
+        dialog.setSettings(start);
+        edits.clear();
+        pick(page().rangeList(), c.index);
+        EXPECT_EQ(page().lowFretEdit()->value(), c.low);
+        EXPECT_EQ(page().highFretEdit()->value(), c.high);
+        EXPECT_FALSE(page().lowFretEdit()->isEnabled());
+        EXPECT_FALSE(page().highFretEdit()->isEnabled());
+        ASSERT_EQ(edits.count(), 1);
+        EXPECT_EQ(lastEdit().rangeIndex, c.index);
+        EXPECT_EQ(lastEdit().lowFret, c.low);
+        EXPECT_EQ(lastEdit().highFret, c.high);
     }
-    // "Custom" keeps the values shown and lets the user change them.
-    pick(dialog->rangeList(), 8);
-    EXPECT_TRUE(dialog->lowFretEdit()->isEnabled());
-    EXPECT_EQ(dialog->highFretEdit()->value(), 4);
-    dialog->highFretEdit()->setValue(9);
-    EXPECT_EQ(host.limits.HighFret, 4); // typed values reach the limits through Ok
+    // "Custom" keeps the frets shown and lets the user change them.
+    pick(page().rangeList(), RangePreset::CustomIndex);
+    EXPECT_TRUE(page().lowFretEdit()->isEnabled());
+    EXPECT_TRUE(page().highFretEdit()->isEnabled());
+    EXPECT_EQ(dialog.settings().lowFret, 9);
+    EXPECT_EQ(dialog.settings().highFret, 12);
 }
 
 TEST_F(PreferencesDialogTest, TheHighFretRuleAndTheChoicesOkRefuses) {
-    auto dialog = create();
-    open(*dialog);
-    pick(dialog->rangeList(), 8);
-    dialog->highFretEdit()->setValue(12);
-    dialog->lowFretEdit()->setValue(9);
-    dialog->highFretEdit()->setValue(7); // below the low fret
-    EXPECT_EQ(dialog->lowFretEdit()->value(), 0);
-    EXPECT_TRUE(dialog->okButton()->isEnabled());
+    dialog.setSettings(customSettings());
+    open();
+    page().highFretEdit()->setValue(12);
+    page().lowFretEdit()->setValue(9);
+    page().highFretEdit()->setValue(7); // below the low fret
+    EXPECT_EQ(page().lowFretEdit()->value(), 0);
+    EXPECT_TRUE(page().okButton()->isEnabled());
 
-    dialog->lowFretEdit()->setValue(10); // nothing watches the low fret...
-    EXPECT_EQ(dialog->highFretEdit()->value(), 7);
-    EXPECT_FALSE(dialog->okButton()->isEnabled()); // ...but Ok will not store it
-    EXPECT_EQ(dialog->okNote()->text(), "The low fret is above the high fret.");
-    dialog->lowFretEdit()->setValue(3);
-    EXPECT_TRUE(dialog->okButton()->isEnabled());
-    EXPECT_TRUE(dialog->okNote()->text().isEmpty());
+    page().lowFretEdit()->setValue(10); // nothing watches the low fret...
+    EXPECT_EQ(page().highFretEdit()->value(), 7);
+    EXPECT_FALSE(page().okButton()->isEnabled()); // ...but Ok will not take it
+    EXPECT_EQ(page().okNote()->text(), "The low fret is above the high fret.");
+    EXPECT_EQ(dialog.settings().lowFret, 0); // and no reader gets it
+    page().lowFretEdit()->setValue(3);
+    EXPECT_TRUE(page().okButton()->isEnabled());
+    EXPECT_TRUE(page().okNote()->text().isEmpty());
 
-    for (int i = 1; i <= 6; ++i)
-        dialog->stringItem(i)->setChecked(false);
-    EXPECT_FALSE(dialog->okButton()->isEnabled());
-    EXPECT_EQ(dialog->okNote()->text(), "Choose at least one string.");
-    dialog->stringItem(5)->setChecked(true);
-    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(host.limits.StringSet, "5");
-    EXPECT_EQ(host.limits.LowFret, 3);
-    EXPECT_EQ(host.limits.HighFret, 7);
-    EXPECT_EQ(folder.lines()[1], "5");
+    for (int stringNo = 1; stringNo <= 6; ++stringNo)
+        page().stringBox(stringNo)->setChecked(false);
+    EXPECT_FALSE(page().okButton()->isEnabled());
+    EXPECT_EQ(page().okNote()->text(), "Choose at least one string.");
+    EXPECT_EQ(dialog.settings().stringSet(), "123456");
+    page().stringBox(5)->setChecked(true);
+    QTest::mouseClick(page().okButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    const Settings accepted = dialog.settings();
+    EXPECT_EQ(accepted.stringSet(), "5");
+    EXPECT_EQ(accepted.lowFret, 3);
+    EXPECT_EQ(accepted.highFret, 7);
 }
 
-TEST_F(PreferencesDialogTest, ControlsRunTheirHandlersLikeTheProgramExpects) {
-    auto dialog = create();
-    // A box set by code runs its toggle only when its state changes.
-    auto* leftHanded = option(*dialog, SettingsRecord::LeftHandedOption);
-    leftHanded->setChecked(false);
-    EXPECT_FALSE(host.limits.LeftHanded);
-    leftHanded->setChecked(true);
-    EXPECT_TRUE(host.limits.LeftHanded);
-    EXPECT_TRUE(host.pictureFlipped && host.rectsMirrored && host.startAtRight);
-    leftHanded->setChecked(true);
-    EXPECT_TRUE(host.pictureFlipped);
-    leftHanded->setChecked(false);
-    EXPECT_FALSE(host.limits.LeftHanded || host.pictureFlipped || host.rectsMirrored ||
-                 host.startAtRight);
-    auto* whiteStaff = option(*dialog, SettingsRecord::WhiteStaffOption);
-    whiteStaff->setChecked(true);
-    EXPECT_TRUE(host.staffInverted);
-    EXPECT_EQ(host.frameColour, 93120u);
-
-    // A list index set by code runs no handler.
-    dialog->drillTypeList()->setCurrentIndex(4);
-    EXPECT_EQ(host.arrangement, DrillTypeArrangement::forDrillType(1));
-    dialog->rangeList()->setCurrentIndex(0);
-    EXPECT_EQ(host.limits.HighFret, 4);
-
-    // A spin edit limits a value set by code once its range is set.
-    SpinEdit edit;
-    edit.setValue(40);
-    EXPECT_EQ(edit.value(), 40);
-    edit.setLimits(0, 19);
-    EXPECT_EQ(edit.value(), 19);
-    int changes = 0;
-    QObject::connect(&edit, &QSpinBox::textChanged, &edit, [&] { ++changes; });
-    edit.setValue(-5);
-    edit.setValue(0);
-    EXPECT_EQ(edit.value(), 0);
-    EXPECT_EQ(changes, 1);
+// What the main window previews arrives once per change, with the whole
+// edited value.
+TEST_F(PreferencesDialogTest, EveryChangeByTheUserIsReportedOnce) {
+    using Change = std::function<void(PreferencesPage&)>;
+    using Effect = std::function<void(Settings&)>;
+    const struct {
+        const char* name;
+        Change change;
+        Effect effect;
+    } cases[] = {
+        {"left-handed", [](PreferencesPage& p) { p.optionBox(Settings::LeftHanded)->click(); },
+         [](Settings& s) { s.setOption(Settings::LeftHanded, false); }},
+        {"white staff", [](PreferencesPage& p) { p.optionBox(Settings::WhiteStaff)->click(); },
+         [](Settings& s) { s.setOption(Settings::WhiteStaff, false); }},
+        {"shake", [](PreferencesPage& p) { p.optionBox(Settings::Shake)->click(); },
+         [](Settings& s) { s.setOption(Settings::Shake, true); }},
+        {"drill type", [](PreferencesPage& p) { pick(p.drillTypeList(), 0); },
+         [](Settings& s) { s.drillType = 0; }},
+        {"drill mode", [](PreferencesPage& p) { pick(p.drillModeList(), 1); },
+         [](Settings& s) { s.drillMode = 1; }},
+        {"a string", [](PreferencesPage& p) { p.stringBox(3)->click(); },
+         [](Settings& s) { s.strings[2] = true; }},
+        {"low fret", [](PreferencesPage& p) { p.lowFretEdit()->stepUp(); },
+         [](Settings& s) { s.lowFret = 7; }},
+        {"high fret under the low fret", [](PreferencesPage& p) { p.highFretEdit()->setValue(4); },
+         [](Settings& s) {
+             s.highFret = 4;
+             s.lowFret = 0;
+         }},
+        {"range preset", [](PreferencesPage& p) { pick(p.rangeList(), 3); },
+         [](Settings& s) {
+             s.rangeIndex = 3;
+             s.lowFret = 2;
+             s.highFret = 5;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog.setSettings(customSettings());
+        edits.clear();
+        c.change(page());
+        Settings expected = customSettings();
+        c.effect(expected);
+        ASSERT_EQ(edits.count(), 1);
+        EXPECT_EQ(lastEdit(), expected);
+        EXPECT_EQ(dialog.settings(), expected);
+        EXPECT_EQ(dialog.openedWith(), customSettings());
+    }
 }
 
-TEST_F(PreferencesDialogTest, SkinSwitchLimitsTheFretsAndAppliesTheRangeAgain) {
-    auto dialog = create();
-    host.limits.SkinName = "fender";
-    dialog->onSkinSwitched(22);
-    pick(dialog->rangeList(), 8);
-    dialog->highFretEdit()->setValue(22);
-    dialog->lowFretEdit()->setValue(20);
-    host.limits.SkinName = "classical";
-    dialog->onSkinSwitched(19);
-    EXPECT_EQ(dialog->highFretEdit()->value(), 19);
-    EXPECT_EQ(dialog->lowFretEdit()->value(), 0); // the high-fret rule
-    EXPECT_EQ(dialog->highFretEdit()->maximum(), 19);
-    EXPECT_EQ(dialog->lowFretEdit()->maximum(), 19);
-    EXPECT_EQ(host.limits.HighFret, 19);
-    pick(dialog->rangeList(), 0);
-    host.limits.SkinName = "fender";
-    dialog->onSkinSwitched(22);
-    EXPECT_EQ(host.limits.HighFret, 22);
+TEST_F(PreferencesDialogTest, TheDescriptionFollowsTheDrillType) {
+    for (int type = 0; type < DrillTypeCount; ++type) {
+        SCOPED_TRACE(type);
+        pick(page().drillTypeList(), type);
+        EXPECT_EQ(page().descriptionLabel()->text(), DrillTexts::description(type));
+        EXPECT_FALSE(page().descriptionLabel()->text().isEmpty());
+    }
 }
 
-TEST_F(PreferencesDialogTest, EscapeDoesNotCloseButTheCloseButtonActsAsCancel) {
-    auto dialog = create();
-    open(*dialog);
-    EXPECT_TRUE(dialog->prefsOpen());
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    QTest::keyClick(dialog.get(), Qt::Key_Return);
-    EXPECT_TRUE(dialog->isVisible());
+TEST_F(PreferencesDialogTest, OkKeepsTheEditsCancelAndCloseGoBack) {
+    const Settings original = customSettings();
+    const struct {
+        const char* name;
+        std::function<void(PreferencesDialog&)> end;
+        int result;
+    } cases[] = {
+        {"Ok",
+         [](PreferencesDialog& d) { QTest::mouseClick(d.page()->okButton(), Qt::LeftButton); },
+         QDialog::Accepted},
+        {"Cancel",
+         [](PreferencesDialog& d) { QTest::mouseClick(d.page()->cancelButton(), Qt::LeftButton); },
+         QDialog::Rejected},
+        {"close button", [](PreferencesDialog& d) { d.close(); }, QDialog::Rejected},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog.setSettings(original);
+        open();
+        finished.clear();
+        page().optionBox(Settings::LeftHanded)->click();
+        pick(page().drillTypeList(), 4);
+        page().stringBox(1)->click();
+        const Settings edited = lastEdit();
+        c.end(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.at(0).at(0).toInt(), c.result);
+        EXPECT_EQ(dialog.openedWith(), original);
+        if (c.result == QDialog::Accepted) {
+            EXPECT_EQ(dialog.settings(), edited);
+        } else {
+            // Nothing read from the dialog afterwards carries the cancelled edits.
+            EXPECT_EQ(dialog.settings(), original);
+            EXPECT_TRUE(page().optionBox(Settings::LeftHanded)->isChecked());
+            EXPECT_EQ(page().descriptionLabel()->text(), DrillTexts::description(3));
+        }
+    }
+}
 
-    pick(dialog->drillTypeList(), 4);
-    option(*dialog, SettingsRecord::WhiteStaffOption)->setChecked(true);
-    dialog->close();
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_FALSE(dialog->prefsOpen());
-    // First run: the list goes back, the option box stays and is saved.
-    EXPECT_EQ(dialog->drillTypeIndex(), 1);
-    EXPECT_EQ(host.arrangement, DrillTypeArrangement::forDrillType(1));
-    EXPECT_EQ(folder.lines()[11], "-1");
-    EXPECT_TRUE(notices.isEmpty());
+TEST_F(PreferencesDialogTest, EscapeAndEnterDoNotCloseIt) {
+    open();
+    QWidget* targets[] = {&dialog, page().okButton(), page().cancelButton(), page().lowFretEdit(),
+                          page().drillTypeList()};
+    for (QWidget* target : targets) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        target->setFocus();
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(target, key);
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    EXPECT_EQ(finished.count(), 0);
+}
+
+TEST_F(PreferencesDialogTest, AFixedSizeWindowWithOnlyACloseButton) {
+    EXPECT_EQ(dialog.windowTitle(), "Kelvaro Preferences");
+    EXPECT_EQ(dialog.size(),
+              QSize(PreferencesDialog::ClientWidth, PreferencesDialog::ClientHeight));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint); // the platform adds no buttons of its own
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::FramelessWindowHint);
 }
 
 TEST_F(PreferencesDialogTest, TheMarginDragsTheDialog) {
-    auto dialog = create();
-    open(*dialog);
-    const QPoint start = dialog->pos();
-    QTest::mousePress(dialog.get(), Qt::LeftButton, {}, {2, 200});
-    QMouseEvent move(QEvent::MouseMove, QPointF(32, 220), dialog->mapToGlobal(QPointF(32, 220)),
+    open();
+    const QPoint start = dialog.pos();
+    QTest::mousePress(&dialog, Qt::LeftButton, {}, {2, 200});
+    QMouseEvent move(QEvent::MouseMove, QPointF(32, 220), dialog.mapToGlobal(QPointF(32, 220)),
                      Qt::NoButton, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(dialog.get(), &move);
-    QTest::mouseRelease(dialog.get(), Qt::LeftButton, {}, {32, 220});
-    EXPECT_EQ(dialog->pos(), start + QPoint(30, 20));
-    // A press on the tab's page does not drag.
-    QTest::mousePress(dialog->findChild<QWidget*>("suiTabControl1"), Qt::LeftButton, {},
-                      {100, 300});
-    EXPECT_EQ(dialog->pos(), start + QPoint(30, 20));
+    QCoreApplication::sendEvent(&dialog, &move);
+    QTest::mouseRelease(&dialog, Qt::LeftButton, {}, {32, 220});
+    EXPECT_EQ(dialog.pos(), start + QPoint(30, 20));
+    // A press on the page does not drag.
+    QTest::mousePress(&page(), Qt::LeftButton, {}, {100, 300});
+    EXPECT_EQ(dialog.pos(), start + QPoint(30, 20));
 }
 
 } // namespace

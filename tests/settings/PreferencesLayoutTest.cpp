@@ -1,23 +1,19 @@
 // Every check box of the preferences dialog shows its whole text inside its
-// group, and the two columns of string items do not run into each other.
-#include "PreferencesTestSupport.h"
+// group, and the two columns of string boxes do not run into each other.
+#include "PreferencesDialog.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 
 #include <gtest/gtest.h>
 
 using namespace kelvaro;
-using namespace kelvaro::test;
 
 namespace {
 
 TEST(PreferencesLayout, CheckBoxesFitTheirGroupsWithoutOverlap) {
-    SettingsFolder folder;
-    FakeHost host;
-    PreferencesDialog dialog(host, SettingsStore(folder.path()));
+    PreferencesDialog dialog;
     const auto boxes = dialog.findChildren<QCheckBox*>();
-    ASSERT_EQ(boxes.size(), 13); // seven options and six strings
+    ASSERT_EQ(boxes.size(), Settings::OptionCount + Settings::StringCount);
     for (const QCheckBox* box : boxes) {
         SCOPED_TRACE(box->text().toStdString());
         const QWidget* group = box->parentWidget();

@@ -1,6 +1,8 @@
 // The notes circle's background as drawn by tools/art, at 1x and 2x: a
-// dark ground with the amber frame on its outermost pixels.
+// dark ground with the amber frame on its outermost pixels and a white dot
+// under every button.
 #include "ArtLoader.h"
+#include "CircleLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@ TEST(CircleArtTest, DarkGroundInsideTheAmberFrame) {
     for (const qreal ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);
         const QImage image = loadArtImage(QStringLiteral(":/art/circle/background.png"), ratio);
-        ASSERT_EQ(image.deviceIndependentSize(), QSizeF(174, 174));
+        ASSERT_EQ(image.deviceIndependentSize(), QSizeF(CircleLayout::Side, CircleLayout::Side));
         const int last = image.width() - 1;
         for (const QPoint edge : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last),
                                   QPoint(last, last), QPoint(last / 2, 0)})
@@ -27,14 +29,20 @@ TEST(CircleArtTest, DarkGroundInsideTheAmberFrame) {
     }
 }
 
-// A white dot 67 pixels from the centre under each button, e.g. C's (at
-// 72, 7, 25 x 25).
-TEST(CircleArtTest, WhiteDotUnderTheCButton) {
+// A white dot 67 pixels from the centre, on the line to each button's centre.
+TEST(CircleArtTest, WhiteDotUnderEveryButton) {
     const QImage image(QStringLiteral(":/art/circle/background.png"));
-    const double angle = std::atan2(19.5 - 87.0, 84.5 - 87.0);
-    const QPoint dot(int(std::lround(87 + 67 * std::cos(angle))),
-                     int(std::lround(87 + 67 * std::sin(angle))));
-    EXPECT_GT(qGray(image.pixel(dot)), 200);
+    const double middle = CircleLayout::Side / 2.0;
+    for (size_t i = 0; i < CircleLayout::Places.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CircleLayout::Place& place = CircleLayout::Places[i];
+        const double x = place.left + CircleLayout::ButtonSide / 2.0;
+        const double y = place.top + CircleLayout::ButtonSide / 2.0;
+        const double angle = std::atan2(y - middle, x - middle);
+        const QPoint dot(int(std::floor(middle + 67 * std::cos(angle))),
+                         int(std::floor(middle + 67 * std::sin(angle))));
+        EXPECT_GT(qGray(image.pixel(dot)), 200) << dot.x() << "," << dot.y();
+    }
 }
 
 } // namespace

@@ -37,6 +37,7 @@ TEST(PanelDragger, ReleaseKeepsThePanelInsideAndTheOtherFollows) {
         {"below the window", false, {50, 60}, {50, 700}, {6, 500 - 204}},
         {"exactly at the bottom", false, {50, 60}, {50, 60 + 296 - 57}, {6, 296}},
         {"circle beyond the corner", true, {20, 20}, {900, 900}, {800 - 174, 500 - 174}},
+        {"a press on the first column drags too", false, {0, 60}, {30, 70}, {36, 67}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.behaviour);
@@ -45,11 +46,9 @@ TEST(PanelDragger, ReleaseKeepsThePanelInsideAndTheOtherFollows) {
         QWidget* other = c.dragCircle ? panels.staff : panels.circle;
         panels.dragger.press(dragged, c.press);
         EXPECT_TRUE(panels.dragger.dragging());
-        EXPECT_EQ(panels.dragger.DragX(), c.press.x());
-        EXPECT_EQ(panels.dragger.DragY(), c.press.y());
-        EXPECT_TRUE(panels.dragger.move(c.moveTo));
+        EXPECT_EQ(panels.dragger.pressPoint(), c.press);
+        EXPECT_TRUE(panels.dragger.move(c.moveTo, Qt::LeftButton));
         panels.dragger.release();
-        EXPECT_EQ(panels.dragger.DragX(), -1);
         EXPECT_FALSE(panels.dragger.dragging());
         EXPECT_EQ(dragged->pos(), c.expected);
         EXPECT_EQ(other->pos(), c.expected);
@@ -59,10 +58,28 @@ TEST(PanelDragger, ReleaseKeepsThePanelInsideAndTheOtherFollows) {
 TEST(PanelDragger, MovesKeepThePressedPointUnderThePointer) {
     Panels panels;
     panels.dragger.press(panels.staff, {50, 60});
-    panels.dragger.move({60, 65}); // the pointer went 10 right, 5 down
+    panels.dragger.move({60, 65}, Qt::LeftButton); // the pointer went 10 right, 5 down
     EXPECT_EQ(panels.staff->pos(), QPoint(16, 62));
-    panels.dragger.move({50, 60}); // the picture moved with its panel
+    panels.dragger.move({50, 60}, Qt::LeftButton); // the picture moved with its panel
     EXPECT_EQ(panels.staff->pos(), QPoint(16, 62));
+}
+
+// A modal dialog that opened during a drag takes the release; the next move
+// arrives with no button held and must end the drag, as a release would.
+TEST(PanelDragger, AMoveWithoutTheLeftButtonEndsTheDrag) {
+    Panels panels;
+    panels.dragger.press(panels.staff, {50, 60});
+    panels.dragger.move({950, 60}, Qt::LeftButton);
+    EXPECT_EQ(panels.staff->x(), 906);
+    for (const Qt::MouseButtons held :
+         {Qt::MouseButtons(Qt::NoButton), Qt::MouseButtons(Qt::RightButton)}) {
+        EXPECT_FALSE(panels.dragger.move({990, 90}, held));
+        EXPECT_FALSE(panels.dragger.dragging());
+        EXPECT_EQ(panels.staff->pos(), QPoint(800 - 272, 57)) << "kept inside as on release";
+        EXPECT_EQ(panels.circle->pos(), QPoint(800 - 272, 57));
+    }
+    EXPECT_FALSE(panels.dragger.move({20, 20}, Qt::LeftButton)) << "no press, no drag";
+    EXPECT_EQ(panels.staff->pos(), QPoint(800 - 272, 57));
 }
 
 TEST(PanelDragger, PressBringsThePanelToTheFront) {
@@ -74,13 +91,13 @@ TEST(PanelDragger, PressBringsThePanelToTheFront) {
     EXPECT_EQ(panels.client.children().last(), panels.circle);
 }
 
-TEST(PanelDragger, NoDragBeforeAPressOrFromTheFirstColumn) {
+TEST(PanelDragger, NothingMovesBeforeAPress) {
     Panels panels;
-    EXPECT_EQ(panels.dragger.DragX(), 0);
-    EXPECT_FALSE(panels.dragger.move({100, 100}));
-    panels.dragger.press(panels.staff, {0, 60});
-    EXPECT_FALSE(panels.dragger.move({100, 100}));
+    EXPECT_FALSE(panels.dragger.dragging());
+    EXPECT_FALSE(panels.dragger.move({100, 100}, Qt::LeftButton));
+    panels.dragger.release();
     EXPECT_EQ(panels.staff->pos(), QPoint(6, 57));
+    EXPECT_EQ(panels.circle->pos(), QPoint(6, 57));
 }
 
 } // namespace

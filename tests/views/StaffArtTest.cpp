@@ -1,4 +1,5 @@
 #include "ArtSet.h"
+#include "StaffGeometry.h"
 
 #include <QImage>
 
@@ -35,7 +36,8 @@ bool inClef(int x) {
 }
 
 TEST_F(StaffArtTest, ThirteenPicturesAtTheirBindingSizes) {
-    const QSize sizes[] = {{287, 206}, {20, 12}, {34, 100}, {14, 30}, {14, 28}, {10, 10},  {14, 14},
+    const QSize head(StaffGeometry::HeadWidth, StaffGeometry::HeadHeight);
+    const QSize sizes[] = {{287, 206}, head,     {34, 100}, {14, 30}, {14, 28}, {10, 10},  {14, 14},
                            {14, 14},   {14, 14}, {14, 14},  {14, 14}, {14, 14}, {287, 206}};
     ASSERT_EQ(pictures.size(), 13u);
     for (int i = 0; i < 13; ++i) {
@@ -73,10 +75,10 @@ TEST_F(StaffArtTest, StaffLinesBarsAndLedgerLinesSitOnTheirRowsAndColumns) {
         EXPECT_EQ(staff.pixel(30, 96), White);
         EXPECT_EQ(staff.pixel(243, 146), White);
         for (int row : LedgerRows) {
-            for (int x = 128; x <= 150; ++x)
+            for (int x = StaffGeometry::LedgerLeft; x <= StaffGeometry::LedgerRight; ++x)
                 EXPECT_EQ(staff.pixel(x, row), index == 0 ? LedgerLine : White) << x << "," << row;
-            EXPECT_EQ(staff.pixel(127, row), White);
-            EXPECT_EQ(staff.pixel(151, row), White);
+            EXPECT_EQ(staff.pixel(StaffGeometry::LedgerLeft - 1, row), White);
+            EXPECT_EQ(staff.pixel(StaffGeometry::LedgerRight + 1, row), White);
         }
         for (int x = 0; x < 287; ++x)
             EXPECT_EQ(qAlpha(staff.pixel(x, 10)), 255); // opaque
@@ -128,9 +130,12 @@ TEST_F(StaffArtTest, MaskedPicturesAreDarkOnClearWithOpacity) {
         }
         EXPECT_GT(ink, 4);
     }
-    // The head is a ring: its middle is clear.
-    EXPECT_LT(qAlpha(picture(1).pixel(10, 6)), 128);
-    EXPECT_EQ(qAlpha(picture(1).pixel(2, 6)), 255);
+    // The head is a ring: its middle is clear, its sides are ink.
+    const QImage& head = picture(1);
+    const int middleRow = StaffGeometry::HeadHeight / 2;
+    EXPECT_LT(qAlpha(head.pixel(StaffGeometry::HeadWidth / 2, middleRow)), 128);
+    EXPECT_EQ(qAlpha(head.pixel(2, middleRow)), 255);
+    EXPECT_EQ(qAlpha(head.pixel(StaffGeometry::HeadWidth - 3, middleRow)), 255);
     // A ringed digit is white and opaque inside the ring.
     EXPECT_EQ(picture(6).pixel(3, 7), qRgb(255, 255, 255));
     // The cover is plain white and opaque.

@@ -10,6 +10,12 @@ void ArtSet::addScalable(const QString& name, const std::function<QImage(qreal s
     m_items.push_back({name, draw(1), -1, draw(2)});
 }
 
+QString skinArtName(const Skin& skin, const char* prefix, const char* suffix) {
+    return QString::fromLatin1(prefix) +
+           QString::fromLatin1(skin.picture.data(), qsizetype(skin.picture.size())) +
+           QString::fromLatin1(suffix);
+}
+
 void addAllArt(ArtSet& set) {
     addChromeArt(set);
     addStaffArt(set);

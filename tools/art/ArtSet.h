@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Skin.h"
+
 #include <QImage>
 #include <QString>
 
@@ -28,6 +30,10 @@ public:
 private:
     std::vector<ArtItem> m_items;
 };
+
+// A skin's picture name between a prefix and a suffix:
+// ("fretboard/", ".jpg") -> "fretboard/electric.jpg".
+QString skinArtName(const Skin& skin, const char* prefix, const char* suffix);
 
 // Each group of pictures lives in a file of its own.
 void addChromeArt(ArtSet& set);    // logo, buttons, glyphs, grip

@@ -2,6 +2,7 @@
 // a normal and a glowing face for each of the twelve buttons.
 #include "ArtSet.h"
 #include "ArtStyle.h"
+#include "CircleLayout.h"
 #include "NoteSpelling.h"
 
 #include <QPainter>
@@ -11,13 +12,8 @@
 namespace kelvaro::art {
 namespace {
 
-constexpr int Side = 174;
-constexpr int Face = 25;
-
-// Where the faces sit: clockwise from C at the top.
-constexpr QPoint FacePlaces[12] = {{72, 7},    {107, 22},  {134, 46}, {142, 78},
-                                   {134, 110}, {107, 134}, {72, 142}, {38, 134},
-                                   {14, 110},  {6, 78},    {14, 46},  {38, 22}};
+constexpr int Side = CircleLayout::Side;
+constexpr int Face = CircleLayout::ButtonSide;
 
 QImage background(qreal scale) {
     QImage image = blankImage(Side, Side, Qt::black, scale);
@@ -35,8 +31,8 @@ QImage background(qreal scale) {
     p.drawEllipse(centre, 67, 67);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    for (const QPoint& place : FacePlaces) {
-        const QPointF c = QPointF(place) + QPointF(Face / 2.0, Face / 2.0);
+    for (const CircleLayout::Place& place : CircleLayout::Places) {
+        const QPointF c = QPointF(place.left, place.top) + QPointF(Face / 2.0, Face / 2.0);
         const double a = qAtan2(c.y() - centre.y(), c.x() - centre.x());
         p.drawEllipse(centre + QPointF(qCos(a) * 67, qSin(a) * 67), 2.2, 2.2);
     }
@@ -55,7 +51,7 @@ QImage face(std::string_view name, bool glowing, qreal scale) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     if (glowing) {
-        QRadialGradient glow(QPointF(12.5, 12.5), 12.5);
+        QRadialGradient glow(QPointF(Face / 2.0, Face / 2.0), Face / 2.0);
         glow.setColorAt(0.0, QColor(255, 170, 40, 200));
         glow.setColorAt(0.6, QColor(192, 107, 1, 110));
         glow.setColorAt(1.0, QColor(0, 0, 0, 0));

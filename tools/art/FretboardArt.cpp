@@ -274,7 +274,8 @@ void paintElectricBody(QPainter& p, const FretboardLayout& l) {
         paintDot(p, {end + 60, l.stringY(s, 800) * P}, 7);
 }
 
-QImage fretboardPicture(const FretboardLayout& l, const Look& look, bool electric) {
+QImage fretboardPicture(const FretboardLayout& l, const Look& look) {
+    const bool electric = l.skin() == electricSkin();
     QImage image(Width, Height, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
@@ -314,10 +315,12 @@ void addFretboardArt(ArtSet& set) {
                      QColor(120, 120, 126),
                      QColor(196, 190, 178),
                      QColor(96, 90, 80)};
-    set.add(QStringLiteral("fretboard/classical.jpg"),
-            fretboardPicture(FretboardLayout::classical(), rosewood, false), 90);
-    set.add(QStringLiteral("fretboard/electric.jpg"),
-            fretboardPicture(FretboardLayout::fender(), maple, true), 90);
+    for (const FretboardLayout* layout :
+         {&FretboardLayout::classical(), &FretboardLayout::electric()}) {
+        const Look& look = layout->skin() == electricSkin() ? maple : rosewood;
+        set.add(skinArtName(layout->skin(), "fretboard/", ".jpg"), fretboardPicture(*layout, look),
+                90);
+    }
     addGuitarIconArt(set);
 }
 

@@ -15,7 +15,7 @@ bool overlaps(const DesignRect& a, const DesignRect& b) {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-std::string describe(const std::string& skin, int stringNo, int fret) {
+std::string describe(std::string_view skin, int stringNo, int fret) {
     std::ostringstream out;
     out << skin << " string " << stringNo << " fret " << fret;
     return out.str();
@@ -26,8 +26,7 @@ std::string describe(const std::string& skin, int stringNo, int fret) {
 const FretboardLayout& FretboardLayout::classical() {
     static const FretboardLayout layout = [] {
         FretboardLayout l;
-        l.m_skin = "classical";
-        l.m_lastFret = 19;
+        l.m_skin = &classicalSkin();
         l.m_scaleStart = 18.0;
         l.m_scaleLength = 1132.5;
         l.m_perspective = 0.0;
@@ -76,11 +75,10 @@ const FretboardLayout& FretboardLayout::classical() {
     return layout;
 }
 
-const FretboardLayout& FretboardLayout::fender() {
+const FretboardLayout& FretboardLayout::electric() {
     static const FretboardLayout layout = [] {
         FretboardLayout l;
-        l.m_skin = "fender";
-        l.m_lastFret = 22;
+        l.m_skin = &electricSkin();
         l.m_scaleStart = 15.4;
         l.m_scaleLength = 1082.5;
         l.m_perspective = 0.03;
@@ -129,11 +127,10 @@ const FretboardLayout& FretboardLayout::fender() {
     return layout;
 }
 
-const FretboardLayout* FretboardLayout::forSkin(const std::string& skin) {
-    if (skin == "classical")
-        return &classical();
-    if (skin == "fender")
-        return &fender();
+const FretboardLayout* FretboardLayout::forSkin(const Skin& skin) {
+    for (const FretboardLayout* layout : {&classical(), &electric()})
+        if (layout->skin() == skin)
+            return layout;
     return nullptr;
 }
 
@@ -154,7 +151,7 @@ double FretboardLayout::boardBottom(double x) const {
     return stringY(6, x) + m_boardMargin;
 }
 double FretboardLayout::boardEnd() const {
-    return wireCentre(m_lastFret) + m_wireWidth * 2.5;
+    return wireCentre(lastFret()) + m_wireWidth * 2.5;
 }
 
 DesignRect FretboardLayout::modelRect(int stringNo, int fret) const {
@@ -189,7 +186,7 @@ DesignRect FretboardLayout::rect(int stringNo, int fret) const {
 
 std::string FretboardLayout::tableText() const {
     std::string text;
-    for (int fret = 0; fret <= m_lastFret; ++fret)
+    for (int fret = 0; fret <= lastFret(); ++fret)
         for (int s = 1; s <= 6; ++s) {
             const DesignRect r = rect(s, fret);
             for (int v : {r.left, r.top, r.right, r.bottom})
@@ -201,10 +198,10 @@ std::string FretboardLayout::tableText() const {
 std::vector<std::string> FretboardLayout::problems() const {
     std::vector<std::string> found;
     std::vector<std::pair<DesignRect, std::string>> all;
-    for (int fret = 0; fret <= m_lastFret; ++fret) {
+    for (int fret = 0; fret <= lastFret(); ++fret) {
         for (int s = 1; s <= 6; ++s) {
             const DesignRect r = rect(s, fret);
-            const std::string name = describe(m_skin, s, fret);
+            const std::string name = describe(m_skin->keyword, s, fret);
             if (r.left < 0 || r.top < 0 || r.right >= DesignWidth || r.bottom >= DesignHeight ||
                 r.left > r.right || r.top > r.bottom)
                 found.push_back(name + ": outside the design space or empty");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Skin.h"
+
 #include <array>
 #include <map>
 #include <string>
@@ -37,11 +39,12 @@ public:
     };
 
     static const FretboardLayout& classical();
-    static const FretboardLayout& fender();
-    static const FretboardLayout* forSkin(const std::string& skin);
+    static const FretboardLayout& electric();
+    // The layout of a skin, or null for a skin without one.
+    static const FretboardLayout* forSkin(const Skin& skin);
 
-    const std::string& skin() const { return m_skin; }
-    int lastFret() const { return m_lastFret; }
+    const Skin& skin() const { return *m_skin; }
+    int lastFret() const { return m_skin->lastFret; }
 
     double wireCentre(int wire) const; // wire 1..lastFret
     double wireWidth() const { return m_wireWidth; }
@@ -66,8 +69,7 @@ private:
     FretboardLayout() = default;
     DesignRect modelRect(int stringNo, int fret) const;
 
-    std::string m_skin;
-    int m_lastFret = 0;
+    const Skin* m_skin = &classicalSkin();
     double m_scaleStart = 0;  // where the vibrating length starts
     double m_scaleLength = 0; // design pixels from nut to bridge
     double m_perspective = 0; // 0 is a flat view

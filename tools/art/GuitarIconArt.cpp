@@ -11,21 +11,26 @@
 namespace kelvaro::art {
 namespace {
 
-// A red ball whose centre lies at a third of the picture, with a soft
-// shadow towards the lower right.
+// A red ball in the middle of its picture, so the view centres the picture
+// on a position, with a soft shadow towards the lower right.
 QImage marker(qreal scale) {
-    QImage image = blankImage(34, 34, Qt::transparent, scale);
+    constexpr double Side = 34;
+    constexpr double ShadowOffset = 4.5;
+    QImage image = blankImage(int(Side), int(Side), Qt::transparent, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    QRadialGradient shadow(QPointF(17, 17), 13);
+    const QPointF c(Side / 2, Side / 2);
+    const QPointF shadowCentre = c + QPointF(ShadowOffset, ShadowOffset);
+    const double shadowRadius = Side / 2 - ShadowOffset;
+    QRadialGradient shadow(shadowCentre, shadowRadius);
     shadow.setColorAt(0.0, QColor(0, 0, 0, 150));
     shadow.setColorAt(0.6, QColor(0, 0, 0, 70));
     shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
     p.setBrush(shadow);
-    p.drawEllipse(QPointF(17, 17), 13, 13);
-    const QPointF c(12, 12);
-    QRadialGradient ball(QPointF(9, 8.5), 12, QPointF(8.5, 8));
+    p.drawEllipse(shadowCentre, shadowRadius, shadowRadius);
+    const QPointF highlight = c + QPointF(-3.5, -4);
+    QRadialGradient ball(highlight + QPointF(0.5, 0.5), 12, highlight);
     ball.setColorAt(0.0, QColor(255, 200, 190));
     ball.setColorAt(0.25, QColor(246, 60, 44));
     ball.setColorAt(0.75, QColor(176, 14, 10));
@@ -133,8 +138,8 @@ QImage classicalGuitar(qreal scale) {
 
 void addGuitarIconArt(ArtSet& set) {
     set.addScalable(QStringLiteral("fretboard/marker.png"), marker);
-    set.addScalable(QStringLiteral("fretboard/guitar-classical.png"), classicalGuitar);
-    set.addScalable(QStringLiteral("fretboard/guitar-electric.png"), electricGuitar);
+    set.addScalable(skinArtName(classicalSkin(), "fretboard/guitar-", ".png"), classicalGuitar);
+    set.addScalable(skinArtName(electricSkin(), "fretboard/guitar-", ".png"), electricGuitar);
 }
 
 } // namespace kelvaro::art

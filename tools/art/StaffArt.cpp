@@ -6,6 +6,7 @@
 // are drawn by pen. Each picture is also drawn at 2x for sharp screens.
 #include "ArtSet.h"
 #include "ArtStyle.h"
+#include "StaffGeometry.h"
 #include "StaffGlyphs.h"
 
 #include <QPainter>
@@ -20,7 +21,7 @@ const QColor LedgerLineColour(132, 130, 132);
 constexpr int StaffLineRows[] = {97, 109, 121, 133, 145};
 constexpr int LedgerLineRows[] = {85, 73, 61, 50, 38, 26, 157, 169, 181};
 constexpr int StaffLeft = 30, StaffRight = 246;
-constexpr int LedgerLeft = 128, LedgerRight = 150;
+constexpr int LedgerLeft = StaffGeometry::LedgerLeft, LedgerRight = StaffGeometry::LedgerRight;
 const QRectF ClefBox(41, 85, 28, 79); // ink from x 41 to 68, y 85 to 163
 
 // width x height logical pixels; at a scale of 2 with twice the pixels and
@@ -80,9 +81,12 @@ QImage staffPicture(bool withLedgerLines, qreal scale) {
     return image;
 }
 
+// The head fills its picture but for a thin margin; the view places the
+// picture centred on the ledger lines.
 QImage noteHead(qreal scale) {
-    return maskedPicture(20, 12, scale, [](QPainter& p) {
-        fillPath(p, wholeNoteHead(QRectF(0.3, 0.4, 19.4, 11.2)));
+    constexpr int width = StaffGeometry::HeadWidth, height = StaffGeometry::HeadHeight;
+    return maskedPicture(width, height, scale, [](QPainter& p) {
+        fillPath(p, wholeNoteHead(QRectF(0.3, 0.4, width - 0.6, height - 0.8)));
     });
 }
 

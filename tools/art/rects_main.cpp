@@ -1,5 +1,6 @@
 // Writes the hit-rectangle tables of both fretboard pictures from the same
-// layout the pictures are drawn from: kelvaro_rectgen DATA_DIR.
+// layout the pictures are drawn from: kelvaro_rectgen DATA_DIR. A table is
+// named after the keyword its skin is stored under ("classical_rects.txt").
 #include "FretboardLayout.h"
 
 #include <cstdio>
@@ -13,12 +14,13 @@ int main(int argc, char** argv) {
     using kelvaro::art::FretboardLayout;
     int status = 0;
     for (const FretboardLayout* layout :
-         {&FretboardLayout::classical(), &FretboardLayout::fender()}) {
+         {&FretboardLayout::classical(), &FretboardLayout::electric()}) {
         for (const std::string& problem : layout->problems()) {
             std::fprintf(stderr, "kelvaro_rectgen: %s\n", problem.c_str());
             status = 1;
         }
-        const std::string path = std::string(argv[1]) + "/" + layout->skin() + "_rects.txt";
+        const std::string path =
+            std::string(argv[1]) + "/" + std::string(layout->skin().keyword) + "_rects.txt";
         std::ofstream(path, std::ios::binary) << layout->tableText();
     }
     return status;

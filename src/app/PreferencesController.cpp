@@ -1,0 +1,67 @@
+#include "PreferencesController.h"
+
+#include "MainWindow.h"
+#include "PreferencesDialog.h"
+
+#include <QMessageBox>
+
+namespace kelvaro {
+
+PreferencesController::PreferencesController(MainWindow& window, SettingsStore store)
+    : QObject(&window), m_window(window), m_store(std::move(store)),
+      m_dialog(new PreferencesDialog(&window)) {
+    connect(m_dialog, &PreferencesDialog::settingsEdited, this,
+            [this](const Settings& edited) { m_window.applySettings(edited); });
+    connect(m_dialog, &QDialog::finished, this, &PreferencesController::onDialogFinished);
+}
+
+void PreferencesController::restore() {
+    const SettingsStore::Loaded loaded = m_store.load();
+    m_window.applySettings(loaded.settings);
+    m_fileUnreadable = loaded.status == SettingsStore::ReadStatus::Unreadable;
+    if (loaded.status == SettingsStore::ReadStatus::Read)
+        m_store.save(m_window.settings()); // a failure shows at the next save
+}
+
+void PreferencesController::openDialog() {
+    m_dialog->setSettings(m_window.settings());
+    m_dialog->open();
+}
+
+// Ok keeps the edited choices, Cancel (or closing the dialog) goes back to
+// those it opened with; the file is written either way, except that a file
+// which exists but could not be read is replaced only on the user's Ok:
+// unreadable is not absent, and the choices in it may be worth more than
+// the factory ones shown instead.
+void PreferencesController::onDialogFinished(int result) {
+    const bool accepted = result == QDialog::Accepted;
+    m_window.applySettings(accepted ? m_dialog->settings() : m_dialog->openedWith());
+    if (accepted)
+        m_fileUnreadable = false;
+    save();
+}
+
+bool PreferencesController::save(const std::function<void()>& afterWarning) {
+    if (m_fileUnreadable || m_store.save(m_window.settings()))
+        return true;
+    showNotice(m_store.saveFailureText(), afterWarning);
+    return false;
+}
+
+void PreferencesController::showNotice(const QString& text, const std::function<void()>& then) {
+    if (m_notice) {
+        m_notice(
+            text, then ? then : [] {});
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kelvaro Preferences"), text,
+                                QMessageBox::Ok, &m_window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [then] {
+        if (then)
+            then();
+    });
+    box->open();
+}
+
+} // namespace kelvaro

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Settings.h"
+#include "SettingsStore.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace kelvaro {
+
+class MainWindow;
+class PreferencesDialog;
+
+// The user's choices between the main window, the preferences dialog and
+// the settings file. It restores the file at start-up, opens the dialog on
+// a copy of the choices (the window previews every edit), applies the
+// edited value on Ok or the value the dialog opened with on Cancel, saves
+// after either, and says so when a save fails. Nothing here waits: the
+// dialog and the warning open with open() and the flow goes on when they
+// finish.
+class PreferencesController : public QObject {
+    Q_OBJECT
+public:
+    PreferencesController(MainWindow& window, SettingsStore store);
+
+    // Start-up: the file's choices (or the factory ones when there is no
+    // file) applied to the window; a file read is written back in the
+    // program's own form.
+    void restore();
+    void openDialog();
+    // Saves the window's choices (never over a file that could not be read,
+    // until the user has pressed Ok); false, with the warning, when that failed.
+    // afterWarning runs once the user has closed the warning.
+    bool save(const std::function<void()>& afterWarning = {});
+
+    PreferencesDialog& dialog() { return *m_dialog; }
+    const SettingsStore& store() const { return m_store; }
+    // How a failed save is told: a message box unless a test replaces it.
+    // The notice calls its second argument when the user has read it.
+    using Notice = std::function<void(const QString&, const std::function<void()>&)>;
+    void setSaveFailureNotice(Notice notice) { m_notice = std::move(notice); }
+
+private:
+    void onDialogFinished(int result);
+    void showNotice(const QString& text, const std::function<void()>& then);
+
+    MainWindow& m_window;
+    SettingsStore m_store;
+    PreferencesDialog* m_dialog;
+    Notice m_notice;
+    bool m_fileUnreadable = false; // the file at start-up existed but could not be read
+};
+
+} // namespace kelvaro

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Settings.h"
+#include "TabFrame.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace kelvaro {
+
+// The "Options" page of the preferences dialog: every control at its place,
+// with its words. It holds no choices of its own and reacts to nothing; the
+// dialog fills the controls, reads them back and watches them.
+class PreferencesPage : public TabFrame {
+    Q_OBJECT
+public:
+    explicit PreferencesPage(QWidget* parent = nullptr);
+
+    QComboBox* drillModeList() const { return m_drillModeList; }
+    QComboBox* drillTypeList() const { return m_drillTypeList; }
+    QComboBox* rangeList() const { return m_rangeList; }
+    QSpinBox* lowFretEdit() const { return m_lowFretEdit; }
+    QSpinBox* highFretEdit() const { return m_highFretEdit; }
+    QCheckBox* optionBox(Settings::Option option) const {
+        return m_optionBoxes[static_cast<std::size_t>(option)];
+    }
+    QCheckBox* stringBox(int stringNo) const { // 1..6
+        return m_stringBoxes[static_cast<std::size_t>(stringNo - 1)];
+    }
+    QLabel* descriptionLabel() const { return m_descriptionLabel; }
+    QLabel* okNote() const { return m_okNote; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
+
+private:
+    void createDrillOptions();
+    void createFretRange();
+    void createStrings();
+    void createMiscSettings();
+    void createButtons();
+    void setOptionBox(Settings::Option option, QCheckBox* box);
+
+    QComboBox* m_drillModeList = nullptr;
+    QComboBox* m_drillTypeList = nullptr;
+    QComboBox* m_rangeList = nullptr;
+    QSpinBox* m_lowFretEdit = nullptr;
+    QSpinBox* m_highFretEdit = nullptr;
+    std::array<QCheckBox*, Settings::OptionCount> m_optionBoxes{};
+    std::array<QCheckBox*, Settings::StringCount> m_stringBoxes{};
+    QLabel* m_descriptionLabel = nullptr;
+    QLabel* m_okNote = nullptr; // why Ok is unavailable
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+};
+
+} // namespace kelvaro

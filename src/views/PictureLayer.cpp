@@ -1,0 +1,75 @@
+#include "PictureLayer.h"
+
+#include "PictureList.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace kelvaro {
+
+PictureLayer::PictureLayer(QWidget* stack, const PictureList& list, int pictureIndex)
+    : QWidget(stack), m_list(list), m_index(pictureIndex) {
+    sizeToPicture();
+}
+
+void PictureLayer::setPictureIndex(int index) {
+    m_index = index;
+    update();
+}
+
+void PictureLayer::setOpacity(int opacity) {
+    opacity = std::clamp(opacity, 0, 255);
+    if (opacity == m_opacity)
+        return;
+    m_opacity = opacity;
+    update();
+}
+
+void PictureLayer::sizeToPicture() {
+    if (m_index >= 0 && m_index < m_list.count())
+        resize(m_list.size(m_index));
+}
+
+void PictureLayer::paintEvent(QPaintEvent*) {
+    if (m_opacity == 0 || m_index < 0 || m_index >= m_list.count())
+        return;
+    // The sharp copy where the screen has the pixels for it.
+    const QImage& sharp = m_list.sharpPicture(m_index);
+    QPainter painter(this);
+    painter.setOpacity(m_opacity / 255.0);
+    painter.drawImage(0, 0,
+                      !sharp.isNull() && devicePixelRatioF() > 1 ? sharp : m_list.picture(m_index));
+}
+
+void PictureLayer::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        m_leftDown = true;
+    Q_EMIT pressed(event->button(), event->position().toPoint());
+}
+
+void PictureLayer::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    Q_EMIT moved(event->position().toPoint(), event->buttons());
+}
+
+void PictureLayer::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && m_leftDown) {
+        m_leftDown = false;
+        if (rect().contains(pos))
+            Q_EMIT clicked(pos);
+    }
+    Q_EMIT released(event->button(), pos);
+}
+
+void PictureLayer::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
+    QWidget::changeEvent(event);
+}
+
+} // namespace kelvaro

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include <vector>
+
+namespace kelvaro {
+
+// The pictures of a PictureStack, whose pixels are read and changed in
+// place; every PictureLayer showing a picture shows a change after its
+// stack repaints. A masked picture carries each pixel's opacity; an opaque
+// one is fully opaque in every pixel, whatever is written into it, so it
+// covers what lies beneath on any window, with or without an alpha channel.
+//
+// A picture may carry a sharp copy: the same drawing at a device pixel
+// ratio of 2, painted on screens that have the pixels for it. Pixels are
+// always read and written at 1x, and every change reaches the sharp copy
+// too (a pixel becomes its 2 x 2 block).
+class PictureList {
+public:
+    // Adds a copy of picture; sharp, if given, must be the same picture at
+    // exactly twice the size, or it is left out.
+    int add(const QImage& picture, bool masked, const QImage& sharp = {});
+    int count() const { return static_cast<int>(m_pictures.size()); }
+
+    bool isMasked(int index) const { return at(index).masked; }
+    QSize size(int index) const { return at(index).image.size(); }
+    // Format_ARGB32, never premultiplied.
+    const QImage& picture(int index) const { return at(index).image; }
+    // The sharp copy (device pixel ratio 2), or a null image.
+    const QImage& sharpPicture(int index) const { return at(index).sharp; }
+
+    // A pixel as 0xAARRGGBB; (x, y) counts y from the top row. Out-of-range
+    // positions read 0 and are not written. Writes to an opaque picture keep
+    // full opacity.
+    QRgb pixel(int index, int x, int y) const;
+    void setPixel(int index, int x, int y, QRgb value);
+    // red, green, blue := 255 - value in every pixel; opacity stays.
+    void invertColours(int index);
+
+private:
+    struct Entry {
+        QImage image;
+        bool masked = false;
+        QImage sharp; // as image, at twice the size; may be null
+    };
+    const Entry& at(int index) const { return m_pictures.at(static_cast<size_t>(index)); }
+    Entry& at(int index) { return m_pictures.at(static_cast<size_t>(index)); }
+    std::vector<Entry> m_pictures;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "PictureList.h"
+
+#include <QList>
+#include <QWidget>
+
+namespace kelvaro {
+
+class PictureLayer;
+
+// A panel of stacked pictures: each child is a PictureLayer showing a
+// picture of the stack's PictureList, or another widget such as a label.
+// Children stack in the order they were added, the last in front; they can
+// be brought to the front, shown, hidden, moved and faded, and the pictures
+// can be changed pixel by pixel in place.
+class PictureStack : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureStack(QWidget* parent = nullptr);
+
+    PictureList& pictures() { return m_pictures; }
+    const PictureList& pictures() const { return m_pictures; }
+
+    // Adds a layer in front of the others, at pos, of its picture's size
+    // unless a size is given.
+    PictureLayer* addLayer(const QString& name, int pictureIndex, QPoint pos, QSize size = {});
+
+    // The child widgets from the back to the front.
+    QList<QWidget*> stackingOrder() const;
+    void bringToFront(QWidget* child);
+
+protected:
+    // Presses on the stack's own surface go nowhere.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    PictureList m_pictures;
+};
+
+} // namespace kelvaro

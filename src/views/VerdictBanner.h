@@ -1,0 +1,26 @@
+#pragma once
+
+#include "BitmapView.h"
+
+namespace kelvaro {
+
+// The verdict under the statistics: "Correct!" or "Try Again." in the
+// verdict's colour, drawn into the banner's bitmap; black when cleared.
+class VerdictBanner : public BitmapView {
+    Q_OBJECT
+public:
+    static constexpr int Width = 113;
+    static constexpr int Height = 36;
+
+    explicit VerdictBanner(QWidget* parent = nullptr);
+
+    void showVerdict(const QString& text, const QColor& colour);
+    void clear();
+    // The verdict shown; empty when cleared.
+    QString text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,188 @@
+// The settings file as the store reads and writes it.
+#include "SettingsStore.h"
+#include "SettingsFolder.h"
+#include "SettingsPrinting.h"
+
+#include <QFile>
+
+#include <ostream>
+
+#include <unistd.h>
+
+using namespace kelvaro;
+using namespace kelvaro::test;
+
+namespace kelvaro {
+// Names in failure messages instead of bytes.
+void PrintTo(SettingsStore::ReadStatus status, std::ostream* out) {
+    constexpr const char* names[] = {"Read", "Missing", "Unreadable"};
+    *out << names[static_cast<int>(status)];
+}
+} // namespace kelvaro
+
+namespace {
+
+using Status = SettingsStore::ReadStatus;
+
+Settings customSettings() {
+    Settings s;
+    s.skin = "fender";
+    s.rangeIndex = 8;
+    s.drillMode = 5;
+    s.drillType = 3;
+    s.lowFret = 6;
+    s.highFret = 21;
+    s.options = {true, false, true, false, false, false, false};
+    s.strings = {true, true, false, false, true, true};
+    return s;
+}
+
+std::vector<std::string> customLines() {
+    return {"fender", "1256", "8", "5", "3",  "6",  "21", "-1", "0",  "-1",
+            "0",      "0",    "0", "0", "-1", "-1", "0",  "0",  "-1", "-1"};
+}
+
+std::string crlfText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    SettingsFolder folder;
+    SettingsStore store{folder.path()};
+};
+
+TEST_F(SettingsStoreTest, AFirstRunFindsNoFileAndWritesNone) {
+    EXPECT_TRUE(QDir(folder.path()).exists());
+    EXPECT_EQ(store.filePath(), folder.file());
+    const auto loaded = store.load();
+    EXPECT_EQ(loaded.status, Status::Missing);
+    EXPECT_EQ(loaded.settings, Settings{});
+    EXPECT_FALSE(folder.fileExists());
+}
+
+TEST_F(SettingsStoreTest, SavedChoicesAreWrittenLineForLineAndComeBack) {
+    const struct {
+        const char* name;
+        Settings settings;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"factory", Settings{}, factoryLines()},
+        {"custom range on the electric guitar", customSettings(), customLines()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(store.save(c.settings));
+        EXPECT_EQ(folder.bytes(), crlfText(c.lines)); // CR LF after every line, nothing more
+        const auto loaded = store.load();
+        EXPECT_EQ(loaded.status, Status::Read);
+        EXPECT_EQ(loaded.settings, c.settings);
+    }
+}
+
+TEST_F(SettingsStoreTest, HandEditedFilesLoad) {
+    auto lines = factoryLines();
+    lines[7] = "True";   // Force string
+    lines[9] = "TRUE";   // double sharps
+    lines[12] = "false"; // shake
+    lines[14] = "False"; // string 1
+    Settings expected;
+    expected.setOption(Settings::ForceString, true);
+    expected.setOption(Settings::DoubleSharps, true);
+    expected.setOption(Settings::Shake, false);
+    expected.strings[0] = false;
+    auto longer = lines;
+    longer.insert(longer.end(), {"extra", "lines", "are", "ignored"});
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        const char* end;
+    } cases[] = {
+        {"crlf", lines, "\r\n"},
+        {"lf", lines, "\n"},
+        {"cr", lines, "\r"},
+        {"more than twenty lines", longer, "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write(c.lines, c.end);
+        const auto loaded = store.load();
+        EXPECT_EQ(loaded.status, Status::Read);
+        EXPECT_EQ(loaded.settings, expected);
+    }
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileIsReadMendedAndReplacedWhole) {
+    auto damaged = customLines();
+    damaged[4] = "7";  // no such drill type
+    damaged[6] = "25"; // beyond the electric guitar's last fret
+    for (int i = 14; i < 20; ++i)
+        damaged[static_cast<std::size_t>(i)] = "0"; // no string at all
+    folder.write(damaged);
+    auto loaded = store.load();
+    EXPECT_EQ(loaded.status, Status::Read);
+    Settings expected = customSettings();
+    expected.drillType = Settings{}.drillType;
+    expected.highFret = 22;
+    expected.strings = Settings{}.strings;
+    EXPECT_EQ(loaded.settings, expected);
+
+    folder.writeBytes(std::string(5000, 'x'));
+    loaded = store.load();
+    EXPECT_EQ(loaded.status, Status::Read);
+    EXPECT_EQ(loaded.settings, Settings{});
+    ASSERT_TRUE(store.save(loaded.settings));
+    EXPECT_EQ(folder.bytes(), crlfText(factoryLines()));
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"settings.ini"});
+}
+
+// Unreadable is not absent: a caller that took it for a first run would
+// write the session's choices over the user's file.
+TEST_F(SettingsStoreTest, AFolderInThePlaceOfTheFileIsUnreadable) {
+    folder.blockTheFile();
+    const auto loaded = store.load();
+    EXPECT_EQ(loaded.status, Status::Unreadable);
+    EXPECT_EQ(loaded.settings, Settings{});
+}
+
+TEST_F(SettingsStoreTest, AFileOrFolderWithoutPermissionIsUnreadable) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, who reads any file whatever its permissions; "
+                        "the folder case above covers Unreadable for root";
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const struct {
+        const char* name;
+        QString path;
+        QFile::Permissions restore;
+    } cases[] = {
+        {"the file may not be read", folder.file(), QFile::ReadOwner | QFile::WriteOwner},
+        {"the folder may not be searched", folder.path(), owner},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write(customLines());
+        ASSERT_TRUE(QFile::setPermissions(c.path, QFile::Permissions{}));
+        const auto loaded = store.load();
+        QFile::setPermissions(c.path, c.restore);
+        EXPECT_EQ(loaded.status, Status::Unreadable);
+        EXPECT_EQ(loaded.settings, Settings{});
+        EXPECT_EQ(folder.lines(), customLines());
+    }
+}
+
+TEST_F(SettingsStoreTest, AFailedSaveSaysWhyAndWhere) {
+    folder.blockTheFile();
+    QString error;
+    EXPECT_FALSE(store.save(Settings{}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(store.saveFailureText(),
+              QStringLiteral("Your settings could not be saved to %1. Your choices stay in effect "
+                             "until Kelvaro is closed.")
+                  .arg(folder.file()));
+}
+
+} // namespace
