@@ -100,29 +100,26 @@ void TitleBar::mouseDoubleClickEvent(QMouseEvent* event) {
 // The link is a link and nothing else: it opens on a left click released
 // over it, and no press or double-click on it moves or maximises the window.
 bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (watched == m_logo && event->type() == QEvent::MouseButtonPress) {
-        if (mouse->button() == Qt::LeftButton)
-            Q_EMIT movePressed(mouse->globalPosition().toPoint());
-        return true;
-    }
-    if (watched != m_link)
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                       type == QEvent::MouseButtonDblClick;
+    if (!mouse || (watched != m_logo && watched != m_link))
         return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        m_linkPressed = mouse->button() == Qt::LeftButton;
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (m_linkPressed && mouse->button() == Qt::LeftButton &&
-            m_link->rect().contains(mouse->position().toPoint()))
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (watched == m_logo) {
+        if (type == QEvent::MouseButtonPress && press->button() == Qt::LeftButton)
+            Q_EMIT movePressed(press->globalPosition().toPoint());
+        return type == QEvent::MouseButtonPress;
+    }
+    if (type == QEvent::MouseButtonPress) {
+        m_linkPressed = press->button() == Qt::LeftButton;
+    } else if (type == QEvent::MouseButtonRelease) {
+        if (m_linkPressed && press->button() == Qt::LeftButton &&
+            m_link->rect().contains(press->position().toPoint()))
             Q_EMIT linkClicked();
         m_linkPressed = false;
-        return true;
-    case QEvent::MouseButtonDblClick:
-        return true;
-    default:
-        return QWidget::eventFilter(watched, event);
     }
+    return true;
 }
 
 } // namespace kelvaro
