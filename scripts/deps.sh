@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config python3
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libsqlite3-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox xdotool imagemagick x11-utils
     clang libclang-rt-14-dev

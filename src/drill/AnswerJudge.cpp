@@ -19,8 +19,7 @@ bool contains(const SpellingList& spellings, const std::string& spelling) {
 }
 } // namespace
 
-bool AnswerJudge::judgePosition(const Question& question, Position answer,
-                                bool forceString) const {
+bool AnswerJudge::judgePosition(const Question& question, Position answer, bool forceString) const {
     if (!contains(m_table.spellingsAt(answer), lowerCase(question.spelling)))
         return false;
     return !forceString || answer == question.position;

@@ -58,6 +58,9 @@ void DrillEngine::begin() {
     m_progress = {};
     m_progress.type = m_settings.type();
     m_progress.mode = DrillModes[static_cast<std::size_t>(m_settings.drillMode)];
+    m_drillWeights = m_weights;
+    if (m_recorder)
+        m_recorder->drillBegun(m_progress.type, m_settings.drillMode, m_drillWeights.has_value());
     m_view.showStopButton(true);
     m_view.setPreferencesEnabled(false);
     m_view.arrange(drillLayoutOf(m_progress.type));
@@ -149,9 +152,12 @@ void DrillEngine::askQuestion() {
     const bool first = m_phase == Phase::Starting;
     m_view.clearVerdict();
     m_view.hideMarker();
+    m_adaptive = false; // a missed question comes back whatever drew it
     if (!m_repeat || !m_questions.withinLimits(m_question, m_settings)) {
         m_repeat = false;
-        const std::optional<Question> next = m_questions.draw(m_settings, m_question.spelling);
+        m_adaptive = m_drillWeights.has_value();
+        const std::optional<Question> next = m_questions.draw(
+            m_settings, m_question.spelling, m_drillWeights ? &*m_drillWeights : nullptr);
         if (!next) {
             stop(); // the limits changed under the drill and leave nothing to ask
             return;
@@ -163,6 +169,7 @@ void DrillEngine::askQuestion() {
     ++m_progress.asked;
     m_phase = Phase::Asking;
     showQuestion();
+    m_askedAt = m_clock ? m_clock() : 0;
 }
 
 void DrillEngine::showQuestion() {
@@ -198,26 +205,33 @@ void DrillEngine::answerPosition(Position position) {
     if (!accepts(AnswerKind::Fretboard) || !position.onBoard())
         return;
     m_view.showMarker(position); // where the user pressed
-    judge(m_judge.judgePosition(m_question, position, m_settings.option(Settings::ForceString)));
+    judge(m_judge.judgePosition(m_question, position, m_settings.option(Settings::ForceString)),
+          "s" + std::to_string(position.string) + "f" + std::to_string(position.fret));
 }
 
 void DrillEngine::answerPitchClass(int pitchClass) {
     if (!accepts(AnswerKind::Circle) || pitchClass < 0 || pitchClass >= 12)
         return;
-    judge(m_judge.judgePitchClass(m_question, pitchClass));
+    judge(m_judge.judgePitchClass(m_question, pitchClass),
+          std::string(CircleNames[static_cast<std::size_t>(pitchClass)]));
 }
 
 void DrillEngine::answerWritten(const std::string& spelling) {
     if (!accepts(AnswerKind::Staff))
         return;
-    judge(m_judge.judgeWritten(m_question, spelling));
+    judge(m_judge.judgeWritten(m_question, spelling), spelling);
 }
 
 // Shows and counts the verdict, then waits: for the next question, or, after
 // the last one, for the shake to finish before the summary.
-void DrillEngine::judge(bool correct) {
+void DrillEngine::judge(bool correct, const std::string& given) {
     m_phase = Phase::Pause;
     ++m_progress.judged;
+    if (m_recorder) {
+        const std::int64_t elapsed = m_clock ? m_clock() - m_askedAt : 0;
+        m_recorder->judged({m_progress.type, m_settings.drillMode, m_question, given, correct,
+                            static_cast<int>(std::max<std::int64_t>(0, elapsed)), m_adaptive});
+    }
     m_repeat = !correct;
     if (correct)
         ++m_progress.correct;
@@ -261,13 +275,14 @@ void DrillEngine::showCounts() {
         m_view.setStatisticsLine(StatisticsLine::Questions,
                                  "remaining questions: " +
                                      std::to_string(p.mode.questions - p.judged));
-    m_view.setStatisticsLine(StatisticsLine::Correct, "correct answers: " + std::to_string(p.correct));
+    m_view.setStatisticsLine(StatisticsLine::Correct,
+                             "correct answers: " + std::to_string(p.correct));
     m_view.setStatisticsLine(StatisticsLine::Wrong,
                              "wrong answers: " + std::to_string(p.judged - p.correct));
     if (p.judged > 0)
-        m_view.setStatisticsLine(StatisticsLine::SuccessRate,
-                                 "success rate: " + std::to_string(successRate(p.correct, p.judged)) +
-                                     "%");
+        m_view.setStatisticsLine(
+            StatisticsLine::SuccessRate,
+            "success rate: " + std::to_string(successRate(p.correct, p.judged)) + "%");
 }
 
 } // namespace kelvaro

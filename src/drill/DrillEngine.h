@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerJudge.h"
+#include "AnswerRecorder.h"
 #include "DrillTimer.h"
 #include "DrillView.h"
 #include "QuestionMaker.h"
@@ -8,6 +9,9 @@
 #include "Settings.h"
 #include "SpellingTable.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace kelvaro {
@@ -52,6 +56,15 @@ public:
     // limits count from its next question.
     void setSettings(const Settings& settings) { m_settings = settings; }
     const Settings& settings() const { return m_settings; }
+    // The weak-spot draw: with weights, new questions favour the heavier
+    // positions; without, the draw is uniform. A drill keeps the weights it
+    // started with.
+    void setWeights(std::optional<QuestionMaker::Weights> weights) { m_weights = weights; }
+    // Where verdicts are reported, timed by a monotonic millisecond clock.
+    void setRecorder(AnswerRecorder* recorder, std::function<std::int64_t()> clock) {
+        m_recorder = recorder;
+        m_clock = std::move(clock);
+    }
 
     // Commands.
     void toggleStartStop();
@@ -79,7 +92,7 @@ private:
     void leave();
     void askQuestion();
     void showQuestion();
-    void judge(bool correct);
+    void judge(bool correct, const std::string& given);
     bool countReached() const;
     bool accepts(AnswerKind kind) const;
     void showCounts();
@@ -95,7 +108,13 @@ private:
     Phase m_phase = Phase::Idle;
     DrillProgress m_progress;
     Question m_question;
-    bool m_repeat = false; // the question was missed and is asked again
+    bool m_repeat = false;   // the question was missed and is asked again
+    bool m_adaptive = false; // the weak-spot draw chose the question asked
+    std::optional<QuestionMaker::Weights> m_weights;
+    std::optional<QuestionMaker::Weights> m_drillWeights; // those of the drill running
+    AnswerRecorder* m_recorder = nullptr;
+    std::function<std::int64_t()> m_clock;
+    std::int64_t m_askedAt = 0;
 };
 
 } // namespace kelvaro

@@ -4,6 +4,7 @@
 #include "Skin.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace kelvaro {
@@ -39,14 +40,20 @@ SpellingList QuestionMaker::allowedSpellings(Position position, const Settings& 
 }
 
 std::optional<Question> QuestionMaker::draw(const Settings& limits,
-                                            const std::string& previousSpelling) {
+                                            const std::string& previousSpelling,
+                                            const Weights* weights) {
     if (!usable(limits))
         return std::nullopt;
-    const std::vector<int> strings = enabledStrings(limits);
     Question question;
-    question.position.string =
-        strings[static_cast<std::size_t>(m_random.uniform(0, int(strings.size()) - 1))];
-    question.position.fret = limits.lowFret + m_random.uniform(0, highFretOf(limits) - limits.lowFret);
+    if (const auto weighted = weights ? drawWeighted(limits, *weights) : std::nullopt) {
+        question.position = *weighted;
+    } else {
+        const std::vector<int> strings = enabledStrings(limits);
+        question.position.string =
+            strings[static_cast<std::size_t>(m_random.uniform(0, int(strings.size()) - 1))];
+        question.position.fret =
+            limits.lowFret + m_random.uniform(0, highFretOf(limits) - limits.lowFret);
+    }
 
     const SpellingList spellings = allowedSpellings(question.position, limits);
     if (spellings.empty())
@@ -57,6 +64,34 @@ std::optional<Question> QuestionMaker::draw(const Settings& limits,
     for (int i = 0; i < ExtraSpellingDraws && question.spelling == previousSpelling; ++i)
         question.spelling = drawSpelling(spellings);
     return question;
+}
+
+// The weights become whole shares of a draw among the allowed positions, so
+// the one random seam serves both draws.
+std::optional<Position> QuestionMaker::drawWeighted(const Settings& limits,
+                                                    const Weights& weights) {
+    constexpr double SharesPerUnit = 1000.0;
+    std::vector<std::pair<Position, int>> shares;
+    long long total = 0;
+    for (const int s : enabledStrings(limits))
+        for (int fret = limits.lowFret; fret <= highFretOf(limits); ++fret) {
+            const double weight =
+                weights[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(fret)];
+            const int share = weight > 0 ? std::max(1, int(weight * SharesPerUnit + 0.5)) : 0;
+            if (share > 0) {
+                shares.push_back({{s, fret}, share});
+                total += share;
+            }
+        }
+    if (total <= 0 || total > std::numeric_limits<int>::max())
+        return std::nullopt;
+    int pick = m_random.uniform(0, static_cast<int>(total) - 1);
+    for (const auto& [position, share] : shares) {
+        if (pick < share)
+            return position;
+        pick -= share;
+    }
+    return shares.back().first;
 }
 
 bool QuestionMaker::withinLimits(const Question& question, const Settings& limits) const {

@@ -6,6 +6,7 @@
 #include "Settings.h"
 #include "SpellingTable.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -17,11 +18,18 @@ namespace kelvaro {
 // avoiding the previous spelling where the position offers another.
 class QuestionMaker {
 public:
+    // How much more often one position is drawn than another (the weak-spot
+    // draw); indexed [string - 1][fret]. Zero never draws a position.
+    using Weights = std::array<std::array<double, Position::Frets>, Position::Strings>;
+
     QuestionMaker(const SpellingTable& table, RandomSource& random)
         : m_table(table), m_random(random) {}
 
     // A new question, or nothing when the limits leave no position to ask.
-    std::optional<Question> draw(const Settings& limits, const std::string& previousSpelling);
+    // With weights, the position is drawn in proportion to its weight among
+    // the positions the limits allow (uniformly where none has a weight).
+    std::optional<Question> draw(const Settings& limits, const std::string& previousSpelling,
+                                 const Weights* weights = nullptr);
 
     // Whether a question lies within the limits: its string enabled, its
     // fret in the range and its spelling one the limits allow there.
@@ -32,6 +40,7 @@ public:
 
 private:
     SpellingList allowedSpellings(Position position, const Settings& limits) const;
+    std::optional<Position> drawWeighted(const Settings& limits, const Weights& weights);
     std::string drawSpelling(const SpellingList& spellings);
 
     const SpellingTable& m_table;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "DrillChoice.h"
+#include "Question.h"
+
+#include <string>
+
+namespace kelvaro {
+
+// One verdict as the engine reports it for the practice history.
+struct Verdict {
+    DrillType type = DrillType::ShowNote;
+    int drillMode = 0;
+    Question question;
+    std::string given; // a circle name ("cs"), a position ("s6f5") or a written note ("E2f")
+    bool correct = false;
+    int responseMs = 0;    // from the question on the screen to the answer
+    bool adaptive = false; // the weak-spot draw chose the question
+};
+
+// Where the engine reports each drill's start and each verdict. It must not
+// call back into the engine.
+class AnswerRecorder {
+public:
+    virtual ~AnswerRecorder() = default;
+    virtual void drillBegun(DrillType type, int drillMode, bool adaptive) = 0;
+    virtual void judged(const Verdict& verdict) = 0;
+};
+
+} // namespace kelvaro

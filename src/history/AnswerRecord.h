@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kelvaro {
+
+// What a drill trains: the direction between a position, its name and its
+// written note. The same position is a separate skill in each direction.
+enum class Skill {
+    PositionToName = 0, // Name note: a marked position, named in the circle
+    StaffToPosition,    // Show note: a written note, found on the fretboard
+    PositionToStaff,    // Write note: a marked position, written on the staff
+    FlashToPosition,    // Flash: a note seen for a moment, found on the fretboard
+    NameFromMemory,     // Visualize: string and fret in words, named from memory
+};
+inline constexpr int SkillCount = 5;
+
+// How an answer was given.
+enum class InputMethod { Mouse = 0, Keyboard, Microphone };
+
+// The words the export writes for these, stable across versions.
+std::string_view skillKeyword(Skill skill);
+std::string_view inputKeyword(InputMethod method);
+
+// One verdict as the history keeps it.
+struct AnswerRecord {
+    std::int64_t timeUtcMs = 0; // milliseconds since 1970-01-01 UTC
+    std::int64_t session = 0;
+    int drillType = 0; // the settings file's drill-type index
+    int drillMode = 0; // the settings file's drill-mode index
+    Skill skill = Skill::StaffToPosition;
+    int string = 0;
+    int fret = 0;
+    std::string asked; // the spelling asked ("f1s")
+    std::string given; // a circle name, a position ("s6f5") or a written spelling
+    bool correct = false;
+    int responseMs = 0; // from the question on the screen to the answer
+    InputMethod input = InputMethod::Mouse;
+    bool adaptive = false; // drawn by the weak-spot draw
+
+    friend bool operator==(const AnswerRecord&, const AnswerRecord&) = default;
+};
+
+// One drill as the history lists it.
+struct SessionSummary {
+    std::int64_t id = 0;
+    std::int64_t startedUtcMs = 0;
+    int drillType = 0;
+    int drillMode = 0;
+    bool adaptive = false;
+    int questions = 0;
+    int correct = 0;
+    int medianResponseMs = 0; // 0 without answers
+};
+
+} // namespace kelvaro

@@ -1,0 +1,122 @@
+#include "HistoryExport.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string_view>
+
+namespace kelvaro {
+
+namespace {
+
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string jsonString(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                out += escaped;
+            } else {
+                out += c; // UTF-8 passes through as it is
+            }
+        }
+    }
+    return out + '"';
+}
+
+// The columns, in order, as each writer names them.
+constexpr const char* Columns[] = {"time",        "session", "drill_type", "drill_mode", "skill",
+                                   "string",      "fret",    "asked",      "given",      "correct",
+                                   "response_ms", "input",   "adaptive"};
+
+std::vector<std::string> fieldsOf(const AnswerRecord& a) {
+    return {isoTime(a.timeUtcMs),
+            std::to_string(a.session),
+            std::to_string(a.drillType),
+            std::to_string(a.drillMode),
+            std::string(skillKeyword(a.skill)),
+            std::to_string(a.string),
+            std::to_string(a.fret),
+            a.asked,
+            a.given,
+            a.correct ? "true" : "false",
+            std::to_string(a.responseMs),
+            std::string(inputKeyword(a.input)),
+            a.adaptive ? "true" : "false"};
+}
+
+} // namespace
+
+std::string isoTime(std::int64_t utcMs) {
+    const std::time_t seconds = static_cast<std::time_t>(utcMs / 1000);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", parts.tm_year + 1900,
+                  parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec,
+                  static_cast<int>(utcMs % 1000));
+    return text;
+}
+
+void writeCsv(std::ostream& out, const std::vector<AnswerRecord>& answers) {
+    const auto row = [&out](const auto& fields) {
+        bool first = true;
+        for (const auto& field : fields) {
+            if (!first)
+                out << ',';
+            out << csvField(field);
+            first = false;
+        }
+        out << "\r\n";
+    };
+    row(Columns);
+    for (const AnswerRecord& a : answers)
+        row(fieldsOf(a));
+}
+
+// Numbers and booleans stay JSON numbers and booleans; the rest are strings.
+void writeJson(std::ostream& out, const std::vector<AnswerRecord>& answers) {
+    constexpr bool Quoted[] = {true, false, false, false, true, false, false,
+                               true, true,  false, false, true, false};
+    out << "[";
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const std::vector<std::string> fields = fieldsOf(answers[i]);
+        out << (i ? ",\n  {" : "\n  {");
+        for (std::size_t c = 0; c < fields.size(); ++c) {
+            out << (c ? ", " : "") << jsonString(Columns[c]) << ": "
+                << (Quoted[c] ? jsonString(fields[c]) : fields[c]);
+        }
+        out << "}";
+    }
+    out << (answers.empty() ? "]\n" : "\n]\n");
+}
+
+} // namespace kelvaro

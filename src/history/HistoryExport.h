@@ -1,0 +1,21 @@
+#pragma once
+
+#include "AnswerRecord.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kelvaro {
+
+// The history as files a user can take away: CSV as RFC 4180 has it (a
+// header row, CR LF line ends, fields with a comma, a quote or a line end
+// quoted and their quotes doubled) and JSON (an array of objects), both
+// UTF-8, times in ISO 8601 UTC with milliseconds.
+void writeCsv(std::ostream& out, const std::vector<AnswerRecord>& answers);
+void writeJson(std::ostream& out, const std::vector<AnswerRecord>& answers);
+
+// "2026-12-16T07:55:12.345Z".
+std::string isoTime(std::int64_t utcMs);
+
+} // namespace kelvaro

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "AnswerRecord.h"
+#include "Position.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kelvaro {
+
+// What the history says about each position for one skill, and what follows
+// from it: how strongly the weak-spot draw should favour the position, and
+// when it is due for review.
+//
+// The review schedule is five Leitner boxes, which users can follow: a
+// position starts in box 1; a right answer within SlowMs moves it up a box,
+// a slow right answer keeps it where it is, a wrong one sends it back to
+// box 1. A position is due when the days of its box have passed since it
+// was last asked (box 1: at once; then 1, 3, 7 and 21 days).
+class PracticeStats {
+public:
+    static constexpr int SlowMs = 3000;
+    static constexpr int Boxes = 5;
+    static constexpr int RecentAnswers = 5;
+
+    struct PositionRecord {
+        int attempts = 0;
+        int correct = 0;
+        int box = 1;
+        int medianMs = 0;        // of the recent answers
+        int recentMisses = 0;    // among the recent answers
+        double missWeight = 0;   // recent misses, the latest counting most
+        bool recentSlow = false; // the recent right answers took long
+        std::int64_t lastSeenMs = 0;
+    };
+
+    // answers: one skill's answers, oldest first.
+    explicit PracticeStats(const std::vector<AnswerRecord>& answers);
+
+    bool empty() const { return m_seen == 0; }
+    const PositionRecord* at(Position position) const; // null when never asked
+    bool due(Position position, std::int64_t nowUtcMs) const;
+    int dueCount(std::int64_t nowUtcMs) const;
+    // Recent misses, slow right answers, a long time unseen, never seen and
+    // due all weigh more; a mastered position weighs least but still > 0.
+    double weight(Position position, std::int64_t nowUtcMs) const;
+    // The positions seen, weakest first (by accuracy, then by speed), at
+    // most count of them.
+    std::vector<Position> weakest(int count) const;
+
+    static std::int64_t reviewIntervalMs(int box);
+
+private:
+    using Table =
+        std::array<std::array<std::optional<PositionRecord>, Position::Frets>, Position::Strings>;
+    Table m_records;
+    int m_seen = 0;
+};
+
+} // namespace kelvaro
