@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DrillChoice.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +18,22 @@ enum class Skill {
     NameFromMemory,     // Visualize: string and fret in words, named from memory
 };
 inline constexpr int SkillCount = 5;
+
+// The skill a drill type trains.
+constexpr Skill skillOf(DrillType type) {
+    switch (type) {
+    case DrillType::NameNote:
+        return Skill::PositionToName;
+    case DrillType::WriteNote:
+        return Skill::PositionToStaff;
+    case DrillType::Flash:
+        return Skill::FlashToPosition;
+    case DrillType::Visualize:
+        return Skill::NameFromMemory;
+    default:
+        return Skill::StaffToPosition;
+    }
+}
 
 // How an answer was given.
 enum class InputMethod { Mouse = 0, Keyboard, Microphone };
