@@ -15,6 +15,11 @@ std::int64_t HistoryRecorder::now() const {
     return m_wallClock ? m_wallClock() : QDateTime::currentMSecsSinceEpoch();
 }
 
+void HistoryRecorder::setPath(std::string path) {
+    m_path = std::move(path);
+    m_store.reset();
+}
+
 HistoryStore& HistoryRecorder::store() {
     if (m_store.state() == HistoryStore::State::Closed)
         m_store.open(m_path, now());
@@ -23,6 +28,8 @@ HistoryStore& HistoryRecorder::store() {
 
 void HistoryRecorder::drillBegun(DrillType type, int drillMode, bool adaptive) {
     m_session = store().beginSession(static_cast<int>(type), drillMode, adaptive, now());
+    if (m_onDrillBegun)
+        m_onDrillBegun();
 }
 
 void HistoryRecorder::judged(const Verdict& v) {
@@ -53,6 +60,20 @@ std::optional<QuestionMaker::Weights> HistoryRecorder::weightsFor(DrillType type
             weights[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(f)] =
                 stats.weight({s, f}, at);
     return weights;
+}
+
+std::optional<QuestionMaker::Weights> HistoryRecorder::dueWeightsFor(Skill skill) {
+    const PracticeStats stats(store().answers(skill));
+    const std::int64_t at = now();
+    QuestionMaker::Weights weights{};
+    bool any = false;
+    for (int s = 1; s <= Position::Strings; ++s)
+        for (int f = 0; f < Position::Frets; ++f)
+            if (stats.due({s, f}, at)) {
+                weights[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(f)] = 1.0;
+                any = true;
+            }
+    return any ? std::optional(weights) : std::nullopt;
 }
 
 std::string HistoryRecorder::defaultPath() {

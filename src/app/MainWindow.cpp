@@ -5,11 +5,14 @@
 #include "DesignSize.h"
 #include "DrillController.h"
 #include "FretboardView.h"
+#include "HistoryRecorder.h"
 #include "NotesCircle.h"
 #include "PictureButton.h"
 #include "PreferencesController.h"
+#include "ProgressController.h"
 #include "PromptView.h"
 #include "SettingsRestore.h"
+#include "ShakeClickGuard.h"
 #include "Skin.h"
 #include "StaffView.h"
 #include "StatisticsPanel.h"
@@ -20,6 +23,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QPainter>
+#include <QShortcut>
 #include <QUrl>
 
 #include "ProgramInfo.h"
@@ -49,12 +53,46 @@ MainWindow::MainWindow(SettingsStore store, RandomSource* random, QWidget* paren
     createParts();
     m_drill = new DrillController(*this, m_spellingTable, m_random);
     m_preferences = new PreferencesController(*this, std::move(store));
+    new ShakeClickGuard(*this, m_drill->shaker(), *m_titleBar->closeButton());
+    createHistory();
     connectChrome();
     connectPreview();
     m_preferences->restore();
 }
 
 MainWindow::~MainWindow() = default;
+
+// Every verdict goes to the practice history (off until a place is given);
+// the progress window opens from the title bar and with Ctrl+H, also
+// during a drill.
+void MainWindow::createHistory() {
+    m_history = std::make_unique<HistoryRecorder>(std::string());
+    m_answerClock.start();
+    m_drill->engine().setRecorder(m_history.get(), [this] { return m_answerClock.elapsed(); });
+    // A review drill's weights are for that drill only.
+    m_history->setDrillBegunHandler([this] { m_drill->engine().setWeights(std::nullopt); });
+    m_progress = new ProgressController(*this, *m_history);
+    connect(m_progress, &ProgressController::reviewRequested, this, &MainWindow::startReview);
+    connect(m_titleBar->progressButton(), &PictureButton::clicked, m_progress,
+            &ProgressController::openWindow);
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    connect(shortcut, &QShortcut::activated, m_progress, &ProgressController::openWindow);
+}
+
+void MainWindow::startReview(Skill skill) {
+    if (m_drill->engine().running())
+        return;
+    const auto weights = m_history->dueWeightsFor(skill);
+    if (!weights)
+        return;
+    Settings next = m_settings;
+    next.drillType = static_cast<int>(drillTypeOf(skill));
+    applySettings(next);
+    m_drill->engine().setWeights(weights);
+    m_drill->engine().toggleStartStop();
+    raise();
+    activateWindow();
+}
 
 // Back to front: the fretboard lies under everything else.
 void MainWindow::createParts() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerRecord.h"
 #include "DrillChoice.h"
 #include "PanelDragger.h"
 #include "RandomSource.h"
@@ -8,12 +9,17 @@
 #include "Skin.h"
 #include "SpellingTable.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
+
+#include <memory>
 
 namespace kelvaro {
 
 class ClientSurface;
 class DrillController;
+class HistoryRecorder;
+class ProgressController;
 class FretboardView;
 class NotesCircle;
 class PictureButton;
@@ -63,6 +69,10 @@ public:
     PanelDragger& panelDragger() { return m_panelDragger; }
     DrillController& drill() { return *m_drill; }
     PreferencesController& preferences() { return *m_preferences; }
+    HistoryRecorder& history() { return *m_history; }
+    ProgressController& progress() { return *m_progress; }
+    // A drill of the positions of a skill that are due for review.
+    void startReview(Skill skill);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +81,7 @@ protected:
 
 private:
     void createParts();
+    void createHistory();
     void connectChrome();
     void connectPreview();
     void layOutClient();
@@ -95,7 +106,10 @@ private:
     PanelDragger m_panelDragger;
     DrillController* m_drill = nullptr;
     PreferencesController* m_preferences = nullptr;
+    std::unique_ptr<HistoryRecorder> m_history;
+    ProgressController* m_progress = nullptr;
 
+    QElapsedTimer m_answerClock; // how long each question took
     bool m_maximised = false;
     bool m_closeConfirmed = false; // the user has seen why the choices were not saved
 };

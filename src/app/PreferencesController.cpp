@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace kelvaro {
 
 PreferencesController::PreferencesController(MainWindow& window, SettingsStore store)
@@ -23,6 +25,11 @@ void PreferencesController::restore() {
         m_store.save(m_window.settings()); // a failure shows at the next save
 }
 
+void PreferencesController::tellIfUnreadable() {
+    if (m_fileUnreadable)
+        showNotice(m_store.readFailureText(), {});
+}
+
 void PreferencesController::openDialog() {
     m_dialog->setSettings(m_window.settings());
     m_dialog->open();
@@ -30,21 +37,35 @@ void PreferencesController::openDialog() {
 
 // Ok keeps the edited choices, Cancel (or closing the dialog) goes back to
 // those it opened with; the file is written either way, except that a file
-// which exists but could not be read is replaced only on the user's Ok:
-// unreadable is not absent, and the choices in it may be worth more than
-// the factory ones shown instead.
+// which was there but could not be read is replaced only once the user has
+// changed a choice and pressed Ok: unreadable is not absent, and the
+// choices in it may be worth more than the factory ones shown instead.
 void PreferencesController::onDialogFinished(int result) {
     const bool accepted = result == QDialog::Accepted;
-    m_window.applySettings(accepted ? m_dialog->settings() : m_dialog->openedWith());
-    if (accepted)
+    const Settings chosen = accepted ? m_dialog->settings() : m_dialog->openedWith();
+    if (accepted && chosen != m_dialog->openedWith())
         m_fileUnreadable = false;
+    m_window.applySettings(chosen);
     save();
 }
 
+const Settings& PreferencesController::confirmedSettings() const {
+    return m_dialog->isVisible() ? m_dialog->openedWith() : m_window.settings();
+}
+
 bool PreferencesController::save(const std::function<void()>& afterWarning) {
-    if (m_fileUnreadable || m_store.save(m_window.settings()))
+    if (m_fileUnreadable || m_store.save(confirmedSettings()))
         return true;
     showNotice(m_store.saveFailureText(), afterWarning);
+    return false;
+}
+
+bool PreferencesController::saveUnattended() {
+    QString error;
+    if (m_fileUnreadable || m_store.save(confirmedSettings(), &error))
+        return true;
+    std::fprintf(stderr, "kelvaro: %s (%s)\n", qPrintable(m_store.saveFailureText()),
+                 qPrintable(error));
     return false;
 }
 

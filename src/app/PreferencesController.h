@@ -18,7 +18,7 @@ class PreferencesDialog;
 // a copy of the choices (the window previews every edit), applies the
 // edited value on Ok or the value the dialog opened with on Cancel, saves
 // after either, and says so when a save fails. Nothing here waits: the
-// dialog and the warning open with open() and the flow goes on when they
+// dialog and the warnings open with open() and the flow goes on when they
 // finish.
 class PreferencesController : public QObject {
     Q_OBJECT
@@ -26,31 +26,42 @@ public:
     PreferencesController(MainWindow& window, SettingsStore store);
 
     // Start-up: the file's choices (or the factory ones when there is no
-    // file) applied to the window; a file read is written back in the
-    // program's own form.
+    // file or it could not be read) applied to the window; a file read is
+    // written back in the program's own form when it is not in it already.
     void restore();
+    // Once the window shows: when the file was there but could not be
+    // read, says so (once).
+    void tellIfUnreadable();
     void openDialog();
-    // Saves the window's choices (never over a file that could not be read,
-    // until the user has pressed Ok); false, with the warning, when that failed.
-    // afterWarning runs once the user has closed the warning.
+    // Saves the confirmed choices (never over a file that could not be
+    // read, until the user has changed a choice and pressed Ok); false,
+    // with the warning, when that failed. afterWarning runs once the user
+    // has closed the warning.
     bool save(const std::function<void()>& afterWarning = {});
+    // The same without a word to the user, for when the program is being
+    // ended from outside and nobody may be there to read one; a failure
+    // goes to the standard error output.
+    bool saveUnattended();
 
     PreferencesDialog& dialog() { return *m_dialog; }
     const SettingsStore& store() const { return m_store; }
-    // How a failed save is told: a message box unless a test replaces it.
+    // How a warning is told: a message box unless a test replaces it.
     // The notice calls its second argument when the user has read it.
     using Notice = std::function<void(const QString&, const std::function<void()>&)>;
-    void setSaveFailureNotice(Notice notice) { m_notice = std::move(notice); }
+    void setNotice(Notice notice) { m_notice = std::move(notice); }
 
 private:
     void onDialogFinished(int result);
+    // The choices to keep: while the dialog is open the window previews
+    // edits nobody has confirmed, and those are not saved.
+    const Settings& confirmedSettings() const;
     void showNotice(const QString& text, const std::function<void()>& then);
 
     MainWindow& m_window;
     SettingsStore m_store;
     PreferencesDialog* m_dialog;
     Notice m_notice;
-    bool m_fileUnreadable = false; // the file at start-up existed but could not be read
+    bool m_fileUnreadable = false; // the file at start-up was there but could not be read
 };
 
 } // namespace kelvaro

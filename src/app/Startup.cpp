@@ -2,13 +2,17 @@
 
 #include "AppIcon.h"
 #include "ErrorSink.h"
+#include "HistoryRecorder.h"
 #include "MainWindow.h"
+#include "PreferencesController.h"
 #include "ProgramInfo.h"
+#include "SettingsLocation.h"
 #include "SettingsStore.h"
+#include "ShutdownSaver.h"
+#include "SingleInstance.h"
+#include "WindowPlacement.h"
 
-#include <QDir>
 #include <QScreen>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,23 +34,27 @@ bool displayAvailable() {
 #endif
 }
 
-// Equal margins left and right, top and bottom (QRect::center() would sit
-// one pixel up and left of the middle of an even-sized screen).
-void centreOnScreen(QWidget& window) {
+// In the middle of the screen's free area; on a screen too small for it
+// the window shrinks to the area, below the size it is made at if need be.
+void placeOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    window.move(area.left() + (area.width() - window.width()) / 2,
-                area.top() + (area.height() - window.height()) / 2);
+    const QRect place = WindowPlacement::place(screen->availableGeometry(), window.size());
+    if (place.size() != window.size()) {
+        window.setMinimumSize(window.minimumSize().boundedTo(place.size()));
+        window.resize(place.size());
+    }
+    window.move(place.topLeft());
 }
 
-// The program's own folder below the user's configuration folder; without
-// one, a folder of that name below the working folder.
-QString settingsFolder() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const auto name = QString::fromLatin1(SettingsStore::FolderName);
-    return base.isEmpty() ? name : QDir(base).filePath(name);
+// A later start asks for the window: back from the task bar if it was
+// minimised, in front and active if the window manager allows it.
+void bringForward(QWidget& window) {
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void nameApplication() {
@@ -67,11 +75,23 @@ int runKelvaro(int& argc, char** argv, const StartupHook& beforeShow) {
     KelvaroApplication app(argc, argv);
     nameApplication();
 
-    MainWindow window{SettingsStore(settingsFolder())}; // restores the saved choices
-    centreOnScreen(window);
+    const std::filesystem::path folder = SettingsLocation::folder();
+    SingleInstance instance(SingleInstance::runtimeFolder(), folder);
+    if (!instance.claim())
+        return 0; // the program already running on these settings comes forward
+
+    MainWindow window{SettingsStore(folder)}; // restores the saved choices
+    window.history().setPath(HistoryRecorder::defaultPath());
+    placeOnScreen(window);
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
+                     [&window] { bringForward(window); });
+    ShutdownSaver saver([&window] { window.preferences().saveUnattended(); });
+    QObject::connect(&saver, &ShutdownSaver::quitRequested, &app,
+                     [] { QCoreApplication::exit(0); });
     if (beforeShow)
         beforeShow(window);
     window.show();
+    window.preferences().tellIfUnreadable();
     return QApplication::exec();
 }
 

@@ -19,6 +19,7 @@ struct RightAnchored {
     int left;
     int top;
 };
+constexpr RightAnchored ProgressPlace{568, 8};
 constexpr RightAnchored PreferencesPlace{610, 8};
 constexpr RightAnchored SkinPlace{652, 8};
 constexpr RightAnchored MaximisePlace{756, 8};
@@ -54,6 +55,9 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     m_link->adjustSize();
     m_link->installEventFilter(this);
 
+    m_progress = makeButton(this, "progressButton", QStringLiteral(":/art/chrome/progress.png"));
+    m_progress->setToolTip(tr("Progress (Ctrl+H)"));
+
     m_preferences =
         makeButton(this, "preferencesButton", QStringLiteral(":/art/chrome/preferences.png"));
     m_preferences->setDisabledPicture(
@@ -80,6 +84,7 @@ void TitleBar::paintEvent(QPaintEvent*) {
 
 void TitleBar::resizeEvent(QResizeEvent*) {
     const int shift = width() - DesignWidth;
+    m_progress->move(ProgressPlace.left + shift, ProgressPlace.top);
     m_preferences->move(PreferencesPlace.left + shift, PreferencesPlace.top);
     m_skin->move(SkinPlace.left + shift, SkinPlace.top);
     m_maximise->move(MaximisePlace.left + shift, MaximisePlace.top);

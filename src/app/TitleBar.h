@@ -10,7 +10,7 @@ namespace kelvaro {
 
 class PictureButton;
 
-// The home-made title bar: logo, web link, preferences button, skin switch,
+// The home-made title bar: logo, web link, progress and preferences buttons, skin switch,
 // maximise and close. It reports what the user did; the main window acts.
 class TitleBar : public QWidget {
     Q_OBJECT
@@ -19,6 +19,7 @@ public:
 
     explicit TitleBar(QWidget* parent = nullptr);
 
+    PictureButton* progressButton() const { return m_progress; }
     PictureButton* preferencesButton() const { return m_preferences; }
     PictureButton* skinButton() const { return m_skin; }
     PictureButton* maximiseButton() const { return m_maximise; }
@@ -42,6 +43,7 @@ protected:
 private:
     PictureButton* m_logo = nullptr;
     QLabel* m_link = nullptr;
+    PictureButton* m_progress = nullptr;
     PictureButton* m_preferences = nullptr;
     PictureButton* m_skin = nullptr;
     PictureButton* m_maximise = nullptr;

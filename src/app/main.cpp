@@ -16,6 +16,8 @@
 //              connects them: the drill controller is the engine's screen and
 //              drives its timers; the preferences controller restores, edits
 //              and saves the choices; nothing waits in a nested event loop.
+//              Start-up lets one program run per settings folder and saves
+//              the choices when the program is ended from outside.
 #include "Startup.h"
 
 int main(int argc, char** argv) {

@@ -35,6 +35,22 @@ constexpr Skill skillOf(DrillType type) {
     }
 }
 
+// The drill type that trains a skill.
+constexpr DrillType drillTypeOf(Skill skill) {
+    switch (skill) {
+    case Skill::PositionToName:
+        return DrillType::NameNote;
+    case Skill::PositionToStaff:
+        return DrillType::WriteNote;
+    case Skill::FlashToPosition:
+        return DrillType::Flash;
+    case Skill::NameFromMemory:
+        return DrillType::Visualize;
+    default:
+        return DrillType::ShowNote;
+    }
+}
+
 // How an answer was given.
 enum class InputMethod { Mouse = 0, Keyboard, Microphone };
 

@@ -73,6 +73,12 @@ HistoryStore::~HistoryStore() {
     close();
 }
 
+void HistoryStore::reset() {
+    close();
+    m_state = State::Closed;
+    m_message.clear();
+}
+
 void HistoryStore::close() {
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -82,6 +88,11 @@ HistoryStore::State HistoryStore::open(const std::string& path, std::int64_t now
     close();
     m_path = path;
     m_message.clear();
+    if (path.empty()) {
+        m_state = State::Off;
+        m_message = "History is off.";
+        return m_state;
+    }
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
     for (int attempt = 0; attempt < 2; ++attempt) {

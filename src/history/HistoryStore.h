@@ -30,6 +30,8 @@ public:
     // what the user should know: a file moved aside, or why history is off.
     State open(const std::string& path, std::int64_t nowUtcMs);
     State state() const { return m_state; }
+    // Closes the file; the next open() starts afresh.
+    void reset();
     const std::string& message() const { return m_message; }
     const std::string& path() const { return m_path; }
 

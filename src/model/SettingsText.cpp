@@ -58,6 +58,16 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
+// A line's value: what comes before a NUL byte (an editor's or a disk's
+// damage to that line alone), without the spaces and tabs around it.
+std::string_view valueOf(std::string_view line) {
+    line = line.substr(0, line.find('\0'));
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
 void appendLine(std::string& out, std::string_view value) {
     out.append(value);
     out.append("\r\n");
@@ -70,18 +80,18 @@ std::string_view booleanText(bool value) {
 } // namespace
 
 std::vector<std::string> SettingsText::splitLines(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size() && lines.size() < Settings::LineCount) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            break;
-        }
-        lines.emplace_back(text.substr(start, end - start));
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        lines.emplace_back(valueOf(text.substr(start, end - start)));
         start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n')
+        if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
             ++start;
     }
     return lines;

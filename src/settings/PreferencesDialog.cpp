@@ -200,6 +200,26 @@ void PreferencesDialog::applyLook() {
     }
 }
 
+// The dialog is fixed in size with a close button only, but some window
+// managers offer minimise for every window and, the dialog belonging to the
+// main window, minimise the whole program with it, leaving nothing on the
+// screen to come back to. The dialog has no minimised state: it comes back
+// at once, and brings its owner back with it.
+void PreferencesDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (QWidget* window :
+                 {parentWidget() ? parentWidget()->window() : nullptr, static_cast<QWidget*>(this)})
+                if (window && window->windowState() & Qt::WindowMinimized)
+                    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        },
+        Qt::QueuedConnection);
+}
+
 // Only Ok, Cancel and the close button end the dialog: QDialog would take
 // Escape as Cancel. (Enter reaches no default button: the page's buttons
 // are never default.)

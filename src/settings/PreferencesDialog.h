@@ -42,6 +42,7 @@ Q_SIGNALS:
     void settingsEdited(const kelvaro::Settings& edited);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -4,12 +4,16 @@
 
 #include <QString>
 
+#include <filesystem>
+
 namespace kelvaro {
 
 // The settings file: where it lives, and the one way choices get into it
 // and back out. The folder is given by the caller (the program's start-up
-// asks the platform; tests pass a scratch folder), so nothing here looks at
-// the environment.
+// asks the environment; tests pass a scratch folder), so nothing here looks
+// at the environment. Only a regular file is read or replaced: a FIFO, a
+// device or a folder at the file's place counts as a file that could not
+// be read and is never written over.
 class SettingsStore {
 public:
     static constexpr const char* FolderName = "Kelvaro";
@@ -18,30 +22,38 @@ public:
     enum class ReadStatus {
         Read,      // the file's choices, mended where the file was damaged
         Missing,   // no file yet: the factory choices
-        Unreadable // a file is there but could not be read: the factory choices
+        Unreadable // something is there but could not be read: the factory choices
     };
     struct Loaded {
         Settings settings;
         ReadStatus status;
     };
 
-    // folder: the program's own settings folder, created here when missing.
-    explicit SettingsStore(QString folder);
+    // folder: the program's own settings folder, created here when missing;
+    // its path is taken as the bytes it is, whatever their encoding.
+    explicit SettingsStore(std::filesystem::path folder);
+    explicit SettingsStore(const QString& folder);
 
-    const QString& folder() const { return m_folder; }
+    const std::filesystem::path& folder() const { return m_folder; }
+    std::filesystem::path nativeFilePath() const;
+    // The file's path as text, for the user and for tests.
     QString filePath() const;
 
     Loaded load() const;
 
     // Replaces the file as a whole or not at all: a crash or a full disk
-    // leaves the previous content. On failure error says why.
+    // leaves the previous content. A file that already holds these choices
+    // in the program's form is left alone. On failure error says why.
     bool save(const Settings& settings, QString* error = nullptr) const;
 
     // What the user is told when save() fails.
     QString saveFailureText() const;
+    // What the user is told once when the file is there but load() could
+    // not read it.
+    QString readFailureText() const;
 
 private:
-    QString m_folder;
+    std::filesystem::path m_folder;
 };
 
 } // namespace kelvaro

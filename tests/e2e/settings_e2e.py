@@ -1,10 +1,16 @@
 """Preferences on a real X server: changed through the preferences dialog,
-kept in the settings file when the program closes, back at the next start.
+kept in the settings file when the program closes, back at the next start;
+kept as well when the program is ended from outside (a signal, the display
+going away), when a second start is made, and wherever the environment puts
+the settings folder.
 
     python3 settings_e2e.py PROGRAM CASE
 """
 
 import os
+import signal
+import stat
+import subprocess
 import sys
 
 import e2e_runner
@@ -85,7 +91,137 @@ def case_preference_survives_restart(s):
     expect(s.settings() == wanted, f"after the restart the settings file reads {s.settings()}")
 
 
-CASES = {"preference_survives_restart": (None, case_preference_survives_restart)}
+SKIN_BUTTON = (652, 8, 100, 42)
+SKIN_LINE = 1
+FRETBOARD_SAMPLES = [(x, 470) for x in range(120, 800, 40)]
+
+
+def fretboard_look(s):
+    """A row of fretboard pixels, read with an external screenshot: the
+    cases that take the display away must hold no connection of their own."""
+    shot = s.screenshot()
+    return [shot.pixel(*s.client_to_screen(x, y)) for x, y in FRETBOARD_SAMPLES]
+
+
+def switch_skin(s):
+    before = fretboard_look(s)
+    s.click_client(*ks.centre(SKIN_BUTTON))
+    wait_for(lambda: fretboard_look(s) != before, what="the fretboard to change its skin")
+
+
+def stop(s):
+    """Ends the program at once, saving nothing."""
+    if s.app.poll() is None:
+        s.app.kill()
+        s.app.wait()
+
+
+def restart(s, extra_env):
+    """Starts the program again in another environment."""
+    stop(s)
+    s.extra_env = extra_env
+    s.start_program()
+
+
+def case_choices_kept_on_signal(s):
+    for number, skin in ((signal.SIGTERM, "fender"), (signal.SIGHUP, "classical"),
+                         (signal.SIGINT, "fender")):
+        switch_skin(s)
+        s.app.send_signal(number)
+        code = s.wait_for_exit()
+        expect(code == 0, f"exit code {code} after {number.name}:\n{s.program_log()}")
+        expect(s.settings()[SKIN_LINE - 1] == skin,
+               f"after {number.name} the settings file reads {s.settings()}")
+        s.start_program()
+
+
+def case_choices_kept_when_the_display_goes(s):
+    switch_skin(s)
+    server = next(p for p in s._processes if p.args[0] == "Xvfb")
+    server.kill()
+    code = s.wait_for_exit()
+    expect(code != 0, "the program went on without a display")
+    expect(s.settings()[SKIN_LINE - 1] == "fender",
+           f"after the display went the settings file reads {s.settings()}")
+
+
+def case_fifo_in_place_of_the_file(s):
+    """A FIFO where the settings file should be: the program starts (it never
+    waits for a writer), says once that the settings could not be read, and
+    leaves the FIFO as it is."""
+    stop(s)
+    if os.path.exists(s.settings_path):
+        os.remove(s.settings_path)
+    os.mkfifo(s.settings_path)
+    s.start_program()
+    notice = ks.wait_for_window(s, "Kelvaro Preferences")
+    # A click gives the warning the focus; Return presses its Ok.
+    g = s.window_geometry(notice)
+    s.xdotool("mousemove", g.x + 10, g.y + 10)
+    s.xdotool("click", 1)
+
+    def dismissed():
+        s.xdotool("key", "Return")
+        return not s.find_windows("Kelvaro Preferences")
+
+    wait_for(dismissed, what="the warning to close on Return", interval=0.5)
+    switch_skin(s)
+    s.click_client(*ks.centre(ks.CLOSE_BUTTON))
+    code = s.wait_for_exit()
+    expect(code == 0, f"exit code {code}:\n{s.program_log()}")
+    expect(stat.S_ISFIFO(os.lstat(s.settings_path).st_mode), "the FIFO was replaced")
+    expect(os.listdir(os.path.dirname(s.settings_path)) == ["settings.ini"],
+           f"files left beside it: {os.listdir(os.path.dirname(s.settings_path))}")
+
+
+def case_second_start_brings_the_first_forward(s):
+    s.xdotool("windowminimize", s.window)
+    wait_for(lambda: not s.find_windows("Kelvaro"), what="the window to be minimised")
+    second = subprocess.Popen([s.program], env=dict(s.env, **s.extra_env),
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    try:
+        output, _ = second.communicate(timeout=30)
+    except subprocess.TimeoutExpired:
+        second.kill()
+        second.wait()
+        raise
+    expect(second.returncode == 0, f"the second start ended with {second.returncode}: {output}")
+    wait_for(lambda: s.find_windows("Kelvaro"), what="the first window to come back")
+    expect(s.app.poll() is None, "the first program ended")
+    # The one program left saves as before.
+    switch_skin(s)
+    s.click_client(*ks.centre(ks.CLOSE_BUTTON))
+    expect(s.wait_for_exit() == 0, s.program_log())
+    expect(s.settings()[SKIN_LINE - 1] == "fender", f"the settings file reads {s.settings()}")
+
+
+def case_odd_config_homes(s):
+    """A config home that is not valid UTF-8 is used as the bytes it is; a
+    relative one is ignored for ~/.config."""
+    scratch = os.fsencode(s.tmp)
+    home = os.path.join(s.tmp, "home")
+    os.mkdir(home)
+    os.chdir(s.tmp)  # where a relative folder would end up
+    rows = [
+        ("not UTF-8", {"XDG_CONFIG_HOME": os.fsdecode(scratch + b"/conf\xff\xfe")},
+         scratch + b"/conf\xff\xfe/Kelvaro/settings.ini"),
+        ("relative", {"XDG_CONFIG_HOME": "relative/config", "HOME": home},
+         os.fsencode(home) + b"/.config/Kelvaro/settings.ini"),
+    ]
+    for name, env, wanted in rows:
+        restart(s, env)
+        switch_skin(s)
+        s.click_client(*ks.centre(ks.CLOSE_BUTTON))
+        expect(s.wait_for_exit() == 0, s.program_log())
+        expect(os.path.exists(wanted), f"{name}: no settings file at {wanted!r}")
+        with open(wanted, "rb") as f:
+            expect(f.read().startswith(b"fender\r\n"), f"{name}: the skin was not saved")
+    expect(not os.path.exists(os.path.join(s.tmp, "relative")),
+           "a settings folder was made below the working folder")
+
+
+CASES = {name[len("case_"):]: (None, f) for name, f in globals().items()
+         if name.startswith("case_")}
 
 if __name__ == "__main__":
     sys.exit(e2e_runner.run(sys.argv, CASES))

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -50,6 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       : SettingsRestore::SkinChoice::FromFile;
     const auto lines = kelvaro::SettingsText::splitLines(text);
     require(lines.size() <= 20, "at most twenty lines");
+    for (const std::string& line : lines) {
+        require(line.find('\0') == std::string::npos, "a NUL ends its line");
+        require(line.empty() || (line.front() != ' ' && line.front() != '\t' &&
+                                 line.back() != ' ' && line.back() != '\t'),
+                "values are trimmed");
+    }
     const auto result = SettingsRestore::apply(lines, current, skin);
     checkConsistent(result.settings);
     if (skin == SettingsRestore::SkinChoice::KeepShown)

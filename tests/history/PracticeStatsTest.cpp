@@ -74,3 +74,24 @@ TEST(PracticeStats, NoHistoryMeansNothingToFavour) {
 }
 
 } // namespace
+
+#include "DailyTrend.h"
+
+namespace {
+
+TEST(DailyTrend, OnePointPerDayWithItsAccuracyAndMedianSpeed) {
+    std::vector<AnswerRecord> answers;
+    add(answers, {1, 1}, Start, {{true, 1000}, {false, 3000}, {true, 2000}});
+    add(answers, {2, 1}, Start + 2 * Day, {{true, 800}});
+    add(answers, {2, 1}, Start + Day / 48, {{true, 4000}}); // the same day, later
+    const auto trend = dailyTrend(answers);
+    ASSERT_EQ(trend.size(), 2u);
+    EXPECT_EQ(trend[0].dayStartUtcMs, Start - Start % Day);
+    EXPECT_EQ(trend[0].answers, 4);
+    EXPECT_EQ(trend[0].correct, 3);
+    EXPECT_EQ(trend[0].medianResponseMs, 3000);
+    EXPECT_DOUBLE_EQ(trend[1].accuracy(), 1.0);
+    EXPECT_TRUE(dailyTrend({}).empty());
+}
+
+} // namespace

@@ -53,8 +53,19 @@ TEST(SettingsText, LineEndsAndTheNulByte) {
         {"mixed", "a\r\n\rb\nc", {"a", "", "b", "c"}},
         {"lf then cr is two ends", "a\n\rb", {"a", "", "b"}},
         {"no end on the last line", "a\r\nb", {"a", "b"}},
-        {"nul ends the text", std::string("a\r\nb\0c\r\nd", 10), {"a", "b"}},
-        {"nothing is trimmed", " a \r\n\t", {" a ", "\t"}},
+        {"nul ends its own line only", std::string("a\r\nb\0c\r\nd", 10), {"a", "b", "d"}},
+        {"nul at the start of a line", std::string("\0x\ny", 4), {"", "y"}},
+        {"spaces and tabs around a value are trimmed", " a \r\n\t\r\n\t-1  ", {"a", "", "-1"}},
+        {"spaces inside a value stay", "a b\n", {"a b"}},
+        {"byte order mark before the first line",
+         "\xEF\xBB\xBF"
+         "fender\r\n0",
+         {"fender", "0"}},
+        {"byte order mark elsewhere is text",
+         "a\n\xEF\xBB\xBF"
+         "b",
+         {"a", "\xEF\xBB\xBF"
+               "b"}},
         {"empty", "", {}},
     };
     for (const auto& c : cases) {

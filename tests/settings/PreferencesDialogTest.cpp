@@ -286,6 +286,25 @@ TEST_F(PreferencesDialogTest, AFixedSizeWindowWithOnlyACloseButton) {
     EXPECT_FALSE(flags & Qt::FramelessWindowHint);
 }
 
+// A window manager may offer minimise for every window and minimise the
+// owner with the dialog; nothing may stay hidden.
+TEST(PreferencesDialogMinimise, TheDialogAndItsOwnerComeStraightBack) {
+    QWidget owner;
+    owner.resize(400, 300);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    auto* dialog = new PreferencesDialog(&owner);
+    dialog->open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+
+    owner.setWindowState(owner.windowState() | Qt::WindowMinimized);
+    dialog->setWindowState(dialog->windowState() | Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isMinimized() && !owner.isMinimized(); }));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->size(),
+              QSize(PreferencesDialog::ClientWidth, PreferencesDialog::ClientHeight));
+}
+
 TEST_F(PreferencesDialogTest, TheMarginDragsTheDialog) {
     open();
     const QPoint start = dialog.pos();

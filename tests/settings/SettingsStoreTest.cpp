@@ -1,7 +1,9 @@
 // The settings file as the store reads and writes it.
 #include "SettingsStore.h"
+#include "AsUnprivilegedUser.h"
 #include "SettingsFolder.h"
 #include "SettingsPrinting.h"
+#include "SettingsText.h"
 
 #include <QFile>
 
@@ -83,35 +85,56 @@ TEST_F(SettingsStoreTest, SavedChoicesAreWrittenLineForLineAndComeBack) {
     }
 }
 
-TEST_F(SettingsStoreTest, HandEditedFilesLoad) {
+std::string joined(const std::vector<std::string>& lines, const char* end) {
+    std::string text;
+    for (const auto& line : lines)
+        text += line + end;
+    return text;
+}
+
+// What editors leave in a file: other line ends, boolean words, spaces
+// around values, a byte order mark, a stray NUL. Every value still loads,
+// and the next save writes the program's own form again.
+TEST_F(SettingsStoreTest, HandEditedFilesLoadAndAreWrittenBackInTheProgramsForm) {
     auto lines = factoryLines();
+    lines[0] = "fender";
     lines[7] = "True";   // Force string
     lines[9] = "TRUE";   // double sharps
     lines[12] = "false"; // shake
     lines[14] = "False"; // string 1
     Settings expected;
+    expected.skin = "fender";
     expected.setOption(Settings::ForceString, true);
     expected.setOption(Settings::DoubleSharps, true);
     expected.setOption(Settings::Shake, false);
     expected.strings[0] = false;
     auto longer = lines;
     longer.insert(longer.end(), {"extra", "lines", "are", "ignored"});
+    auto spaced = lines;
+    for (auto& line : spaced)
+        line = " " + line + " \t";
+    auto nul = lines;
+    nul[5] = std::string("0\0 damage", 8); // the low fret, then the rest of the file
     const struct {
         const char* name;
-        std::vector<std::string> lines;
-        const char* end;
+        std::string text;
     } cases[] = {
-        {"crlf", lines, "\r\n"},
-        {"lf", lines, "\n"},
-        {"cr", lines, "\r"},
-        {"more than twenty lines", longer, "\r\n"},
+        {"crlf", joined(lines, "\r\n")},
+        {"lf", joined(lines, "\n")},
+        {"cr", joined(lines, "\r")},
+        {"more than twenty lines", joined(longer, "\r\n")},
+        {"spaces and tabs around the values", joined(spaced, "\r\n")},
+        {"a byte order mark", "\xEF\xBB\xBF" + joined(lines, "\r\n")},
+        {"a NUL byte inside a line", joined(nul, "\r\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        folder.write(c.lines, c.end);
+        folder.writeBytes(c.text);
         const auto loaded = store.load();
         EXPECT_EQ(loaded.status, Status::Read);
         EXPECT_EQ(loaded.settings, expected);
+        ASSERT_TRUE(store.save(loaded.settings));
+        EXPECT_EQ(folder.bytes(), SettingsText::format(expected));
     }
 }
 
@@ -150,22 +173,22 @@ TEST_F(SettingsStoreTest, AFolderInThePlaceOfTheFileIsUnreadable) {
 }
 
 TEST_F(SettingsStoreTest, AFileOrFolderWithoutPermissionIsUnreadable) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root, who reads any file whatever its permissions; "
-                        "the folder case above covers Unreadable for root";
+    KELVARO_RUN_UNPRIVILEGED();
     const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     const struct {
         const char* name;
         QString path;
+        QFile::Permissions mode;
         QFile::Permissions restore;
     } cases[] = {
-        {"the file may not be read", folder.file(), QFile::ReadOwner | QFile::WriteOwner},
-        {"the folder may not be searched", folder.path(), owner},
+        {"the file may only be written (mode 200)", folder.file(), QFile::WriteOwner,
+         QFile::ReadOwner | QFile::WriteOwner},
+        {"the folder may not be searched", folder.path(), QFile::Permissions{}, owner},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         folder.write(customLines());
-        ASSERT_TRUE(QFile::setPermissions(c.path, QFile::Permissions{}));
+        ASSERT_TRUE(QFile::setPermissions(c.path, c.mode));
         const auto loaded = store.load();
         QFile::setPermissions(c.path, c.restore);
         EXPECT_EQ(loaded.status, Status::Unreadable);

@@ -127,6 +127,27 @@ QImage gear(bool enabled, qreal scale) {
     return image;
 }
 
+// The progress button: three rising bars in the gear's metal under an amber
+// trend line, on the title bar's black.
+QImage progressChart(qreal scale) {
+    QImage image = blankImage(40, 40, Qt::black, scale);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient metal(QPointF(6, 6), QPointF(34, 34));
+    metal.setColorAt(0, QColor(225, 225, 225));
+    metal.setColorAt(1, QColor(120, 120, 120));
+    p.setPen(QPen(QColor(60, 60, 60), 1.0));
+    p.setBrush(metal);
+    const qreal heights[] = {9, 15, 22};
+    for (int i = 0; i < 3; ++i)
+        p.drawRoundedRect(QRectF(8.5 + i * 8.5, 32.5 - heights[i], 6, heights[i]), 1.2, 1.2);
+    p.setPen(QPen(Amber, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(7, 20), QPointF(16, 14), QPointF(23, 16), QPointF(33, 6)}));
+    p.drawLine(QPointF(5.5, 33.5), QPointF(34.5, 33.5));
+    return image;
+}
+
 QImage gripDots(qreal scale) {
     QImage image = blankImage(22, 15, Qt::transparent, scale);
     QPainter p(&image);
@@ -167,6 +188,7 @@ void addChromeArt(ArtSet& set) {
     set.addScalable("chrome/close.png", closeGlyph);
     set.addScalable("chrome/preferences.png", [](qreal s) { return gear(true, s); });
     set.addScalable("chrome/preferences-disabled.png", [](qreal s) { return gear(false, s); });
+    set.addScalable("chrome/progress.png", progressChart);
     set.addScalable("chrome/grip.png", gripDots);
     set.add("chrome/blend.png", blendedSquare());
 }

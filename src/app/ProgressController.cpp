@@ -1,0 +1,115 @@
+#include "ProgressController.h"
+
+#include "DrillTexts.h"
+#include "HistoryExport.h"
+#include "HistoryRecorder.h"
+#include "MainWindow.h"
+#include "PracticeStats.h"
+#include "ProgressWindow.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <fstream>
+
+namespace kelvaro {
+
+ProgressController::ProgressController(MainWindow& window, HistoryRecorder& history)
+    : QObject(&window), m_window(window), m_history(history) {}
+
+void ProgressController::openWindow() {
+    if (!m_progress) {
+        m_progress = new ProgressWindow(&m_window);
+        QStringList types;
+        for (int i = 0; i < DrillTypeCount; ++i)
+            types << DrillTexts::typeName(i);
+        QStringList modes;
+        for (int i = 0; i < DrillModeCount; ++i)
+            modes << DrillTexts::modeName(i);
+        m_progress->setDrillNames(types, modes);
+        connect(m_progress, &ProgressWindow::skillChosen, this,
+                [this](Skill skill) { fillSkill(skill); });
+        connect(m_progress, &ProgressWindow::reviewRequested, this,
+                &ProgressController::reviewRequested);
+        connect(m_progress, &ProgressWindow::exportRequested, this,
+                &ProgressController::chooseExportFile);
+        connect(m_progress, &ProgressWindow::clearRequested, this,
+                &ProgressController::confirmClear);
+    }
+    refresh();
+    m_progress->show();
+    m_progress->raise();
+    m_progress->activateWindow();
+}
+
+void ProgressController::refresh() {
+    if (!m_progress)
+        return;
+    HistoryStore& store = m_history.store();
+    m_progress->setNotice(QString::fromStdString(store.message()));
+    m_progress->setSessions(store.sessions());
+    m_progress->setTrend(dailyTrend(store.answers()));
+    fillSkill(m_progress->skill());
+}
+
+void ProgressController::fillSkill(Skill skill) {
+    const PracticeStats stats(m_history.store().answers(skill));
+    QStringList weakest;
+    for (const Position p : stats.weakest(10)) {
+        const PracticeStats::PositionRecord& r = *stats.at(p);
+        weakest << tr("String %1, fret %2: %3 % right of %4, %5 s")
+                       .arg(p.string)
+                       .arg(p.fret)
+                       .arg(qRound(100.0 * r.correct / r.attempts))
+                       .arg(r.attempts)
+                       .arg(r.medianMs / 1000.0, 0, 'f', 1);
+    }
+    m_progress->setSkillSummary(stats.dueCount(QDateTime::currentMSecsSinceEpoch()), weakest);
+}
+
+bool ProgressController::exportTo(const QString& path, bool json) {
+    std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    const auto answers = m_history.store().answers();
+    json ? writeJson(out, answers) : writeCsv(out, answers);
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+void ProgressController::chooseExportFile(bool json) {
+    auto* chooser = new QFileDialog(m_progress, json ? tr("Export the history as JSON")
+                                                     : tr("Export the history as CSV"));
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->setAcceptMode(QFileDialog::AcceptSave);
+    chooser->setDefaultSuffix(json ? QStringLiteral("json") : QStringLiteral("csv"));
+    chooser->selectFile(json ? QStringLiteral("kelvaro-history.json")
+                             : QStringLiteral("kelvaro-history.csv"));
+    connect(chooser, &QFileDialog::fileSelected, this, [this, json](const QString& path) {
+        if (!exportTo(path, json) && m_progress)
+            m_progress->setNotice(tr("The history could not be written to %1.").arg(path));
+    });
+    chooser->open();
+}
+
+void ProgressController::confirmClear() {
+    auto* question = new QMessageBox(QMessageBox::Question, tr("Kelvaro Progress"),
+                                     tr("Delete every recorded answer? This cannot be undone."),
+                                     QMessageBox::Yes | QMessageBox::Cancel, m_progress);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setDefaultButton(QMessageBox::Cancel);
+    connect(question, &QMessageBox::finished, this, [this](int result) {
+        if (result == QMessageBox::Yes)
+            clearHistory();
+    });
+    question->open();
+}
+
+bool ProgressController::clearHistory() {
+    const bool cleared = m_history.store().clear();
+    refresh();
+    return cleared;
+}
+
+} // namespace kelvaro

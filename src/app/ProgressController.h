@@ -1,0 +1,46 @@
+#pragma once
+
+#include "AnswerRecord.h"
+#include "ProgressWindow.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace kelvaro {
+
+class HistoryRecorder;
+class MainWindow;
+
+// The progress window and what it asks for: it is made when first opened,
+// filled from the practice history each time it shows or the history
+// changes, and its requests (a review drill, export, deletion) are carried
+// out here without blocking: the file chooser and the question before a
+// deletion open with open().
+class ProgressController : public QObject {
+    Q_OBJECT
+public:
+    ProgressController(MainWindow& window, HistoryRecorder& history);
+
+    void openWindow();
+    ProgressWindow* window() const { return m_progress; }
+    // Fills the window again when it is open (after a drill, for instance).
+    void refresh();
+    // Writes the history to a file, CSV or JSON; false when it could not.
+    bool exportTo(const QString& path, bool json);
+    bool clearHistory();
+
+Q_SIGNALS:
+    // A drill of the positions of a skill that are due for review.
+    void reviewRequested(kelvaro::Skill skill);
+
+private:
+    void fillSkill(Skill skill);
+    void chooseExportFile(bool json);
+    void confirmClear();
+
+    MainWindow& m_window;
+    HistoryRecorder& m_history;
+    QPointer<ProgressWindow> m_progress;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,152 @@
+#include "SingleInstance.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace kelvaro {
+
+namespace {
+
+// How long a later start keeps asking a first one that is still starting
+// (it takes the lock before it listens) or has just ended.
+constexpr int Attempts = 50;
+constexpr auto AttemptInterval = std::chrono::milliseconds(100);
+
+bool socketAddress(const std::filesystem::path& path, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    const std::string& bytes = path.native();
+    if (bytes.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, bytes.c_str(), bytes.size() + 1);
+    return true;
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(std::filesystem::path runtimeFolder,
+                               const std::filesystem::path& settingsFolder, QObject* parent)
+    : QObject(parent) {
+    if (runtimeFolder.empty())
+        return;
+    const QByteArray key =
+        QCryptographicHash::hash(QByteArray::fromStdString(settingsFolder.native()),
+                                 QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
+    const std::string name = "kelvaro-" + key.toStdString();
+    m_lockPath = runtimeFolder / (name + ".lock");
+    m_socketPath = runtimeFolder / (name + ".socket");
+}
+
+SingleInstance::~SingleInstance() {
+    if (m_server >= 0) {
+        delete m_notifier;
+        ::close(m_server);
+        ::unlink(m_socketPath.c_str());
+    }
+    // The lock file stays: removing it could let two starts lock two files.
+    if (m_lock >= 0)
+        ::close(m_lock);
+}
+
+bool SingleInstance::claim() {
+    if (m_lockPath.empty())
+        return true;
+    m_lock = ::open(m_lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_lock < 0)
+        return true;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (::flock(m_lock, LOCK_EX | LOCK_NB) == 0) {
+            listen();
+            return true;
+        }
+        if (errno != EWOULDBLOCK) {
+            ::close(m_lock);
+            m_lock = -1;
+            return true;
+        }
+        if (callFirst()) {
+            ::close(m_lock);
+            m_lock = -1;
+            return false;
+        }
+        std::this_thread::sleep_for(AttemptInterval);
+    }
+    std::fprintf(stderr, "kelvaro: another Kelvaro holds %s but does not answer\n",
+                 m_lockPath.c_str());
+    ::close(m_lock);
+    m_lock = -1;
+    return false;
+}
+
+bool SingleInstance::listen() {
+    sockaddr_un address;
+    if (!socketAddress(m_socketPath, address))
+        return false;
+    m_server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (m_server < 0)
+        return false;
+    // Holding the lock, a socket file left here is a crashed program's.
+    ::unlink(m_socketPath.c_str());
+    if (::bind(m_server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(m_server, 8) != 0) {
+        ::close(m_server);
+        m_server = -1;
+        return false;
+    }
+    m_notifier = new QSocketNotifier(m_server, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::onConnection);
+    return true;
+}
+
+// A connection is the whole message: nothing needs to be read.
+bool SingleInstance::callFirst() const {
+    sockaddr_un address;
+    if (!socketAddress(m_socketPath, address))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    const bool reached =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return reached;
+}
+
+void SingleInstance::onConnection() {
+    bool any = false;
+    int fd;
+    while ((fd = ::accept4(m_server, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+        ::close(fd);
+        any = true;
+    }
+    if (any)
+        Q_EMIT raiseRequested();
+}
+
+std::filesystem::path SingleInstance::runtimeFolder() {
+    const char* set = std::getenv("XDG_RUNTIME_DIR");
+    if (set && set[0] == '/')
+        return set;
+    const QString fallback = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return fallback.isEmpty() ? std::filesystem::path()
+                              : std::filesystem::path(QFile::encodeName(fallback).toStdString());
+}
+
+} // namespace kelvaro

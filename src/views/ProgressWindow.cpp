@@ -1,0 +1,149 @@
+#include "ProgressWindow.h"
+
+#include "TrendChart.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace kelvaro {
+
+namespace {
+// The skills in the words of the drills that train them.
+const char* const SkillNames[SkillCount] = {
+    QT_TRANSLATE_NOOP("ProgressWindow", "Name note: position to name"),
+    QT_TRANSLATE_NOOP("ProgressWindow", "Show note: staff to position"),
+    QT_TRANSLATE_NOOP("ProgressWindow", "Write note: position to staff"),
+    QT_TRANSLATE_NOOP("ProgressWindow", "Flash: note to position"),
+    QT_TRANSLATE_NOOP("ProgressWindow", "Visualize: name from memory"),
+};
+
+QString seconds(int ms) {
+    return QStringLiteral("%1 s").arg(ms / 1000.0, 0, 'f', 1);
+}
+} // namespace
+
+ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("progressWindow"));
+    setWindowTitle(QStringLiteral("Kelvaro Progress"));
+    resize(760, 620);
+
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("historyNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->hide();
+
+    m_chart = new TrendChart(this);
+
+    m_skill = new QComboBox(this);
+    for (const char* name : SkillNames)
+        m_skill->addItem(tr(name));
+    m_due = new QLabel(this);
+    m_review = new QPushButton(tr("Review due positions"), this);
+    m_weakest = new QListWidget(this);
+    m_weakest->setMaximumHeight(120);
+
+    auto* skillBox = new QGroupBox(tr("Skill"), this);
+    auto* skillGrid = new QGridLayout(skillBox);
+    skillGrid->addWidget(m_skill, 0, 0, 1, 2);
+    skillGrid->addWidget(m_due, 1, 0);
+    skillGrid->addWidget(m_review, 1, 1);
+    skillGrid->addWidget(new QLabel(tr("Weakest positions"), skillBox), 2, 0, 1, 2);
+    skillGrid->addWidget(m_weakest, 3, 0, 1, 2);
+
+    m_sessions = new QTableWidget(0, 8, this);
+    m_sessions->setHorizontalHeaderLabels({tr("Date"), tr("Drill type"), tr("Mode"),
+                                           tr("Questions"), tr("Correct"), tr("Success rate"),
+                                           tr("Median time"), tr("Weak spots")});
+    m_sessions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_sessions->verticalHeader()->hide();
+    m_sessions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    m_csv = new QPushButton(tr("Export CSV…"), this);
+    m_json = new QPushButton(tr("Export JSON…"), this);
+    m_clear = new QPushButton(tr("Delete all history…"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_csv);
+    buttons->addWidget(m_json);
+    buttons->addStretch();
+    buttons->addWidget(m_clear);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_chart, 3);
+    top->addWidget(skillBox, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_notice);
+    layout->addLayout(top);
+    layout->addWidget(m_sessions, 1);
+    layout->addLayout(buttons);
+
+    connect(m_skill, &QComboBox::currentIndexChanged, this,
+            [this] { Q_EMIT skillChosen(skill()); });
+    connect(m_review, &QPushButton::clicked, this, [this] { Q_EMIT reviewRequested(skill()); });
+    connect(m_csv, &QPushButton::clicked, this, [this] { Q_EMIT exportRequested(false); });
+    connect(m_json, &QPushButton::clicked, this, [this] { Q_EMIT exportRequested(true); });
+    connect(m_clear, &QPushButton::clicked, this, [this] { Q_EMIT clearRequested(); });
+}
+
+Skill ProgressWindow::skill() const {
+    return static_cast<Skill>(std::max(0, m_skill->currentIndex()));
+}
+
+void ProgressWindow::setDrillNames(const QStringList& types, const QStringList& modes) {
+    m_typeNames = types;
+    m_modeNames = modes;
+}
+
+void ProgressWindow::setNotice(const QString& notice) {
+    m_notice->setText(notice);
+    m_notice->setVisible(!notice.isEmpty());
+}
+
+void ProgressWindow::setSessions(const std::vector<SessionSummary>& sessions) {
+    m_sessions->setRowCount(static_cast<int>(sessions.size()));
+    const auto name = [](const QStringList& names, int index) {
+        return index >= 0 && index < names.size() ? names[index] : QString::number(index);
+    };
+    for (int row = 0; row < static_cast<int>(sessions.size()); ++row) {
+        const SessionSummary& s = sessions[static_cast<std::size_t>(row)];
+        const QString rate =
+            s.questions ? QStringLiteral("%1 %").arg(qRound(100.0 * s.correct / s.questions))
+                        : QStringLiteral("–");
+        const QStringList cells = {QDateTime::fromMSecsSinceEpoch(s.startedUtcMs)
+                                       .toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+                                   name(m_typeNames, s.drillType),
+                                   name(m_modeNames, s.drillMode),
+                                   QString::number(s.questions),
+                                   QString::number(s.correct),
+                                   rate,
+                                   s.questions ? seconds(s.medianResponseMs) : QStringLiteral("–"),
+                                   s.adaptive ? tr("yes") : tr("no")};
+        for (int column = 0; column < cells.size(); ++column)
+            m_sessions->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+}
+
+void ProgressWindow::setTrend(const std::vector<DayPoint>& trend) {
+    m_chart->setTrend(trend);
+}
+
+void ProgressWindow::setSkillSummary(int dueCount, const QStringList& weakest) {
+    m_due->setText(dueCount == 1 ? tr("1 position due for review")
+                                 : tr("%1 positions due for review").arg(dueCount));
+    m_review->setEnabled(dueCount > 0);
+    m_weakest->clear();
+    if (weakest.isEmpty())
+        m_weakest->addItem(tr("No answers for this skill yet."));
+    else
+        m_weakest->addItems(weakest);
+}
+
+} // namespace kelvaro

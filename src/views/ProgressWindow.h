@@ -1,0 +1,72 @@
+#pragma once
+
+#include "AnswerRecord.h"
+#include "DailyTrend.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace kelvaro {
+
+class TrendChart;
+
+// "Kelvaro Progress": the drills so far, accuracy and speed over days, the
+// weakest positions and the positions due for review of one skill, export
+// and deletion. It shows what it is given and reports
+// what the user asks for; the progress controller does the rest.
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressWindow(QWidget* parent = nullptr);
+
+    // The names the lists use, by drill-type and drill-mode index.
+    void setDrillNames(const QStringList& types, const QStringList& modes);
+    // One line about the history itself (moved aside, off); empty for none.
+    void setNotice(const QString& notice);
+    void setSessions(const std::vector<SessionSummary>& sessions);
+    void setTrend(const std::vector<DayPoint>& trend);
+    // The chosen skill's due count and weakest positions, weakest first.
+    void setSkillSummary(int dueCount, const QStringList& weakest);
+    Skill skill() const;
+
+    // For tests.
+    QLabel* notice() const { return m_notice; }
+    QTableWidget* sessionTable() const { return m_sessions; }
+    TrendChart* trendChart() const { return m_chart; }
+    QComboBox* skillList() const { return m_skill; }
+    QLabel* dueLabel() const { return m_due; }
+    QListWidget* weakestList() const { return m_weakest; }
+    QPushButton* reviewButton() const { return m_review; }
+    QPushButton* csvButton() const { return m_csv; }
+    QPushButton* jsonButton() const { return m_json; }
+    QPushButton* clearButton() const { return m_clear; }
+
+Q_SIGNALS:
+    void skillChosen(kelvaro::Skill skill);
+    void reviewRequested(kelvaro::Skill skill);
+    void exportRequested(bool json);
+    void clearRequested();
+
+private:
+    QStringList m_typeNames;
+    QStringList m_modeNames;
+    QLabel* m_notice = nullptr;
+    TrendChart* m_chart = nullptr;
+    QComboBox* m_skill = nullptr;
+    QLabel* m_due = nullptr;
+    QListWidget* m_weakest = nullptr;
+    QPushButton* m_review = nullptr;
+    QTableWidget* m_sessions = nullptr;
+    QPushButton* m_csv = nullptr;
+    QPushButton* m_json = nullptr;
+    QPushButton* m_clear = nullptr;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,71 @@
+// A click while the window shakes is taken where the window stands: on the
+// close button's place it closes the window, anywhere else it only ends the
+// shake, and the window is back at its place either way.
+#include "ShakeClickGuard.h"
+#include "PictureButton.h"
+#include "TitleBar.h"
+#include "WindowFixture.h"
+#include "WindowShaker.h"
+
+using namespace kelvaro;
+using namespace kelvaro::testing;
+
+namespace {
+
+class ShakeClickGuardTest : public WindowFixture {
+protected:
+    // Starts a shake and waits until the window has jumped off its place.
+    QPoint shake() {
+        const QPoint home = window->pos();
+        window->drill().shaker().start(2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() != home && guard().isGrabbing(); }));
+        return home;
+    }
+    ShakeClickGuard& guard() { return *window->findChild<ShakeClickGuard*>(); }
+    // A press at a point of the window as it stood at home, wherever the
+    // shake has taken it: the pointer does not move with the window.
+    void pressAtHome(QPoint home, QPoint point) {
+        const QPoint global = home + point;
+        QTest::mousePress(window.get(), Qt::LeftButton, {}, global - window->geometry().topLeft());
+        QTest::mouseRelease(window.get(), Qt::LeftButton, {},
+                            global - window->geometry().topLeft());
+    }
+    QPoint closeButtonCentre() const {
+        PictureButton* close = window->titleBar()->closeButton();
+        return close->mapTo(window.get(), close->rect().center());
+    }
+};
+
+TEST_F(ShakeClickGuardTest, APressOnTheCloseButtonsPlaceClosesTheWindow) {
+    openWindow();
+    const QPoint home = shake();
+    pressAtHome(home, closeButtonCentre());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->drill().shaker().isShaking());
+    EXPECT_EQ(window->pos(), home);
+    EXPECT_FALSE(guard().isGrabbing());
+}
+
+TEST_F(ShakeClickGuardTest, APressElsewhereEndsTheShakeAtHome) {
+    openWindow();
+    const QPoint home = shake();
+    pressAtHome(home, {400, 30}); // the title bar
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->drill().shaker().isShaking());
+    EXPECT_EQ(window->pos(), home);
+    EXPECT_FALSE(guard().isGrabbing());
+    // Without a shake nothing is grabbed and clicks go where they land.
+    QTest::mouseClick(window->titleBar()->closeButton(), Qt::LeftButton, {}, {8, 6});
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ShakeClickGuardTest, TheGrabEndsWithTheShake) {
+    openWindow();
+    const QPoint home = shake();
+    window->drill().shaker().stop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !guard().isGrabbing(); }));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(window->pos(), home);
+}
+
+} // namespace
