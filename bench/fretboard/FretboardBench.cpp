@@ -61,11 +61,13 @@ void BM_RepaintWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintWindow)->Args({800, 500})->Args({1920, 1200})->Unit(benchmark::kMillisecond);
 
-// A skin switch decodes the picture again and scales it once: the start-up
-// cost of the fretboard.
+// A skin switch decodes the other picture at the size shown: at the usual
+// window size the start-up cost of the fretboard, at a large one what a
+// resize costs.
 void BM_SkinSwitchAndPaint(benchmark::State& state) {
     BenchWindow bench;
     MainWindow& window = bench.window;
+    window.resize(int(state.range(0)) + 2, int(state.range(1)) + 2);
     window.show();
     QImage target(window.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -73,7 +75,10 @@ void BM_SkinSwitchAndPaint(benchmark::State& state) {
         window.render(&target);
     }
 }
-BENCHMARK(BM_SkinSwitchAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkinSwitchAndPaint)
+    ->Args({800, 500})
+    ->Args({1920, 1200})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,17 +1,19 @@
 #include "AppIcon.h"
 
-#include <QDirIterator>
+#include "ArtLoader.h"
+#include "ProgramInfo.h"
 
 namespace kelvaro {
 
 QIcon applicationIcon() {
-    // The art generator draws one picture per icon-theme size; taking every
-    // one it wrote lets the platform pick the sharpest for each use.
+    // The sizes a window manager and task switcher use; the 256-pixel one is
+    // for the installed icon theme only, and decoding it would cost start-up.
     QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/art/icons/hicolor"), {QStringLiteral("*.png")},
-                       QDir::Files, QDirIterator::Subdirectories);
-    while (sizes.hasNext())
-        icon.addFile(sizes.next());
+    for (const int side : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(loadArt(QStringLiteral(":/art/icons/hicolor/%1x%1/apps/%2.png")
+                                   .arg(side)
+                                   .arg(QString::fromLatin1(ProgramInfo::DesktopId)),
+                               1));
     return icon;
 }
 

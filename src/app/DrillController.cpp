@@ -26,7 +26,7 @@ DrillController::DrillController(MainWindow& window, const SpellingTable& table,
                                  RandomSource& random)
     : QObject(&window), m_window(window),
       m_engine(table, *this, {m_questionTimer, m_lengthTimer, m_clockTimer}, random),
-      m_dialog(new DrillInfoDialog(&window)), m_shaker(new WindowShaker(window, random, this)) {
+      m_shaker(new WindowShaker(window, random, this)) {
     connectViews();
 }
 
@@ -44,7 +44,14 @@ void DrillController::connectViews() {
             [this](int pitchClass) { m_engine.answerPitchClass(pitchClass); });
     connect(m_window.staff(), &StaffView::noteWritten, this,
             [this](const std::string& spelling) { m_engine.answerWritten(spelling); });
-    connect(m_dialog, &QDialog::finished, this, [this] { onDialogFinished(); });
+}
+
+DrillInfoDialog& DrillController::infoDialog() {
+    if (!m_dialog) {
+        m_dialog = new DrillInfoDialog(&m_window);
+        connect(m_dialog, &QDialog::finished, this, [this] { onDialogFinished(); });
+    }
+    return *m_dialog;
 }
 
 // The dialog is shown before a drill or after one; whichever the engine waits
@@ -123,15 +130,17 @@ void DrillController::setDrillRunning(bool running, DrillType type) {
 
 void DrillController::showBriefing() {
     const Settings& settings = m_engine.settings();
-    m_dialog->setBriefing(DrillTexts::modeName(settings.drillMode),
-                          DrillTexts::typeName(settings.drillType),
-                          DrillTexts::description(settings.drillType));
-    m_dialog->open();
+    DrillInfoDialog& dialog = infoDialog();
+    dialog.setBriefing(DrillTexts::modeName(settings.drillMode),
+                       DrillTexts::typeName(settings.drillType),
+                       DrillTexts::description(settings.drillType));
+    dialog.open();
 }
 
 void DrillController::showSummary(const DrillSummary& summary) {
-    m_dialog->setSummary(text(summary.correct), text(summary.wrong), text(summary.successRate));
-    m_dialog->open();
+    DrillInfoDialog& dialog = infoDialog();
+    dialog.setSummary(text(summary.correct), text(summary.wrong), text(summary.successRate));
+    dialog.open();
 }
 
 void DrillController::startShake() {

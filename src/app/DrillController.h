@@ -25,7 +25,9 @@ public:
 
     DrillEngine& engine() { return m_engine; }
     const DrillEngine& engine() const { return m_engine; }
-    DrillInfoDialog& infoDialog() { return *m_dialog; }
+    // Made when first needed: most sessions never open it, and it would
+    // cost every start-up its widgets and picture.
+    DrillInfoDialog& infoDialog();
     WindowShaker& shaker() { return *m_shaker; }
     // The engine's timers, for tests that look at what is running.
     const QTimer& questionTimer() const { return m_questionTimer.timer(); }
@@ -61,7 +63,7 @@ private:
     QtDrillTimer m_lengthTimer{true};
     QtDrillTimer m_clockTimer{false};
     DrillEngine m_engine;
-    DrillInfoDialog* m_dialog;
+    DrillInfoDialog* m_dialog = nullptr;
     WindowShaker* m_shaker;
 };
 

@@ -10,11 +10,17 @@
 namespace kelvaro {
 
 PreferencesController::PreferencesController(MainWindow& window, SettingsStore store)
-    : QObject(&window), m_window(window), m_store(std::move(store)),
-      m_dialog(new PreferencesDialog(&window)) {
-    connect(m_dialog, &PreferencesDialog::settingsEdited, this,
-            [this](const Settings& edited) { m_window.applySettings(edited); });
-    connect(m_dialog, &QDialog::finished, this, &PreferencesController::onDialogFinished);
+    : QObject(&window), m_window(window), m_store(std::move(store)) {}
+
+// The dialog and its fonts cost start-up time the first window does not need.
+PreferencesDialog& PreferencesController::dialog() {
+    if (!m_dialog) {
+        m_dialog = new PreferencesDialog(&m_window);
+        connect(m_dialog, &PreferencesDialog::settingsEdited, this,
+                [this](const Settings& edited) { m_window.applySettings(edited); });
+        connect(m_dialog, &QDialog::finished, this, &PreferencesController::onDialogFinished);
+    }
+    return *m_dialog;
 }
 
 void PreferencesController::restore() {
@@ -31,8 +37,9 @@ void PreferencesController::tellIfUnreadable() {
 }
 
 void PreferencesController::openDialog() {
-    m_dialog->setSettings(m_window.settings());
-    m_dialog->open();
+    PreferencesDialog& shown = dialog();
+    shown.setSettings(m_window.settings());
+    shown.open();
 }
 
 // Ok keeps the edited choices, Cancel (or closing the dialog) goes back to
@@ -50,7 +57,7 @@ void PreferencesController::onDialogFinished(int result) {
 }
 
 const Settings& PreferencesController::confirmedSettings() const {
-    return m_dialog->isVisible() ? m_dialog->openedWith() : m_window.settings();
+    return m_dialog && m_dialog->isVisible() ? m_dialog->openedWith() : m_window.settings();
 }
 
 bool PreferencesController::save(const std::function<void()>& afterWarning) {

@@ -43,7 +43,7 @@ public:
     // goes to the standard error output.
     bool saveUnattended();
 
-    PreferencesDialog& dialog() { return *m_dialog; }
+    PreferencesDialog& dialog(); // made when first opened
     const SettingsStore& store() const { return m_store; }
     // How a warning is told: a message box unless a test replaces it.
     // The notice calls its second argument when the user has read it.
@@ -59,7 +59,7 @@ private:
 
     MainWindow& m_window;
     SettingsStore m_store;
-    PreferencesDialog* m_dialog;
+    PreferencesDialog* m_dialog = nullptr;
     Notice m_notice;
     bool m_fileUnreadable = false; // the file at start-up was there but could not be read
 };

@@ -1,5 +1,7 @@
 #include "ArtLoader.h"
 
+#include <QImageReader>
+
 namespace kelvaro {
 
 namespace {
@@ -7,6 +9,22 @@ namespace {
 // scaled up (a ratio of 1.25 or 1.5 included).
 constexpr qreal DetailThreshold = 1.0;
 constexpr qreal DetailRatio = 2.0;
+
+// Without a format, Qt asks every image plugin installed whether it reads a
+// picture whose format no plugin claims (PNG is built in): each such
+// question loads a plugin.
+void openPicture(QImageReader& reader, const QString& path) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    reader.setFileName(path);
+    reader.setFormat(dot < 0 ? QByteArray() : path.mid(dot + 1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
+}
+
+QImage readPicture(const QString& path) {
+    QImageReader reader;
+    openPicture(reader, path);
+    return reader.read();
+}
 } // namespace
 
 QString detailArtPath(const QString& path) {
@@ -20,17 +38,30 @@ QString detailArtPath(const QString& path) {
 QImage loadArtImage(const QString& path, qreal devicePixelRatio) {
     static const bool disabled = qEnvironmentVariableIsSet("QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING");
     if (devicePixelRatio > DetailThreshold && !disabled) {
-        QImage detail(detailArtPath(path));
+        QImage detail = readPicture(detailArtPath(path));
         if (!detail.isNull()) {
             detail.setDevicePixelRatio(DetailRatio);
             return detail;
         }
     }
-    return QImage(path);
+    return readPicture(path);
 }
 
 QPixmap loadArt(const QString& path, qreal devicePixelRatio) {
     return QPixmap::fromImage(loadArtImage(path, devicePixelRatio));
+}
+
+QSize artImageSize(const QString& path) {
+    QImageReader reader;
+    openPicture(reader, path);
+    return reader.size();
+}
+
+QImage loadArtImageAt(const QString& path, QSize pixels) {
+    QImageReader reader;
+    openPicture(reader, path);
+    reader.setScaledSize(pixels);
+    return reader.read();
 }
 
 } // namespace kelvaro

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 namespace kelvaro {
@@ -14,6 +15,9 @@ namespace kelvaro {
 // ordinary screens only the 1x picture is read, which keeps start-up short.
 // Like Qt's own loaders it reads only 1x pictures while the environment sets
 // QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING.
+//
+// A picture is read in the format its name ends with, so reading one never
+// loads an image plugin the program does not use.
 
 // ":/art/chrome/logo.png" -> ":/art/chrome/logo@2x.png".
 QString detailArtPath(const QString& path);
@@ -22,5 +26,13 @@ QString detailArtPath(const QString& path);
 // variant exists or 2x loading is switched off.
 QImage loadArtImage(const QString& path, qreal devicePixelRatio);
 QPixmap loadArt(const QString& path, qreal devicePixelRatio);
+
+// A picture's size in pixels, read from its header alone; empty when it
+// cannot be read.
+QSize artImageSize(const QString& path);
+// A picture decoded straight to pixels (width x height): a JPEG decoder
+// skips what a smaller size does not need, so a large picture shown small
+// never exists at full size in memory. Null when it cannot be read.
+QImage loadArtImageAt(const QString& path, QSize pixels);
 
 } // namespace kelvaro

@@ -1,6 +1,7 @@
 #include "FretboardView.h"
 
 #include "ArtLoader.h"
+#include "DesignSize.h"
 #include "NoteSpelling.h"
 #include "SpellingTable.h"
 
@@ -12,9 +13,15 @@
 namespace kelvaro {
 
 namespace {
-QImage skinPicture(const Skin& skin) {
+// A skin has its picture large enough for a maximised window, and the same
+// at the design size, which a window of the usual size shows as it is
+// decoded; the large one gives the ball its scale.
+QString picturePath(const Skin& skin, QSize target = {}) {
     const QString name = QString::fromLatin1(skin.picture.data(), qsizetype(skin.picture.size()));
-    return QImage(QStringLiteral(":/art/fretboard/") + name + QStringLiteral(".jpg"));
+    const bool designSize = !target.isEmpty() && target.width() <= DesignSize::Width &&
+                            target.height() <= DesignSize::Height;
+    return QStringLiteral(":/art/fretboard/") + name +
+           (designSize ? QStringLiteral("-design.jpg") : QStringLiteral(".jpg"));
 }
 
 // The middle of the pixels a rectangle covers.
@@ -28,7 +35,7 @@ FretboardView::FretboardView(const SpellingTable& table, QWidget* parent)
     setObjectName(QStringLiteral("fretboard"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_picture = skinPicture(m_geometry.skin());
+    m_pictureSize = artImageSize(picturePath(m_geometry.skin()));
     m_geometry.setSize(width(), height());
     // The ball is drawn scaled with the board; on a large window of a sharp
     // screen the 2x ball keeps it crisp. It lies in the middle of its picture.
@@ -39,7 +46,7 @@ void FretboardView::setSkin(const Skin& skin) {
     if (skin == m_geometry.skin())
         return;
     m_geometry.setSkin(skin);
-    m_picture = skinPicture(skin);
+    m_pictureSize = artImageSize(picturePath(skin));
     m_scaled = QPixmap();
     if (m_marker && m_marker->fret > skin.lastFret)
         m_marker.reset();
@@ -71,10 +78,10 @@ void FretboardView::hideMarker() {
 // The ball keeps its roundness when the board is stretched: it scales with
 // the shorter side of the picture.
 QRectF FretboardView::markerRect() const {
-    if (!m_marker || m_ball.isNull() || m_picture.isNull())
+    if (!m_marker || m_ball.isNull() || m_pictureSize.isEmpty())
         return {};
-    const double scale =
-        std::min(width() / double(m_picture.width()), height() / double(m_picture.height()));
+    const double scale = std::min(width() / double(m_pictureSize.width()),
+                                  height() / double(m_pictureSize.height()));
     const QSizeF size = m_ball.deviceIndependentSize() * scale;
     const QPointF centre = centreOf(m_geometry.rect(*m_marker));
     return {centre - QPointF(size.width() / 2, size.height() / 2), size};
@@ -85,21 +92,28 @@ void FretboardView::setPreviewEnabled(bool on) {
     m_previewed.clear();
 }
 
+// A change of hand alone mirrors the pixels already decoded.
 const QPixmap& FretboardView::scaledPicture() {
     const qreal ratio = devicePixelRatioF();
     const QSize target(qRound(width() * ratio), qRound(height() * ratio));
-    if (m_picture.isNull() || target.isEmpty())
+    if (m_pictureSize.isEmpty() || target.isEmpty())
         return m_scaled;
     const bool mirrored = m_geometry.leftHanded();
-    if (m_scaled.size() != target || m_scaled.devicePixelRatio() != ratio ||
-        m_scaledMirrored != mirrored) {
-        QImage scaled = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (m_scaled.size() == target && m_scaled.devicePixelRatio() == ratio &&
+        m_scaledMirrored == mirrored)
+        return m_scaled;
+    QImage picture;
+    if (m_scaled.size() == target && m_scaled.devicePixelRatio() == ratio) {
+        picture = m_scaled.toImage().mirrored(true, false);
+    } else {
+        m_scaled = QPixmap(); // the old size goes before the new one is decoded
+        picture = loadArtImageAt(picturePath(m_geometry.skin(), target), target);
         if (mirrored)
-            scaled = scaled.mirrored(true, false);
-        m_scaled = QPixmap::fromImage(scaled);
-        m_scaled.setDevicePixelRatio(ratio);
-        m_scaledMirrored = mirrored;
+            picture.mirror(true, false);
     }
+    m_scaled = QPixmap::fromImage(std::move(picture));
+    m_scaled.setDevicePixelRatio(ratio);
+    m_scaledMirrored = mirrored;
     return m_scaled;
 }
 

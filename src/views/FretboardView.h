@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -18,10 +19,12 @@ class SpellingTable;
 
 // The fretboard: the skin's picture drawn over the whole widget, mirrored
 // when left-handed, with the marker ball. Painting, hit testing and the
-// marker all read one FretboardGeometry. The picture is scaled (and
-// mirrored) once per size, so a repaint is a plain copy and a hover costs
-// only a hit test. It shows what it is given and reports presses and, while
-// previews are enabled, the note under the pointer.
+// marker all read one FretboardGeometry. The picture is decoded (and
+// mirrored) once per size, straight at that size, and only when it is first
+// painted: a repaint is a plain copy, a hover costs only a hit test, and
+// the large picture never sits in memory at full size. It shows what it is
+// given and reports presses and, while previews are enabled, the note under
+// the pointer.
 class FretboardView : public QWidget {
     Q_OBJECT
 public:
@@ -47,8 +50,9 @@ public:
     bool previewEnabled() const { return m_previewEnabled; }
 
     const FretboardGeometry& fretboardGeometry() const { return m_geometry; }
-    // The skin's picture as drawn, never mirrored.
-    const QImage& picture() const { return m_picture; }
+    // The size of the skin's picture as drawn by the art generator, which
+    // the ball's size follows.
+    QSize pictureSize() const { return m_pictureSize; }
 
 Q_SIGNALS:
     // A left press on a position.
@@ -76,8 +80,8 @@ private:
 
     const SpellingTable& m_table;
     FretboardGeometry m_geometry;
-    QImage m_picture;
-    QPixmap m_scaled; // m_picture at the widget's size, mirrored when left-handed
+    QSize m_pictureSize;
+    QPixmap m_scaled; // the picture at the widget's size, mirrored when left-handed
     bool m_scaledMirrored = false;
     QImage m_ball;
     std::optional<Position> m_marker;

@@ -12,14 +12,15 @@ class PictureButton;
 // The circle of twelve note-name buttons on its background picture, placed
 // by CircleLayout: C at the top, clockwise by semitones. A button reports
 // its pitch class; the pointer on the background is reported so the window
-// can drag the panel.
+// can drag the panel. Its pictures are read when they are first painted,
+// as most drills never show it.
 class NotesCircle : public QWidget {
     Q_OBJECT
 public:
     explicit NotesCircle(QWidget* parent = nullptr);
 
     PictureButton* button(int pitchClass) const; // 0 = C .. 11 = B; null outside
-    const QPixmap& backgroundPicture() const { return m_background; }
+    const QPixmap& backgroundPicture();
 
 Q_SIGNALS:
     void pitchClassClicked(int pitchClass);
@@ -36,6 +37,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void readBackground();
+
     QPixmap m_background;
     std::array<PictureButton*, 12> m_buttons{};
 };

@@ -1,5 +1,7 @@
 #include "PictureButton.h"
 
+#include "ArtLoader.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,6 +12,7 @@ PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureButton::setPicture(const QPixmap& picture, bool autoSize) {
+    m_pictureArt.clear();
     m_picture = picture;
     if (autoSize && !picture.isNull())
         resize(picture.deviceIndependentSize().toSize());
@@ -17,6 +20,7 @@ void PictureButton::setPicture(const QPixmap& picture, bool autoSize) {
 }
 
 void PictureButton::setHoverPicture(const QPixmap& picture) {
+    m_hoverArt.clear();
     m_hover = picture;
     update();
 }
@@ -26,7 +30,33 @@ void PictureButton::setDisabledPicture(const QPixmap& picture) {
     update();
 }
 
+void PictureButton::setArt(const QString& picture, const QString& hover) {
+    m_pictureArt = picture;
+    m_hoverArt = hover;
+    m_picture = QPixmap();
+    m_hover = QPixmap();
+    update();
+}
+
+const QPixmap& PictureButton::picture() const {
+    readPendingArt();
+    return m_picture;
+}
+
+void PictureButton::readPendingArt() const {
+    if (m_pictureArt.isEmpty() && m_hoverArt.isEmpty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    if (!m_pictureArt.isEmpty())
+        m_picture = loadArt(m_pictureArt, ratio);
+    if (!m_hoverArt.isEmpty())
+        m_hover = loadArt(m_hoverArt, ratio);
+    m_pictureArt.clear();
+    m_hoverArt.clear();
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
+    readPendingArt();
     QPainter painter(this);
     const QPixmap* shown = &m_picture;
     if (!isEnabled() && !m_disabled.isNull())

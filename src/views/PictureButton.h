@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 namespace kelvaro {
@@ -9,6 +10,8 @@ namespace kelvaro {
 // the start button, the title-bar glyphs, the skin switch and the circle
 // buttons. An optional hover picture replaces the normal one under the
 // pointer, and a disabled picture replaces it while the widget is disabled.
+// Pictures given as art are read only when first painted or asked for, so
+// a button that is hidden at start costs no decoding.
 class PictureButton : public QWidget {
     Q_OBJECT
 public:
@@ -18,7 +21,11 @@ public:
     void setPicture(const QPixmap& picture, bool autoSize = true);
     void setHoverPicture(const QPixmap& picture);
     void setDisabledPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return m_picture; }
+    // The picture and hover picture from the built-in art (paths as
+    // loadArt takes them), read at the ratio of the button's screen when
+    // first needed; the widget keeps the size it is given.
+    void setArt(const QString& picture, const QString& hover);
+    const QPixmap& picture() const;
 
 Q_SIGNALS:
     void clicked();
@@ -34,8 +41,13 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    QPixmap m_picture;
-    QPixmap m_hover;
+    void readPendingArt() const;
+
+    // Read on demand from the art paths, hence mutable.
+    mutable QPixmap m_picture;
+    mutable QPixmap m_hover;
+    mutable QString m_pictureArt; // not read yet; empty once read
+    mutable QString m_hoverArt;
     QPixmap m_disabled;
     bool m_under = false;
     bool m_down = false;

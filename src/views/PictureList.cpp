@@ -6,9 +6,10 @@ namespace {
 constexpr int SharpScale = 2;
 constexpr QRgb OpaqueBits = 0xFF000000u;
 
+// A picture without an alpha channel converts to opaque pixels already.
 QImage storedCopy(const QImage& picture, bool masked) {
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    if (!masked) {
+    if (!masked && picture.hasAlphaChannel()) {
         for (int y = 0; y < image.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x)
@@ -18,13 +19,6 @@ QImage storedCopy(const QImage& picture, bool masked) {
     return image;
 }
 
-void invertRows(QImage& image) {
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] ^= 0x00FFFFFFu;
-    }
-}
 } // namespace
 
 int PictureList::add(const QImage& picture, bool masked, const QImage& sharp) {
@@ -63,9 +57,9 @@ void PictureList::setPixel(int index, int x, int y, QRgb value) {
 
 void PictureList::invertColours(int index) {
     Entry& e = at(index);
-    invertRows(e.image);
+    e.image.invertPixels(QImage::InvertRgb);
     if (!e.sharp.isNull())
-        invertRows(e.sharp);
+        e.sharp.invertPixels(QImage::InvertRgb);
 }
 
 } // namespace kelvaro

@@ -49,9 +49,17 @@ void RaisedLabel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+// An empty label has no letters to fit and keeps its design size without
+// asking for its font, which would otherwise be looked up and loaded at
+// start-up for nothing.
 void RaisedLabel::layoutText() {
-    const QFontMetricsF metrics(font());
     m_face = QPainterPath();
+    if (m_text.isEmpty()) {
+        resize(m_designSize.expandedTo(QSize(m_altitude + Margin + 1, m_altitude + 2 * Margin)));
+        update();
+        return;
+    }
+    const QFontMetricsF metrics(font());
     m_face.addText(QPointF(Margin, Margin + metrics.ascent()), font(), m_text);
     const QRectF ink = m_face.boundingRect();
     const int width =

@@ -71,7 +71,7 @@ void StaffView::loadPictures() {
     const qreal ratio = devicePixelRatioF();
     for (int i = 0; i < PictureCount; ++i) {
         const QString path = QStringLiteral(":/art/staff/%1.png").arg(i);
-        QImage picture(path);
+        QImage picture = loadArtImage(path, 1);
         if (picture.size() != PictureSpecs[i].size) {
             // Without the artwork the view still works on white pictures of
             // the sizes it is laid out for.

@@ -1,6 +1,8 @@
 // The verdict banner and the Visualize prompt draw their texts as smooth
-// text into their bitmaps, which is what they show.
+// text into their bitmaps, which is what they show; the raised label fits
+// its text.
 #include "PromptView.h"
+#include "RaisedLabel.h"
 #include "VerdictBanner.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,14 @@ Ink inkOf(const QImage& bitmap, const QColor& colour, int firstRow = 0, int last
                 ++ink.edges;
         }
     return ink;
+}
+
+bool allClear(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+    return true;
 }
 
 bool allBlack(const QImage& bitmap) {
@@ -96,6 +106,32 @@ TEST(PromptViewTest, ShowsTheFixedFirstLineInAmberAndThePositionInWhite) {
     EXPECT_EQ(prompt.bitmap(), fresh.bitmap());
     prompt.hide();
     EXPECT_TRUE(prompt.isHidden());
+}
+
+// Text grows the label past its design size; without text it goes back to
+// that size and paints nothing, whatever its font.
+TEST(RaisedLabelTest, FitsItsTextAndNeverShrinksBelowItsDesignSize) {
+    RaisedLabel label;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(32);
+    font.setBold(true);
+    label.setFont(font);
+    label.setDesignSize({52, 42});
+    EXPECT_EQ(label.size(), QSize(52, 42));
+    label.setText(QStringLiteral("bbB"));
+    const QSize grown = label.size();
+    EXPECT_GT(grown.width(), 52);
+    EXPECT_GE(grown.height(), 42);
+    label.setAltitude(6);
+    EXPECT_EQ(label.width(), grown.width() + 3) << "deeper sides widen the block";
+    label.setText({});
+    EXPECT_EQ(label.size(), QSize(52, 42));
+    QImage shot(label.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::transparent);
+    label.render(&shot, {}, {}, QWidget::DrawChildren);
+    EXPECT_TRUE(allClear(shot));
+    label.setDesignSize({});
+    EXPECT_EQ(label.size(), QSize(6 + 1 + 1, 6 + 2)) << "room for the sides alone";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace kelvaro;
 
@@ -23,6 +24,13 @@ bool metal(QRgb c) {
 bool ballRed(QRgb c) {
     return qRed(c) > 70 && qGreen(c) * 3 < qRed(c) && qBlue(c) * 3 < qRed(c);
 }
+
+// How far the fretboard as drawn may stray from the whole picture scaled
+// down smoothly: decoding at a reduced size measures a mean of up to 2.7 per
+// channel here, the picture three pixels off 3.7 to 4.7, the other skin's
+// picture or the mirrored one over 20.
+constexpr double MeanLimit = 3.5;
+constexpr double FarShareLimit = 0.05; // of pixels more than 24 per channel off
 
 QPointF centreOf(const FretRect& r) {
     return {(r.left + r.right + 1) / 2.0, (r.top + r.bottom + 1) / 2.0};
@@ -179,14 +187,59 @@ TEST_F(FretboardViewTest, LeftHandedDrawsThePictureMirrored) {
     EXPECT_EQ(view.grab().toImage(), right.mirrored(true, false));
     view.setLeftHanded(false);
     EXPECT_EQ(view.grab().toImage(), right);
+
+    // A new size while left-handed: the picture is made again, mirrored.
+    view.resize(900, 560);
+    const QImage rightAgain = view.grab().toImage();
+    view.setLeftHanded(true);
+    view.resize(1000, 700);
+    EXPECT_EQ(view.grab().toImage(), right.mirrored(true, false));
+    view.resize(900, 560);
+    EXPECT_EQ(view.grab().toImage(), rightAgain.mirrored(true, false));
+}
+
+// The picture is decoded straight at the size shown, yet it must look like
+// the whole picture scaled down smoothly: no blocks, no shift, no seams.
+TEST_F(FretboardViewTest, PictureDecodedAtTheSizeShownMatchesTheWholePictureScaled) {
+    const QImage whole(QStringLiteral(":/art/fretboard/classical.jpg"));
+    ASSERT_FALSE(whole.isNull());
+    EXPECT_EQ(view.pictureSize(), whole.size());
+    for (const QSize size :
+         {QSize(800, 500), QSize(400, 250), QSize(1237, 773), QSize(2400, 1600)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        view.resize(size);
+        const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), size);
+        // Mean difference per colour channel, and the share of pixels that
+        // differ clearly from the smooth scaling.
+        double total = 0;
+        int far = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                const int d = std::abs(qRed(a[x]) - qRed(b[x])) +
+                              std::abs(qGreen(a[x]) - qGreen(b[x])) +
+                              std::abs(qBlue(a[x]) - qBlue(b[x]));
+                total += d;
+                far += d > 3 * 24;
+            }
+        }
+        const double pixels = double(size.width()) * size.height();
+        EXPECT_LT(total / (3 * pixels), MeanLimit);
+        EXPECT_LT(far / pixels, FarShareLimit);
+    }
 }
 
 TEST_F(FretboardViewTest, SkinSwitchKeepsTheMarkerOnlyWhereTheSkinHasIt) {
-    const QImage classical = view.picture();
+    const QImage classical = view.grab().toImage();
+    const QSize classicalSize = view.pictureSize();
     view.setSkin(electricSkin());
     EXPECT_EQ(view.skin(), electricSkin());
-    EXPECT_NE(view.picture(), classical);
-    EXPECT_EQ(view.picture().size(), classical.size());
+    EXPECT_NE(view.grab().toImage(), classical) << "the new skin's picture is drawn";
+    EXPECT_EQ(view.pictureSize(), classicalSize);
     const struct {
         int fret;
         bool kept;

@@ -1,5 +1,6 @@
 #include "NotesCircle.h"
 
+#include "ArtLoader.h"
 #include "CircleLayout.h"
 #include "PictureButton.h"
 
@@ -62,6 +63,27 @@ TEST(NotesCircleTest, BackgroundReportsThePointerForThePanelDrag) {
     send(QEvent::MouseButtonRelease, {87, 87}, Qt::RightButton, Qt::NoButton);
     EXPECT_EQ(pressed.size(), 1);
     EXPECT_EQ(released.size(), 1);
+}
+
+// The circle's pictures are read only when needed, and then they are the
+// art's: the face under no pointer, the hover face under it, the background.
+TEST(NotesCircleTest, ButtonsAndBackgroundShowTheirArt) {
+    NotesCircle circle;
+    const auto pixels = [](const QPixmap& p) {
+        return p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const auto art = [](const char* path) {
+        return loadArtImage(QString::fromLatin1(path), 1)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    PictureButton* cSharp = circle.button(1);
+    ASSERT_NE(cSharp, nullptr);
+    EXPECT_EQ(pixels(cSharp->picture()), art(":/art/circle/cs.png"));
+    EXPECT_EQ(pixels(cSharp->grab()), art(":/art/circle/cs.png"));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(cSharp, &enter);
+    EXPECT_EQ(pixels(cSharp->grab()), art(":/art/circle/cs-hover.png"));
+    EXPECT_EQ(pixels(circle.backgroundPicture()), art(":/art/circle/background.png"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // their hit-rectangle tables, plus the marker ball and the skin button's
 // guitars (GuitarIconArt.cpp).
 #include "ArtSet.h"
+#include "DesignSize.h"
 #include "FretboardLayout.h"
 #include "GuitarIconArt.h"
 #include "WoodTexture.h"
@@ -318,7 +319,13 @@ void addFretboardArt(ArtSet& set) {
     for (const FretboardLayout* layout :
          {&FretboardLayout::classical(), &FretboardLayout::electric()}) {
         const Look& look = layout->skin() == electricSkin() ? maple : rosewood;
-        set.add(skinArtName(layout->skin(), "fretboard/", ".jpg"), fretboardPicture(*layout, look),
+        const QImage picture = fretboardPicture(*layout, look);
+        set.add(skinArtName(layout->skin(), "fretboard/", ".jpg"), picture, 90);
+        // The window's usual size: shown as it is decoded, a fifth of the
+        // work of decoding the large picture at that size.
+        set.add(skinArtName(layout->skin(), "fretboard/", "-design.jpg"),
+                picture.scaled(DesignSize::Width, DesignSize::Height, Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation),
                 90);
     }
     addGuitarIconArt(set);

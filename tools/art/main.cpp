@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QList>
+#include <QSet>
 #include <QTextStream>
 
 #include <cstdio>
@@ -18,10 +20,33 @@ QString detailName(const QString& name) {
     return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
 }
 
+// An opaque picture of at most 256 colours is written with a palette of
+// exactly its colours: the same pixels, and about half the work to decode
+// at start-up.
+QImage withPalette(const QImage& image) {
+    if (image.hasAlphaChannel() || image.depth() != 32)
+        return image;
+    QList<QRgb> colours;
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen.contains(row[x]))
+                continue;
+            if (colours.size() == 256)
+                return image;
+            seen.insert(row[x]);
+            colours.append(row[x]);
+        }
+    }
+    return image.convertToFormat(QImage::Format_Indexed8, colours);
+}
+
 bool write(const QDir& out, const QString& name, const QImage& image, int quality, QString& qrc) {
     const QString path = out.filePath(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!image.save(path, nullptr, quality)) {
+    const bool png = name.endsWith(QStringLiteral(".png"));
+    if (!(png ? withPalette(image) : image).save(path, nullptr, quality)) {
         std::fprintf(stderr, "kelvaro_artgen: cannot write %s\n", qPrintable(path));
         return false;
     }
