@@ -35,10 +35,10 @@ StatisticsPanel::StatisticsPanel(QWidget* parent) : QWidget(parent) {
     // the panel's width.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(10);
-    for (const LineSpec& spec : Lines) {
-        const int row = static_cast<int>(spec.line);
-        auto* label = new QLabel(QString::fromLatin1(spec.caption), this);
-        label->setObjectName(QString::fromLatin1(spec.objectName));
+    for (const LineSpec& entry : Lines) {
+        const int row = static_cast<int>(entry.line);
+        auto* label = new QLabel(QString::fromLatin1(entry.caption), this);
+        label->setObjectName(QString::fromLatin1(entry.objectName));
         label->setFont(font);
         label->setGeometry(8, 8 + 16 * row, 117, 14);
         m_lines[static_cast<size_t>(row)] = label;
