@@ -1,5 +1,7 @@
 #include "DailyTrend.h"
 
+#include "Median.h"
+
 #include <algorithm>
 #include <map>
 
@@ -19,9 +21,7 @@ std::vector<DayPoint> dailyTrend(const std::vector<AnswerRecord>& answers) {
     std::vector<DayPoint> trend;
     for (auto& [day, entry] : days) {
         auto& [point, times] = entry;
-        const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-        std::nth_element(times.begin(), middle, times.end());
-        point.medianResponseMs = *middle;
+        point.medianResponseMs = medianOf(std::move(times));
         trend.push_back(point);
     }
     return trend;

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include "Median.h"
+
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
@@ -57,14 +59,6 @@ std::string dateOf(std::int64_t utcMs) {
     char text[16];
     std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
     return text;
-}
-
-int median(std::vector<int> values) {
-    if (values.empty())
-        return 0;
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
 }
 
 } // namespace
@@ -266,7 +260,7 @@ std::vector<SessionSummary> HistoryStore::sessions() const {
     std::vector<int> times;
     const auto finish = [&] {
         if (!result.empty())
-            result.back().medianResponseMs = median(times);
+            result.back().medianResponseMs = medianOf(times);
         times.clear();
     };
     while (select.step()) {

@@ -1,5 +1,7 @@
 #include "PracticeStats.h"
 
+#include "Median.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,13 +22,6 @@ std::size_t index(int value) {
     return static_cast<std::size_t>(value);
 }
 
-int median(std::vector<int> values) {
-    if (values.empty())
-        return 0;
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
 } // namespace
 
 std::int64_t PracticeStats::reviewIntervalMs(int box) {
@@ -73,8 +68,8 @@ PracticeStats::PracticeStats(const std::vector<AnswerRecord>& answers) {
                 }
                 missFactor *= OlderMissFactor;
             }
-            r.medianMs = median(times);
-            r.recentSlow = !rightTimes.empty() && median(rightTimes) > SlowMs;
+            r.medianMs = medianOf(times);
+            r.recentSlow = !rightTimes.empty() && medianOf(rightTimes) > SlowMs;
             m_records[index(s)][index(f)] = r;
         }
 }
