@@ -12,6 +12,14 @@ ShakeClickGuard::ShakeClickGuard(QWidget& window, WindowShaker& shaker, QWidget&
     : QObject(&window), m_window(window), m_shaker(shaker), m_closeButton(closeButton) {
     m_watch.setInterval(WindowShaker::JumpInterval);
     connect(&m_watch, &QTimer::timeout, this, &ShakeClickGuard::follow);
+    connect(&shaker, &WindowShaker::started, this, [this] {
+        m_watch.start();
+        follow();
+    });
+    connect(&shaker, &WindowShaker::stopped, this, [this] {
+        m_watch.stop();
+        release();
+    });
     m_window.installEventFilter(this);
 }
 
@@ -19,17 +27,10 @@ ShakeClickGuard::~ShakeClickGuard() {
     release();
 }
 
-// The shaker tells nobody that it starts; its first jump moves the window.
 bool ShakeClickGuard::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &m_window)
         return false;
     switch (event->type()) {
-    case QEvent::Move:
-        if (m_shaker.isShaking() && !m_watch.isActive()) {
-            m_watch.start();
-            follow();
-        }
-        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         if (!m_grabbing)
@@ -48,16 +49,12 @@ bool ShakeClickGuard::eventFilter(QObject* watched, QEvent* event) {
 // A button held when the shake starts (the press that gave the wrong
 // answer) keeps its release where it began; the grab waits for it.
 void ShakeClickGuard::follow() {
-    if (!m_shaker.isShaking()) {
-        m_watch.stop();
-        release();
-        return;
-    }
     if (!m_grabbing && QGuiApplication::mouseButtons() == Qt::NoButton && m_window.isVisible())
         grab();
 }
 
 void ShakeClickGuard::grab() {
+    m_watch.stop();
     m_window.grabMouse();
     m_grabbing = true;
 }
@@ -70,9 +67,7 @@ void ShakeClickGuard::release() {
 }
 
 bool ShakeClickGuard::pressDuringShake(QPoint globalPos, Qt::MouseButton button) {
-    m_shaker.stop(); // the window is back at its place
-    m_watch.stop();
-    release();
+    m_shaker.stop(); // the window is back at its place, the grab released
     const QPoint local = globalPos - m_window.geometry().topLeft();
     const QRect close(m_closeButton.mapTo(&m_window, QPoint(0, 0)), m_closeButton.size());
     if (button == Qt::LeftButton && close.contains(local))

@@ -35,7 +35,7 @@ private:
     QWidget& m_window;
     WindowShaker& m_shaker;
     QWidget& m_closeButton;
-    QTimer m_watch; // follows the shake from its first jump to its end
+    QTimer m_watch; // waits during a shake for the buttons to be up, then grabs
     bool m_grabbing = false;
 };
 

@@ -18,10 +18,13 @@ WindowShaker::WindowShaker(QWidget& window, RandomSource& random, QObject* paren
 void WindowShaker::start(int milliseconds) {
     if (!m_window)
         return;
-    if (!isShaking())
+    const bool starting = !isShaking();
+    if (starting)
         m_home = m_window->pos();
     m_jumpsLeft = std::max(1, milliseconds / JumpInterval);
     m_timer.start();
+    if (starting)
+        Q_EMIT started();
     jump();
 }
 
@@ -31,6 +34,7 @@ void WindowShaker::stop() {
     m_timer.stop();
     if (m_window)
         m_window->move(m_home);
+    Q_EMIT stopped();
 }
 
 void WindowShaker::jump() {

@@ -26,6 +26,10 @@ public:
     void stop();
     bool isShaking() const { return m_timer.isActive(); }
 
+Q_SIGNALS:
+    void started();
+    void stopped(); // cut short or over, the window back at its place
+
 private:
     void jump();
 
