@@ -8,8 +8,11 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libsqlite3-dev
+    qt6-multimedia-dev libfluidsynth-dev fluidr3mono-gm-soundfont libkissfft-dev
+    qt6-l10n-tools
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox xdotool imagemagick x11-utils
+    pulseaudio pulseaudio-utils
     clang libclang-rt-14-dev
     appstream desktop-file-utils
     dpkg-dev file
