@@ -61,7 +61,7 @@ const Settings& PreferencesController::confirmedSettings() const {
 }
 
 bool PreferencesController::save(const std::function<void()>& afterWarning) {
-    if (m_fileUnreadable || m_store.save(confirmedSettings()))
+    if (m_store.save(confirmedSettings(), nullptr, !m_fileUnreadable))
         return true;
     showNotice(m_store.saveFailureText(), afterWarning);
     return false;
@@ -69,7 +69,7 @@ bool PreferencesController::save(const std::function<void()>& afterWarning) {
 
 bool PreferencesController::saveUnattended() {
     QString error;
-    if (m_fileUnreadable || m_store.save(confirmedSettings(), &error))
+    if (m_store.save(confirmedSettings(), &error, !m_fileUnreadable))
         return true;
     std::fprintf(stderr, "kelvaro: %s (%s)\n", qPrintable(m_store.saveFailureText()),
                  qPrintable(error));

@@ -35,6 +35,47 @@ struct Settings {
     std::array<bool, OptionCount> options{false, false, false, false, false, true, true};
     std::array<bool, StringCount> strings{true, true, true, true, true, true}; // string 1 first
 
+    // The choices the settings file has no line for. They live in a second
+    // file (kelvaro.conf), one group per preferences tab, so that the
+    // twenty-line file keeps its shape.
+    enum class Spellings { All, Common }; // common: no E#, B#, Fb, Cb, no doubles
+    enum class NoteNames { English, German, Solfege };
+    enum class Instrument { FollowSkin, Nylon, Steel, Electric };
+    struct Practice {
+        bool focusOnWeakSpots = false;
+        bool showAnswer = true; // the right answer during the pause after a miss
+        bool showNames = true;  // the name label of the staff
+        Spellings spellings = Spellings::All;
+        friend bool operator==(const Practice&, const Practice&) = default;
+    };
+    struct Display {
+        bool fretNumbers = false;
+        NoteNames noteNames = NoteNames::English;
+        friend bool operator==(const Display&, const Display&) = default;
+    };
+    struct Sound {
+        static constexpr int MaxVolume = 100;
+        bool enabled = true;
+        int volume = 80;
+        Instrument instrument = Instrument::FollowSkin;
+        bool playOnClick = true;    // a position clicked outside a drill
+        bool playQuestion = false;  // each question's note
+        bool playCorrection = true; // the right note after a wrong answer
+        friend bool operator==(const Sound&, const Sound&) = default;
+    };
+    struct Microphone {
+        static constexpr int MaxThreshold = 100;
+        bool answerByPlaying = false;
+        std::string device; // empty: the system's default input
+        int channel = 0;
+        int threshold = 50;
+        friend bool operator==(const Microphone&, const Microphone&) = default;
+    };
+    Practice practice;
+    Display display;
+    Sound sound;
+    Microphone microphone;
+
     bool option(Option o) const { return options[static_cast<std::size_t>(o)]; }
     void setOption(Option o, bool on) { options[static_cast<std::size_t>(o)] = on; }
     bool stringEnabled(int stringNo) const {

@@ -116,9 +116,19 @@ void DrillInfoDialog::centreOnMainWindow() {
          outer.top() + outer.height() / 2 - OuterHeight / 2);
 }
 
-// The dialog has no keyboard handling of its own: Escape does not close it.
+// The dialog offers one answer, OK, so every key that ends a dialog gives
+// it; the rest do nothing (the dialog has no buttons to move between).
 void DrillInfoDialog::keyPressEvent(QKeyEvent* event) {
     event->accept();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        accept();
+        break;
+    default:
+        break;
+    }
 }
 
 bool DrillInfoDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #include "PreferencesDialog.h"
 
+#include "ChoicesPane.h"
 #include "DrillTexts.h"
 #include "PreferencesPage.h"
 #include "RangePreset.h"
@@ -64,6 +65,8 @@ void PreferencesDialog::setSettings(const Settings& settings) {
         m_page->optionBox(static_cast<Settings::Option>(i))->setChecked(shown.options[at(i)]);
     for (int i = 0; i < Settings::StringCount; ++i)
         m_page->stringBox(i + 1)->setChecked(shown.strings[at(i)]);
+    for (ChoicesPane* pane : m_page->choicesPanes())
+        pane->showChoices(shown);
     stabilize();
 }
 
@@ -78,6 +81,8 @@ Settings PreferencesDialog::settings() const {
         edited.options[at(i)] = m_page->optionBox(static_cast<Settings::Option>(i))->isChecked();
     for (int i = 0; i < Settings::StringCount; ++i)
         edited.strings[at(i)] = m_page->stringBox(i + 1)->isChecked();
+    for (const ChoicesPane* pane : m_page->choicesPanes())
+        pane->readChoices(edited);
     SettingsRestore::makeConsistent(edited);
     return edited;
 }
@@ -105,6 +110,8 @@ void PreferencesDialog::connectControls() {
                 [this] { edit(); });
     for (int stringNo = 1; stringNo <= Settings::StringCount; ++stringNo)
         connect(m_page->stringBox(stringNo), &QCheckBox::toggled, this, [this] { edit(); });
+    for (ChoicesPane* pane : m_page->choicesPanes())
+        connect(pane, &ChoicesPane::edited, this, [this] { edit(); });
     connect(m_page->okButton(), &QPushButton::clicked, this, &PreferencesDialog::accept);
     connect(m_page->cancelButton(), &QPushButton::clicked, this, &PreferencesDialog::reject);
 }

@@ -1,7 +1,10 @@
 #include "PreferencesPage.h"
 
+#include "DisplayPane.h"
 #include "DrillTexts.h"
+#include "PracticePane.h"
 #include "RangePreset.h"
+#include "SoundPane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,17 +74,48 @@ template <typename Text> QStringList entries(int count, Text text) {
 
 } // namespace
 
-PreferencesPage::PreferencesPage(QWidget* parent) : TabFrame(QStringLiteral("Options"), parent) {
+namespace {
+// The options are placed in the frame's own coordinates; the other tabs lay
+// out their controls inside this area.
+constexpr QRect OptionsArea(0, 0, 354, 442);
+constexpr QRect ChoicesArea(19, 34, 322, 400);
+} // namespace
+
+PreferencesPage::PreferencesPage(QWidget* parent) : TabFrame(parent) {
     setObjectName(QStringLiteral("optionsPage"));
+    m_optionsPane = new QWidget(this);
+    m_optionsPane->setObjectName(QStringLiteral("optionsPane"));
+    m_optionsPane->setGeometry(OptionsArea);
     createDrillOptions();
     createFretRange();
     createStrings();
     createMiscSettings();
+    addTab(QStringLiteral("Options"), m_optionsPane);
+    createChoicesPanes();
     createButtons();
 }
 
+void PreferencesPage::createChoicesPanes() {
+    m_practice = new PracticePane(this);
+    m_display = new DisplayPane(this);
+    m_sound = new SoundPane(this);
+    const std::pair<QString, ChoicesPane*> tabs[] = {
+        {QStringLiteral("Practice"), m_practice},
+        {QStringLiteral("Display"), m_display},
+        {QStringLiteral("Sound"), m_sound},
+    };
+    for (const auto& [text, pane] : tabs) {
+        pane->setGeometry(ChoicesArea);
+        addTab(text, pane);
+    }
+}
+
+std::vector<ChoicesPane*> PreferencesPage::choicesPanes() const {
+    return {m_practice, m_display, m_sound};
+}
+
 void PreferencesPage::createDrillOptions() {
-    auto* box = groupBox(this, "drillOptionsGroup", "Drill options", {19, 31, 321, 187});
+    auto* box = groupBox(m_optionsPane, "drillOptionsGroup", "Drill options", {19, 31, 321, 187});
     label(box, "drillModeLabel", "Drill mode", 16, 34);
     m_drillModeList = list(box, "drillModeList", {70, 30, 145, 21},
                            entries(DrillModeCount, &DrillTexts::modeName));
@@ -98,7 +132,7 @@ void PreferencesPage::createDrillOptions() {
 }
 
 void PreferencesPage::createFretRange() {
-    auto* box = groupBox(this, "fretRangeGroup", "Fretboard range", {19, 232, 158, 110});
+    auto* box = groupBox(m_optionsPane, "fretRangeGroup", "Fretboard range", {19, 232, 158, 110});
     label(box, "rangeLabel", "Set fretboard limits", 9, 20);
     m_rangeList = list(box, "rangeList", {7, 39, 137, 21}, entries(RangePreset::Count, [](int i) {
                            return QString::fromLatin1(RangeNames[static_cast<std::size_t>(i)]);
@@ -112,7 +146,7 @@ void PreferencesPage::createFretRange() {
 // Two columns of string boxes, filled column by column, starting 40 pixels
 // below the top of the group.
 void PreferencesPage::createStrings() {
-    auto* box = groupBox(this, "stringsGroup", "Strings available", {181, 232, 160, 110});
+    auto* box = groupBox(m_optionsPane, "stringsGroup", "Strings available", {181, 232, 160, 110});
     label(box, "forceStringsLabel", "Force selected strings", 5, 22);
     constexpr std::array<const char*, Settings::StringCount> names = {
         "1st (High E)", "2nd (B)", "3rd (G)", "4th (D)", "5th (A)", "6th (Low E)"};
@@ -128,7 +162,7 @@ void PreferencesPage::createStrings() {
 }
 
 void PreferencesPage::createMiscSettings() {
-    auto* box = groupBox(this, "miscGroup", "Misc settings", {19, 352, 321, 89});
+    auto* box = groupBox(m_optionsPane, "miscGroup", "Misc settings", {19, 352, 321, 89});
     auto* forceString = checkBox(box, "forceStringBox", "Force string", 8, 19);
     forceString->setToolTip(QStringLiteral(
         "Answer must be on particular string shown next  to the note in staff view"));

@@ -4,6 +4,7 @@
 #include "TabFrame.h"
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -13,9 +14,16 @@ class QSpinBox;
 
 namespace kelvaro {
 
-// The "Options" page of the preferences dialog: every control at its place,
-// with its words. It holds no choices of its own and reacts to nothing; the
-// dialog fills the controls, reads them back and watches them.
+class ChoicesPane;
+class DisplayPane;
+class PracticePane;
+class SoundPane;
+
+// The pages of the preferences dialog: "Options" with every control at its
+// place and with its words, then a tab for each group of the second
+// settings file, and Ok and Cancel below them all. It holds no choices of
+// its own and reacts to nothing; the dialog fills the controls, reads them
+// back and watches them.
 class PreferencesPage : public TabFrame {
     Q_OBJECT
 public:
@@ -36,6 +44,12 @@ public:
     QLabel* okNote() const { return m_okNote; }
     QPushButton* okButton() const { return m_okButton; }
     QPushButton* cancelButton() const { return m_cancelButton; }
+    QWidget* optionsPane() const { return m_optionsPane; }
+    PracticePane* practicePane() const { return m_practice; }
+    DisplayPane* displayPane() const { return m_display; }
+    SoundPane* soundPane() const { return m_sound; }
+    // The tabs after "Options", in order.
+    std::vector<ChoicesPane*> choicesPanes() const;
 
 private:
     void createDrillOptions();
@@ -43,8 +57,13 @@ private:
     void createStrings();
     void createMiscSettings();
     void createButtons();
+    void createChoicesPanes();
     void setOptionBox(Settings::Option option, QCheckBox* box);
 
+    QWidget* m_optionsPane = nullptr;
+    PracticePane* m_practice = nullptr;
+    DisplayPane* m_display = nullptr;
+    SoundPane* m_sound = nullptr;
     QComboBox* m_drillModeList = nullptr;
     QComboBox* m_drillTypeList = nullptr;
     QComboBox* m_rangeList = nullptr;

@@ -1,5 +1,6 @@
 #include "SettingsStore.h"
 
+#include "ChoicesFile.h"
 #include "RegularFile.h"
 #include "SettingsRestore.h"
 #include "SettingsText.h"
@@ -29,6 +30,10 @@ std::filesystem::path SettingsStore::nativeFilePath() const {
     return m_folder / FileName;
 }
 
+std::filesystem::path SettingsStore::nativeChoicesPath() const {
+    return m_folder / ChoicesFile::FileName;
+}
+
 QString SettingsStore::filePath() const {
     return QFile::decodeName(QByteArray::fromStdString(nativeFilePath().native()));
 }
@@ -36,24 +41,36 @@ QString SettingsStore::filePath() const {
 // Anything at the file's place that could not be read is kept apart from no
 // file at all: it may hold the user's choices, so the caller must not treat
 // it as a first run and write over it unasked.
+// The second file's choices are read whatever became of the first: they
+// do not depend on it.
 SettingsStore::Loaded SettingsStore::load() const {
+    Loaded loaded{Settings{}, ReadStatus::Read};
     const RegularFile::ReadResult file = RegularFile::read(nativeFilePath(), MaxFileSize);
     if (file.status == RegularFile::ReadStatus::Missing)
-        return {Settings{}, ReadStatus::Missing};
-    if (file.status != RegularFile::ReadStatus::Read)
-        return {Settings{}, ReadStatus::Unreadable};
-    return {SettingsRestore::apply(SettingsText::splitLines(file.bytes), Settings{},
-                                   SettingsRestore::SkinChoice::FromFile)
-                .settings,
-            ReadStatus::Read};
+        loaded.status = ReadStatus::Missing;
+    else if (file.status != RegularFile::ReadStatus::Read)
+        loaded.status = ReadStatus::Unreadable;
+    else
+        loaded.settings = SettingsRestore::apply(SettingsText::splitLines(file.bytes), Settings{},
+                                                 SettingsRestore::SkinChoice::FromFile)
+                              .settings;
+    ChoicesFile::read(nativeChoicesPath(), loaded.settings);
+    return loaded;
 }
 
-bool SettingsStore::save(const Settings& settings, QString* error) const {
-    const std::string bytes = SettingsText::format(settings);
-    const RegularFile::ReadResult now = RegularFile::read(nativeFilePath(), bytes.size() + 1);
-    if (now.status == RegularFile::ReadStatus::Read && now.bytes == bytes)
-        return true;
-    const RegularFile::WriteResult written = RegularFile::replace(nativeFilePath(), bytes);
+bool SettingsStore::save(const Settings& settings, QString* error, bool mainFile) const {
+    RegularFile::WriteResult written{true, {}};
+    if (mainFile) {
+        const std::string bytes = SettingsText::format(settings);
+        const RegularFile::ReadResult now = RegularFile::read(nativeFilePath(), bytes.size() + 1);
+        if (now.status != RegularFile::ReadStatus::Read || now.bytes != bytes)
+            written = RegularFile::replace(nativeFilePath(), bytes);
+    }
+    // Both files are tried, so one that cannot be written costs only its
+    // own choices.
+    const RegularFile::WriteResult choices = ChoicesFile::save(nativeChoicesPath(), settings);
+    if (!choices.ok && written.ok)
+        written = choices;
     if (!written.ok && error)
         *error = QString::fromStdString(written.error);
     return written.ok;

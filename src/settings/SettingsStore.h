@@ -26,7 +26,7 @@ public:
     };
     struct Loaded {
         Settings settings;
-        ReadStatus status;
+        ReadStatus status; // of the settings file; the second file only adds choices
     };
 
     // folder: the program's own settings folder, created here when missing;
@@ -36,15 +36,19 @@ public:
 
     const std::filesystem::path& folder() const { return m_folder; }
     std::filesystem::path nativeFilePath() const;
+    // The second file, with the choices the settings file has no line for.
+    std::filesystem::path nativeChoicesPath() const;
     // The file's path as text, for the user and for tests.
     QString filePath() const;
 
     Loaded load() const;
 
-    // Replaces the file as a whole or not at all: a crash or a full disk
+    // Replaces each file as a whole or not at all: a crash or a full disk
     // leaves the previous content. A file that already holds these choices
-    // in the program's form is left alone. On failure error says why.
-    bool save(const Settings& settings, QString* error = nullptr) const;
+    // in the program's form is left alone. With mainFile false only the
+    // second file is written (the settings file is being kept as it is).
+    // On failure error says why.
+    bool save(const Settings& settings, QString* error = nullptr, bool mainFile = true) const;
 
     // What the user is told when save() fails.
     QString saveFailureText() const;

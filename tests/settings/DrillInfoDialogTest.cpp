@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace kelvaro;
 
 namespace {
@@ -79,20 +81,38 @@ TEST_F(DrillInfoDialogTest, BriefingBeforeAndSummaryAfterADrill) {
     EXPECT_FALSE(dialog->message()->font().bold());
 }
 
-TEST_F(DrillInfoDialogTest, OnlyTheOkAreaAcceptsIt) {
+// The OK area, Return, Enter and Escape close it as OK; a click anywhere
+// else and any other key leave it open.
+TEST_F(DrillInfoDialogTest, TheOkAreaAndTheUsualKeysCloseIt) {
     QSignalSpy finished(dialog, &QDialog::finished);
     dialog->setSummary("correct answers: 3", "wrong answers: 5", "success rate: 38%");
-    open();
-    QTest::mouseClick(dialog->picture(), Qt::LeftButton, {}, {100, 100});
-    QTest::mouseClick(dialog->okArea(), Qt::LeftButton, {}, {-5, 24}); // just left of it
-    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
-        QTest::keyClick(dialog, key);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(finished.count(), 0);
-    QTest::mouseClick(dialog->okArea(), Qt::LeftButton, {}, {40, 24});
-    EXPECT_FALSE(dialog->isVisible());
-    ASSERT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished.at(0).at(0).toInt(), QDialog::Accepted);
+    const struct {
+        const char* name;
+        std::function<void(DrillInfoDialog*)> close;
+    } cases[] = {
+        {"OK area",
+         [](DrillInfoDialog* d) {
+             QTest::mouseClick(d->okArea(), Qt::LeftButton, {}, {40, 24});
+         }},
+        {"Return", [](DrillInfoDialog* d) { QTest::keyClick(d, Qt::Key_Return); }},
+        {"Enter", [](DrillInfoDialog* d) { QTest::keyClick(d, Qt::Key_Enter); }},
+        {"Escape", [](DrillInfoDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        finished.clear();
+        open();
+        QTest::mouseClick(dialog->picture(), Qt::LeftButton, {}, {100, 100});
+        QTest::mouseClick(dialog->okArea(), Qt::LeftButton, {}, {-5, 24}); // just left of it
+        QTest::keyClick(dialog, Qt::Key_Space);
+        QTest::keyClick(dialog, Qt::Key_A);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(finished.count(), 0);
+        c.close(dialog);
+        EXPECT_FALSE(dialog->isVisible());
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.at(0).at(0).toInt(), QDialog::Accepted);
+    }
 }
 
 } // namespace

@@ -1,14 +1,18 @@
 #include "PreferencesDialog.h"
+#include "DisplayPane.h"
 #include "DrillTexts.h"
+#include "PracticePane.h"
 #include "PreferencesPage.h"
 #include "RangePreset.h"
 #include "SettingsPrinting.h"
+#include "SoundPane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTest>
 
@@ -32,6 +36,9 @@ Settings customSettings() {
     s.highFret = 21;
     s.options = {true, true, true, true, true, false, false};
     s.strings = {true, true, false, false, true, true};
+    s.practice = {true, false, false, Settings::Spellings::Common};
+    s.display.fretNumbers = true;
+    s.sound = {true, 35, Settings::Instrument::Steel, false, true, false};
     return s;
 }
 
@@ -257,6 +264,53 @@ TEST_F(PreferencesDialogTest, OkKeepsTheEditsCancelAndCloseGoBack) {
             EXPECT_EQ(page().descriptionLabel()->text(), DrillTexts::description(3));
         }
     }
+}
+
+// The tabs of the second settings file edit their own choices, one report
+// per change, and Cancel takes them back like any other.
+TEST_F(PreferencesDialogTest, TheOtherTabsEditTheirChoices) {
+    const struct {
+        const char* name;
+        std::function<void(PreferencesPage&)> change;
+        std::function<void(Settings&)> expected;
+    } cases[] = {
+        {"focus on weak spots", [](PreferencesPage& p) { p.practicePane()->focusBox()->click(); },
+         [](Settings& s) { s.practice.focusOnWeakSpots = true; }},
+        {"show the answer", [](PreferencesPage& p) { p.practicePane()->showAnswerBox()->click(); },
+         [](Settings& s) { s.practice.showAnswer = false; }},
+        {"show names", [](PreferencesPage& p) { p.practicePane()->showNamesBox()->click(); },
+         [](Settings& s) { s.practice.showNames = false; }},
+        {"common spellings", [](PreferencesPage& p) { pick(p.practicePane()->spellingsList(), 1); },
+         [](Settings& s) { s.practice.spellings = Settings::Spellings::Common; }},
+        {"fret numbers", [](PreferencesPage& p) { p.displayPane()->fretNumbersBox()->click(); },
+         [](Settings& s) { s.display.fretNumbers = true; }},
+        {"sound off", [](PreferencesPage& p) { p.soundPane()->enabledBox()->click(); },
+         [](Settings& s) { s.sound.enabled = false; }},
+        {"volume", [](PreferencesPage& p) { p.soundPane()->volumeSlider()->setValue(20); },
+         [](Settings& s) { s.sound.volume = 20; }},
+        {"electric voice", [](PreferencesPage& p) { pick(p.soundPane()->instrumentList(), 3); },
+         [](Settings& s) { s.sound.instrument = Settings::Instrument::Electric; }},
+        {"play questions", [](PreferencesPage& p) { p.soundPane()->playQuestionBox()->click(); },
+         [](Settings& s) { s.sound.playQuestion = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog.setSettings(Settings{});
+        open();
+        edits.clear();
+        c.change(page());
+        Settings expected;
+        c.expected(expected);
+        ASSERT_EQ(edits.count(), 1);
+        EXPECT_EQ(lastEdit(), expected);
+        QTest::mouseClick(page().cancelButton(), Qt::LeftButton);
+        EXPECT_EQ(dialog.settings(), Settings{});
+    }
+    // With the sound off its other choices stay as they are but are locked.
+    dialog.setSettings(Settings{});
+    page().soundPane()->enabledBox()->click();
+    EXPECT_FALSE(page().soundPane()->volumeSlider()->isEnabled());
+    EXPECT_EQ(dialog.settings().sound.volume, Settings{}.sound.volume);
 }
 
 TEST_F(PreferencesDialogTest, EscapeAndEnterDoNotCloseIt) {

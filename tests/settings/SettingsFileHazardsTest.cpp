@@ -107,7 +107,7 @@ TEST(SettingsFileHazards, AFullDiskKeepsTheFileWholeAndTheSaveFails) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(bytesOf(store.filePath()), saved);
     EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{"settings.ini"});
+              (QStringList{"kelvaro.conf", "settings.ini"}));
     // The same choices again need no space: the file already holds them.
     EXPECT_TRUE(store.save(customSettings()));
     EXPECT_EQ(store.load().settings, customSettings());
@@ -198,7 +198,7 @@ TEST(SettingsFileHazards, ALinkToARegularFileHasItsTargetReplaced) {
     }
     EXPECT_EQ(fs::status(kept).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-              QStringList{"settings.ini"});
+              (QStringList{"kelvaro.conf", "settings.ini"}));
     EXPECT_EQ(QDir(QFile::decodeName(kept.parent_path().c_str()))
                   .entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{"kelvaro.ini"});

@@ -160,7 +160,7 @@ TEST_F(SettingsStoreTest, ADamagedFileIsReadMendedAndReplacedWhole) {
     ASSERT_TRUE(store.save(loaded.settings));
     EXPECT_EQ(folder.bytes(), crlfText(factoryLines()));
     // No temporary file is left beside it.
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"settings.ini"});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"kelvaro.conf", "settings.ini"}));
 }
 
 // Unreadable is not absent: a caller that took it for a first run would

@@ -1,0 +1,87 @@
+#include "SoundPane.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace kelvaro {
+
+SoundPane::SoundPane(QWidget* parent) : ChoicesPane(parent) {
+    setObjectName(QStringLiteral("soundPane"));
+    QGroupBox* voice = addGroup("voiceGroup", QStringLiteral("Guitar voice"));
+    m_enabled = addCheckBox(voice, "soundBox", QStringLiteral("Sound on"));
+    auto* volumeRow = new QWidget(voice);
+    auto* row = new QHBoxLayout(volumeRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* volumeLabel = new QLabel(QStringLiteral("Volume"), volumeRow);
+    m_volume = new QSlider(Qt::Horizontal, volumeRow);
+    m_volume->setObjectName(QStringLiteral("volumeSlider"));
+    m_volume->setRange(0, Settings::Sound::MaxVolume);
+    m_volume->setPageStep(10);
+    m_volume->setAccessibleName(QStringLiteral("Volume"));
+    volumeLabel->setBuddy(m_volume);
+    row->addWidget(volumeLabel);
+    row->addWidget(m_volume, 1);
+    voice->layout()->addWidget(volumeRow);
+    // Sliders report every step; the edit is the value where the user lets go
+    // or each key press.
+    connect(m_volume, &QSlider::valueChanged, this, &ChoicesPane::edited);
+    m_instrument =
+        addList(voice, "instrumentList", QStringLiteral("Instrument"),
+                {QStringLiteral("Follow the skin"), QStringLiteral("Nylon-string guitar"),
+                 QStringLiteral("Steel-string guitar"), QStringLiteral("Electric guitar")});
+
+    QGroupBox* when = addGroup("whenGroup", QStringLiteral("Play"));
+    m_playOnClick =
+        addCheckBox(when, "playOnClickBox",
+                    QStringLiteral("Play a position when it is clicked outside a drill"));
+    m_playQuestion =
+        addCheckBox(when, "playQuestionBox", QStringLiteral("Play each question's note"));
+    m_playCorrection = addCheckBox(when, "playCorrectionBox",
+                                   QStringLiteral("Play the right note after a wrong answer"));
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("soundStatus"));
+    m_status->setWordWrap(true);
+    m_status->hide();
+    layout()->addWidget(m_status);
+    layout()->addStretch();
+    connect(m_enabled, &QCheckBox::toggled, this, &SoundPane::enableControls);
+}
+
+void SoundPane::showChoices(const Settings& settings) {
+    m_enabled->setChecked(settings.sound.enabled);
+    m_volume->setValue(settings.sound.volume);
+    m_instrument->setCurrentIndex(static_cast<int>(settings.sound.instrument));
+    m_playOnClick->setChecked(settings.sound.playOnClick);
+    m_playQuestion->setChecked(settings.sound.playQuestion);
+    m_playCorrection->setChecked(settings.sound.playCorrection);
+    enableControls();
+}
+
+void SoundPane::readChoices(Settings& settings) const {
+    settings.sound.enabled = m_enabled->isChecked();
+    settings.sound.volume = m_volume->value();
+    settings.sound.instrument = static_cast<Settings::Instrument>(m_instrument->currentIndex());
+    settings.sound.playOnClick = m_playOnClick->isChecked();
+    settings.sound.playQuestion = m_playQuestion->isChecked();
+    settings.sound.playCorrection = m_playCorrection->isChecked();
+}
+
+void SoundPane::setStatus(const QString& text) {
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
+}
+
+// With the sound off the other choices are kept but cannot be changed.
+void SoundPane::enableControls() {
+    for (QWidget* control : std::initializer_list<QWidget*>{m_volume, m_instrument, m_playOnClick,
+                                                            m_playQuestion, m_playCorrection})
+        control->setEnabled(m_enabled->isChecked());
+}
+
+} // namespace kelvaro

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ChoicesPane.h"
+
+class QLabel;
+class QSlider;
+
+namespace kelvaro {
+
+// The "Sound" tab: whether and how the guitar voice plays, and when.
+class SoundPane : public ChoicesPane {
+    Q_OBJECT
+public:
+    explicit SoundPane(QWidget* parent = nullptr);
+
+    void showChoices(const Settings& settings) override;
+    void readChoices(Settings& settings) const override;
+    // One line about the sound output (no device, no soundfont); empty for
+    // none.
+    void setStatus(const QString& text);
+
+    QCheckBox* enabledBox() const { return m_enabled; }
+    QSlider* volumeSlider() const { return m_volume; }
+    QComboBox* instrumentList() const { return m_instrument; }
+    QCheckBox* playOnClickBox() const { return m_playOnClick; }
+    QCheckBox* playQuestionBox() const { return m_playQuestion; }
+    QCheckBox* playCorrectionBox() const { return m_playCorrection; }
+    QLabel* statusLabel() const { return m_status; }
+
+private:
+    void enableControls();
+
+    QCheckBox* m_enabled = nullptr;
+    QSlider* m_volume = nullptr;
+    QComboBox* m_instrument = nullptr;
+    QCheckBox* m_playOnClick = nullptr;
+    QCheckBox* m_playQuestion = nullptr;
+    QCheckBox* m_playCorrection = nullptr;
+    QLabel* m_status = nullptr;
+};
+
+} // namespace kelvaro
