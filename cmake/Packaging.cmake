@@ -13,6 +13,8 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/${KELVARO_DESKTOP_ID}.metainfo.xm
                ${KELVARO_METAINFO_FILE} @ONLY)
 
 install(TARGETS kelvaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program looks for its sound module in lib/kelvaro beside bin.
+install(TARGETS kelvaro_sound LIBRARY DESTINATION lib/kelvaro)
 install(FILES ${KELVARO_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KELVARO_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The art generator draws the icon theme's sizes at build time.
@@ -32,5 +34,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dpkg-shlibdeps works out the library packages
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# The soundfont is read at run time, so no library dependency names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fluidr3mono-gm-soundfont | fluid-soundfont-gm")
 include(CPack)

@@ -12,6 +12,7 @@
 #include "ProgressController.h"
 #include "PromptView.h"
 #include "SettingsRestore.h"
+#include "SoundController.h"
 #include "ShakeClickGuard.h"
 #include "Skin.h"
 #include "StaffView.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(SettingsStore store, RandomSource* random, QWidget* paren
     resize(DesignSize::Width + 2 * Border, DesignSize::Height + 2 * Border);
     setMinimumSize(size());
     createParts();
+    m_sound = new SoundController(this);
     m_drill = new DrillController(*this, m_spellingTable, m_random);
     m_preferences = new PreferencesController(*this, std::move(store));
     new ShakeClickGuard(*this, m_drill->shaker(), *m_titleBar->closeButton());
@@ -184,14 +186,22 @@ void MainWindow::connectChrome() {
     connect(m_circle, &NotesCircle::backgroundReleased, this, [this] { m_panelDragger.release(); });
 }
 
-// Outside a drill the note under the pointer shows on the staff.
+// Outside a drill the note under the pointer shows on the staff, and a
+// click on a position plays it. The first hover gets the sound ready, so
+// that the click is heard at once.
 void MainWindow::connectPreview() {
     connect(m_fretboard, &FretboardView::notePreviewed, this,
             [this](const QString& spelling, int stringNo, const QString& name) {
                 const bool forced = m_settings.option(Settings::ForceString);
                 m_staff->showNote(spelling.toStdString(), forced ? stringNo : 0);
                 m_staff->setNoteName(name);
+                if (m_settings.sound.playOnClick)
+                    m_sound->warmUp();
             });
+    connect(m_fretboard, &FretboardView::positionPressed, this, [this](Position position) {
+        if (!m_drill->engine().running() && m_settings.sound.playOnClick)
+            m_sound->play(position);
+    });
     connect(m_fretboard, &FretboardView::previewCleared, this, [this] {
         m_staff->setNoteName({});
         m_staff->showNote({});
@@ -217,6 +227,7 @@ void MainWindow::applySettings(const Settings& next) {
         m_staff->setWhite(next.option(Settings::WhiteStaff));
     if (all || next.drillType != old.drillType)
         arrange(drillLayoutOf(next.type()));
+    m_sound->apply(next);
     m_drill->engine().setSettings(next);
 }
 

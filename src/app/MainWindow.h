@@ -20,6 +20,7 @@ class ClientSurface;
 class DrillController;
 class HistoryRecorder;
 class ProgressController;
+class SoundController;
 class FretboardView;
 class NotesCircle;
 class PictureButton;
@@ -71,6 +72,7 @@ public:
     PreferencesController& preferences() { return *m_preferences; }
     HistoryRecorder& history() { return *m_history; }
     ProgressController& progress() { return *m_progress; }
+    SoundController& sound() { return *m_sound; }
     // A drill of the positions of a skill that are due for review.
     void startReview(Skill skill);
 
@@ -108,6 +110,7 @@ private:
     PreferencesController* m_preferences = nullptr;
     std::unique_ptr<HistoryRecorder> m_history;
     ProgressController* m_progress = nullptr;
+    SoundController* m_sound = nullptr;
 
     QElapsedTimer m_answerClock; // how long each question took
     bool m_maximised = false;

@@ -2,6 +2,9 @@
 
 #include "MainWindow.h"
 #include "PreferencesDialog.h"
+#include "PreferencesPage.h"
+#include "SoundController.h"
+#include "SoundPane.h"
 
 #include <QMessageBox>
 
@@ -19,6 +22,10 @@ PreferencesDialog& PreferencesController::dialog() {
         connect(m_dialog, &PreferencesDialog::settingsEdited, this,
                 [this](const Settings& edited) { m_window.applySettings(edited); });
         connect(m_dialog, &QDialog::finished, this, &PreferencesController::onDialogFinished);
+        SoundController& sound = m_window.sound();
+        connect(&sound, &SoundController::statusChanged, m_dialog,
+                [this](const QString& text) { m_dialog->page()->soundPane()->setStatus(text); });
+        m_dialog->page()->soundPane()->setStatus(sound.statusText());
     }
     return *m_dialog;
 }
@@ -39,6 +46,8 @@ void PreferencesController::tellIfUnreadable() {
 void PreferencesController::openDialog() {
     PreferencesDialog& shown = dialog();
     shown.setSettings(m_window.settings());
+    // The Sound tab says which voice and output play, or why none does.
+    m_window.sound().warmUp();
     shown.open();
 }
 

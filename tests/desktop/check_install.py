@@ -31,6 +31,9 @@ def check(root):
     program = os.path.join(usr, "bin", "kelvaro")
     if not os.access(program, os.X_OK):
         problems.append("bin/kelvaro is missing or not executable")
+    # The program finds its sound module at bin/../lib/kelvaro.
+    if not os.path.isfile(os.path.join(usr, "lib", "kelvaro", "kelvaro-sound.so")):
+        problems.append("lib/kelvaro/kelvaro-sound.so is missing")
 
     desktop_path = os.path.join(usr, "share", "applications", DESKTOP_ID + ".desktop")
     entry = configparser.ConfigParser(interpolation=None)

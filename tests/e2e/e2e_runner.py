@@ -11,8 +11,9 @@ from kelvaro_x11 import E2EError, Session
 HARD_TIMEOUT = 280  # seconds for one case, start-up and clean-up included
 
 
-def run(argv, cases):
-    """cases: {name: (settings lines or None, function taking the session)}."""
+def run(argv, cases, session_class=Session):
+    """cases: {name: (settings lines or None, function taking the session)};
+    session_class: a Session that starts more beside the program."""
     if len(argv) != 3 or argv[2] not in cases:
         print(f"usage: {argv[0]} PROGRAM {{{'|'.join(cases)}}}", file=sys.stderr)
         return 2
@@ -25,7 +26,7 @@ def run(argv, cases):
     signal.signal(signal.SIGALRM, give_up)
     signal.signal(signal.SIGTERM, give_up)
     signal.alarm(HARD_TIMEOUT)
-    with Session(program, settings=settings) as s:
+    with session_class(program, settings=settings) as s:
         try:
             case(s)
         except BaseException:

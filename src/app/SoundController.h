@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Position.h"
+#include "Settings.h"
+#include "SoundPlayer.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace kelvaro {
+
+// The guitar voice for the main window: it applies the sound choices,
+// plays notes, and makes the player (loading the sound module) only when
+// sound is first wanted, so a start-up without sound pays nothing for it.
+// The first hover over the fretboard or the start of a drill warms it up,
+// so that the first click is heard at once. Without the module or a device
+// sound is off with one line that says why; nothing waits or fails.
+class SoundController : public QObject {
+    Q_OBJECT
+public:
+    // Makes the player; null with why set when there is none.
+    using Loader = std::function<std::unique_ptr<SoundPlayer>(QString* why)>;
+
+    // loader: the program's own module unless a test gives another.
+    explicit SoundController(QObject* parent = nullptr, Loader loader = {});
+    ~SoundController() override;
+
+    // Another way to make the player, for tests; only before it is made.
+    void setLoader(Loader loader) { m_loader = std::move(loader); }
+
+    void apply(const Settings& settings);
+    // Makes the player now if sound is on.
+    void warmUp();
+    void play(int midiNote);
+    void play(Position position);
+    bool loaded() const { return m_player != nullptr; }
+    // What the Sound tab says about the output; empty until sound is used.
+    QString statusText() const { return m_status; }
+
+    // The instrument the choices ask for.
+    static Instrument instrumentFor(const Settings& settings);
+    // Loads the sound module beside the program (or in lib/kelvaro when
+    // installed).
+    static std::unique_ptr<SoundPlayer> loadModule(QString* why);
+
+Q_SIGNALS:
+    void statusChanged(const QString& text);
+
+private:
+    SoundPlayer* player();
+    void setStatus(const QString& text);
+
+    Loader m_loader;
+    std::unique_ptr<SoundPlayer> m_player;
+    bool m_tried = false; // the module is looked for once
+    Settings::Sound m_choices;
+    Instrument m_instrument = Instrument::Nylon;
+    QString m_status;
+};
+
+} // namespace kelvaro

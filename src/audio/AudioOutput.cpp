@@ -1,0 +1,135 @@
+#include "AudioOutput.h"
+
+#include "VoiceFactory.h"
+
+#include <QAudioSink>
+#include <QFileInfo>
+
+namespace kelvaro {
+
+AudioOutput::AudioOutput(DeviceSource devices, SoundfontLocator locator)
+    : m_devices(std::move(devices)), m_locator(std::move(locator)), m_timer(this) {
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(PeriodMs);
+    connect(&m_timer, &QTimer::timeout, this, &AudioOutput::fill);
+}
+
+AudioOutput::~AudioOutput() {
+    if (m_sink)
+        m_sink->stop();
+}
+
+void AudioOutput::open() {
+    m_device = m_devices ? m_devices() : QAudioDevice();
+    if (m_device.isNull()) {
+        fail(tr("Sound is off: there is no audio output device."));
+        return;
+    }
+    if (!chooseFormat()) {
+        fail(tr("Sound is off: %1 takes no 16-bit samples.").arg(m_device.description()));
+        return;
+    }
+    ChosenVoice chosen = VoiceFactory::create(m_format.sampleRate(), m_locator);
+    m_stream = std::make_unique<NoteStream>(std::move(chosen.voice));
+    m_stream->setInstrument(m_instrument);
+    m_stream->setVolume(m_volume);
+    const QString voice =
+        chosen.source.empty()
+            ? tr("synthesised guitar (no soundfont found)")
+            : tr("guitar samples from %1")
+                  .arg(QFileInfo(QString::fromStdString(chosen.source)).fileName());
+    Q_EMIT statusChanged(true, tr("Sound: %1 on %2").arg(voice, m_device.description()));
+}
+
+bool AudioOutput::chooseFormat() {
+    m_format.setSampleFormat(QAudioFormat::Int16);
+    m_format.setSampleRate(SampleRate);
+    m_format.setChannelCount(1);
+    if (m_device.isFormatSupported(m_format))
+        return true;
+    // Every channel gets the same mono voice, so any layout will do.
+    const QAudioFormat preferred = m_device.preferredFormat();
+    m_format.setSampleRate(preferred.sampleRate());
+    m_format.setChannelCount(preferred.channelCount());
+    return m_device.isFormatSupported(m_format);
+}
+
+void AudioOutput::fail(const QString& text) {
+    stopStream();
+    m_stream.reset();
+    Q_EMIT statusChanged(false, text);
+}
+
+void AudioOutput::play(int midiNote) {
+    if (!m_stream)
+        return;
+    m_stream->play(midiNote);
+    if (!m_stream->sounding())
+        return;
+    if (m_sink)
+        fill();
+    else
+        startStream();
+}
+
+void AudioOutput::setInstrument(Instrument instrument) {
+    m_instrument = instrument;
+    if (m_stream)
+        m_stream->setInstrument(instrument);
+}
+
+void AudioOutput::setVolume(int percent) {
+    m_volume = percent;
+    if (m_stream)
+        m_stream->setVolume(percent);
+}
+
+void AudioOutput::startStream() {
+    m_sink = std::make_unique<QAudioSink>(m_device, m_format);
+    m_sink->setBufferSize(m_format.bytesForDuration(BufferMs * 1000));
+    m_io = m_sink->start();
+    if (!m_io || m_sink->error() != QAudio::NoError) {
+        fail(tr("Sound is off: %1 could not be opened.").arg(m_device.description()));
+        return;
+    }
+    m_silentFrames = 0;
+    fill();
+    m_timer.start();
+}
+
+void AudioOutput::fill() {
+    if (!m_sink)
+        return;
+    if (m_sink->error() == QAudio::OpenError || m_sink->error() == QAudio::FatalError) {
+        fail(tr("Sound is off: %1 stopped working.").arg(m_device.description()));
+        return;
+    }
+    const int bytesPerFrame = m_format.bytesPerFrame();
+    const auto frames = static_cast<int>(m_sink->bytesFree() / bytesPerFrame);
+    if (frames <= 0)
+        return;
+    // After the tail, one buffer of silence pushes the last sound out of
+    // the sink before the stream closes.
+    if (m_stream->sounding()) {
+        m_silentFrames = 0;
+    } else if (m_silentFrames >= m_format.framesForDuration(BufferMs * 1000)) {
+        stopStream();
+        return;
+    } else {
+        m_silentFrames += frames;
+    }
+    m_frames.resize(static_cast<std::size_t>(frames) * m_format.channelCount());
+    m_stream->render(m_frames.data(), frames, m_format.channelCount());
+    m_io->write(reinterpret_cast<const char*>(m_frames.data()),
+                static_cast<qint64>(frames) * bytesPerFrame);
+}
+
+void AudioOutput::stopStream() {
+    m_timer.stop();
+    if (m_sink)
+        m_sink->stop();
+    m_sink.reset();
+    m_io = nullptr;
+}
+
+} // namespace kelvaro

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Instrument.h"
+#include "NoteStream.h"
+#include "SoundfontLocator.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAudioSink;
+class QIODevice;
+
+namespace kelvaro {
+
+// The sound output, living on the audio thread: it finds the device, builds
+// the voice and pushes rendered frames into a QAudioSink while a note rings.
+// The stream exists only while something sounds, so a quiet trainer has no
+// timer and no device stream at all.
+class AudioOutput : public QObject {
+    Q_OBJECT
+public:
+    using DeviceSource = std::function<QAudioDevice()>;
+
+    static constexpr int SampleRate = 48000;
+    // How often the sink is topped up, and how much it may hold ahead: a
+    // note played into a running stream waits at most one period plus the
+    // buffer, 25 ms, which stays below the 30 ms where a click and its note
+    // start to feel apart.
+    static constexpr int PeriodMs = 5;
+    static constexpr int BufferMs = 20;
+
+    AudioOutput(DeviceSource devices, SoundfontLocator locator);
+    ~AudioOutput() override;
+
+    // These run on the audio thread, posted there by the engine.
+    void open();
+    void play(int midiNote);
+    void setInstrument(Instrument instrument);
+    void setVolume(int percent);
+
+    bool streaming() const { return m_sink != nullptr; }
+
+Q_SIGNALS:
+    void statusChanged(bool available, const QString& text);
+
+private:
+    bool chooseFormat();
+    void startStream();
+    void fill();
+    void stopStream();
+    void fail(const QString& text);
+
+    DeviceSource m_devices;
+    SoundfontLocator m_locator;
+    QAudioDevice m_device;
+    QAudioFormat m_format;
+    std::unique_ptr<NoteStream> m_stream;
+    std::unique_ptr<QAudioSink> m_sink;
+    QIODevice* m_io = nullptr;
+    QTimer m_timer;
+    std::vector<std::int16_t> m_frames;
+    long m_silentFrames = 0;
+    Instrument m_instrument = Instrument::Nylon;
+    int m_volume = 100;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Instrument.h"
+
+namespace kelvaro {
+
+// A guitar voice that renders mono audio on demand. It runs on one thread
+// (the audio thread in the program, the caller's thread offline) and needs
+// no device, so tests and benchmarks hear exactly what the program plays.
+class NoteRenderer {
+public:
+    virtual ~NoteRenderer() = default;
+
+    virtual int sampleRate() const = 0;
+    virtual void setInstrument(Instrument instrument) = 0;
+    // Plucks the note; it rings, then fades out by itself.
+    virtual void noteOn(int midiNote) = 0;
+    // Overwrites out[0..frames) with samples in about [-1, 1].
+    virtual void render(float* out, int frames) = 0;
+    // False once the last note's tail has died away.
+    virtual bool sounding() const = 0;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "NoteRenderer.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace kelvaro {
+
+// The path from notes to output samples: a voice, the volume and the
+// conversion to the device's 16-bit frames. The audio thread drives it;
+// tests and benchmarks drive the same object without a device.
+class NoteStream {
+public:
+    explicit NoteStream(std::unique_ptr<NoteRenderer> voice);
+
+    int sampleRate() const { return m_voice->sampleRate(); }
+    void setInstrument(Instrument instrument) { m_voice->setInstrument(instrument); }
+    // 0 is silence and drops notes, so a muted trainer never wakes the device.
+    void setVolume(int percent);
+    int volume() const { return m_volume; }
+    void play(int midiNote);
+    bool sounding() const { return m_voice->sounding(); }
+
+    void render(float* out, int frames);
+    // Interleaved frames of `channels` equal channels.
+    void render(std::int16_t* out, int frames, int channels);
+
+private:
+    std::unique_ptr<NoteRenderer> m_voice;
+    int m_volume = 100;
+    float m_gain = 1.0f;
+    std::vector<float> m_mono;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "PluckTone.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace kelvaro {
+
+// One Karplus-Strong string: a delay line excited by a shaped noise burst,
+// a two-point average as the loss filter and an allpass for the fractional
+// part of the period, so the pitch is exact rather than rounded to a
+// whole sample.
+class PluckedString {
+public:
+    void pluck(double frequency, int sampleRate, const PluckTone& tone, std::uint32_t seed);
+    // Damps the string quickly, like a finger lifted off it.
+    void release();
+    void addTo(float* out, int frames);
+    bool active() const { return m_active; }
+    long age() const { return m_age; }
+
+private:
+    std::vector<float> m_line;
+    std::size_t m_pos = 0;
+    float m_loss = 0.0f;
+    float m_allpassCoefficient = 0.0f;
+    float m_allpassIn = 0.0f;
+    float m_allpassOut = 0.0f;
+    float m_previous = 0.0f;
+    float m_releaseLoss = 0.0f;
+    long m_age = 0;
+    bool m_active = false;
+};
+
+} // namespace kelvaro

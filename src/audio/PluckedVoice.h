@@ -1,0 +1,34 @@
+#pragma once
+
+#include "NoteRenderer.h"
+#include "PluckedString.h"
+
+#include <array>
+#include <cstdint>
+
+namespace kelvaro {
+
+// The voice synthesised in code, for machines without a soundfont: a few
+// plucked strings so that quick answers overlap instead of cutting off.
+class PluckedVoice final : public NoteRenderer {
+public:
+    explicit PluckedVoice(int sampleRate);
+
+    int sampleRate() const override { return m_sampleRate; }
+    void setInstrument(Instrument instrument) override;
+    void noteOn(int midiNote) override;
+    void render(float* out, int frames) override;
+    bool sounding() const override;
+
+    static PluckTone toneOf(Instrument instrument);
+
+private:
+    static constexpr int Polyphony = 6;
+
+    int m_sampleRate;
+    PluckTone m_tone;
+    std::array<PluckedString, Polyphony> m_strings;
+    std::uint32_t m_seed = 1;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,118 @@
+#include "SoundfontVoice.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <array>
+
+namespace kelvaro {
+
+namespace {
+
+constexpr std::array Instruments = {Instrument::Nylon, Instrument::Steel, Instrument::Electric};
+constexpr int Velocity = 100;
+// A plucked note is let go after this long; the font's own release then ends it.
+constexpr double HoldSeconds = 2.5;
+// The fonts are mastered for whole-orchestra mixes; one guitar note needs
+// this much more to sit near the synthesised voice's level.
+constexpr float MakeUpGain = 3.0f;
+constexpr int MaxChunk = 1024;
+
+int channelOf(Instrument instrument) {
+    return static_cast<int>(std::find(Instruments.begin(), Instruments.end(), instrument) -
+                            Instruments.begin());
+}
+
+} // namespace
+
+std::unique_ptr<SoundfontVoice> SoundfontVoice::load(const std::string& path, int sampleRate) {
+    fluid_settings_t* settings = new_fluid_settings();
+    if (!settings)
+        return nullptr;
+    fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+    fluid_settings_setnum(settings, "synth.gain", 1.0);
+    // Reverb and chorus would keep the stream awake long after the string
+    // stops and cost most of the render time.
+    fluid_settings_setint(settings, "synth.reverb.active", 0);
+    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    fluid_settings_setint(settings, "synth.polyphony", 32);
+    // Only the audio thread touches the synth, so its lock is dead weight.
+    fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+    // Loads the three guitars' samples instead of the whole font: a tenth of
+    // the load time and memory.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    if (!synth) {
+        delete_fluid_settings(settings);
+        return nullptr;
+    }
+    const int fontId = fluid_synth_sfload(synth, path.c_str(), 1);
+    bool ok = fontId != FLUID_FAILED;
+    for (Instrument instrument : Instruments) {
+        ok = ok && fluid_synth_program_select(synth, channelOf(instrument), fontId, 0,
+                                              gmProgram(instrument)) == FLUID_OK;
+    }
+    if (!ok) {
+        delete_fluid_synth(synth);
+        delete_fluid_settings(settings);
+        return nullptr;
+    }
+    return std::unique_ptr<SoundfontVoice>(new SoundfontVoice(settings, synth, path, sampleRate));
+}
+
+SoundfontVoice::SoundfontVoice(fluid_settings_t* settings, fluid_synth_t* synth, std::string path,
+                               int sampleRate)
+    : m_settings(settings), m_synth(synth), m_path(std::move(path)), m_sampleRate(sampleRate),
+      m_left(MaxChunk), m_right(MaxChunk) {}
+
+SoundfontVoice::~SoundfontVoice() {
+    delete_fluid_synth(m_synth);
+    delete_fluid_settings(m_settings);
+}
+
+void SoundfontVoice::setInstrument(Instrument instrument) {
+    m_channel = channelOf(instrument);
+}
+
+void SoundfontVoice::noteOn(int midiNote) {
+    // A pending release of the same key would cut the new pluck short.
+    std::erase_if(m_pending, [&](const PendingRelease& p) {
+        return p.note == midiNote && p.channel == m_channel;
+    });
+    if (fluid_synth_noteon(m_synth, m_channel, midiNote, Velocity) != FLUID_OK)
+        return;
+    m_pending.push_back({m_channel, midiNote, static_cast<long>(HoldSeconds * m_sampleRate)});
+}
+
+void SoundfontVoice::releaseDue() {
+    std::erase_if(m_pending, [&](const PendingRelease& p) {
+        if (p.framesLeft > 0)
+            return false;
+        fluid_synth_noteoff(m_synth, p.channel, p.note);
+        return true;
+    });
+}
+
+void SoundfontVoice::render(float* out, int frames) {
+    while (frames > 0) {
+        releaseDue();
+        long chunk = std::min(frames, MaxChunk);
+        for (const PendingRelease& p : m_pending)
+            chunk = std::min(chunk, p.framesLeft);
+        const int n = static_cast<int>(chunk);
+        fluid_synth_write_float(m_synth, n, m_left.data(), 0, 1, m_right.data(), 0, 1);
+        for (int i = 0; i < n; ++i)
+            out[i] = 0.5f * MakeUpGain * (m_left[i] + m_right[i]);
+        for (PendingRelease& p : m_pending)
+            p.framesLeft -= n;
+        out += n;
+        frames -= n;
+    }
+}
+
+bool SoundfontVoice::sounding() const {
+    return !m_pending.empty() || fluid_synth_get_active_voice_count(m_synth) > 0;
+}
+
+} // namespace kelvaro

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "NoteRenderer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+
+namespace kelvaro {
+
+// The sampled guitars of a General MIDI soundfont, played by FluidSynth.
+// Each instrument sits on a channel of its own so that all three are loaded
+// once and a change of instrument never loads samples on the audio thread.
+class SoundfontVoice final : public NoteRenderer {
+public:
+    // Null when the file is missing or FluidSynth cannot read it.
+    static std::unique_ptr<SoundfontVoice> load(const std::string& path, int sampleRate);
+    ~SoundfontVoice() override;
+
+    SoundfontVoice(const SoundfontVoice&) = delete;
+    SoundfontVoice& operator=(const SoundfontVoice&) = delete;
+
+    int sampleRate() const override { return m_sampleRate; }
+    void setInstrument(Instrument instrument) override;
+    void noteOn(int midiNote) override;
+    void render(float* out, int frames) override;
+    bool sounding() const override;
+
+    const std::string& path() const { return m_path; }
+
+private:
+    struct PendingRelease {
+        int channel;
+        int note;
+        long framesLeft;
+    };
+
+    SoundfontVoice(_fluid_hashtable_t* settings, _fluid_synth_t* synth, std::string path,
+                   int sampleRate);
+    void releaseDue();
+
+    _fluid_hashtable_t* m_settings;
+    _fluid_synth_t* m_synth;
+    std::string m_path;
+    int m_sampleRate;
+    int m_channel = 0;
+    std::vector<PendingRelease> m_pending;
+    std::vector<float> m_left;
+    std::vector<float> m_right;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Instrument.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace kelvaro {
+
+// The trainer's sound as the rest of the program sees it. The engine behind
+// it lives in a module of its own that is loaded when sound is first
+// needed: the synthesiser and the audio libraries it pulls in cost start-up
+// time and memory that a window without sound should not pay. Every call
+// returns at once; the status handler runs on the thread that made the
+// player whenever the sound becomes available or goes off.
+class SoundPlayer {
+public:
+    using StatusHandler = std::function<void(bool available, const QString& text)>;
+
+    virtual ~SoundPlayer() = default;
+    virtual void play(int midiNote) = 0;
+    virtual void setInstrument(Instrument instrument) = 0;
+    virtual void setVolume(int percent) = 0; // 0..100; 0 is silence
+    virtual void setEnabled(bool enabled) = 0;
+    virtual void setStatusHandler(StatusHandler handler) = 0;
+    virtual QString statusText() const = 0;
+};
+
+// The module's one entry point, looked up by this name.
+using CreateSoundPlayer = SoundPlayer* (*)();
+inline constexpr const char* CreateSoundPlayerSymbol = "kelvaroCreateSoundPlayer";
+
+} // namespace kelvaro

@@ -1,0 +1,128 @@
+// The stream between the voices and the device: the volume, the end of the
+// tail that lets the device stream close, and the choice of voice.
+#include "NoteStream.h"
+#include "PluckedVoice.h"
+#include "SoundfontLocator.h"
+#include "VoiceFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace kelvaro;
+
+namespace {
+
+constexpr int SampleRate = 48000;
+constexpr int Block = 240;
+constexpr int LowE = 40;
+constexpr int HighE = 64;
+
+struct VoiceCase {
+    const char* name;
+    std::function<std::unique_ptr<NoteRenderer>()> make;
+};
+
+const VoiceCase Voices[] = {
+    {"synthesised", [] { return std::make_unique<PluckedVoice>(SampleRate); }},
+    {"soundfont", [] { return VoiceFactory::create(SampleRate, SoundfontLocator()).voice; }},
+};
+
+int peakOf(NoteStream& stream, int frames) {
+    std::vector<std::int16_t> out(Block * 2);
+    int peak = 0;
+    for (int done = 0; done < frames; done += Block) {
+        stream.render(out.data(), Block, 2);
+        for (std::int16_t sample : out)
+            peak = std::max(peak, std::abs(int(sample)));
+    }
+    return peak;
+}
+
+} // namespace
+
+TEST(NoteStream, VolumeScalesTheNoteAndZeroIsSilence) {
+    for (const VoiceCase& v : Voices) {
+        SCOPED_TRACE(v.name);
+        NoteStream loud(v.make());
+        loud.play(LowE);
+        const int fullPeak = peakOf(loud, SampleRate / 2);
+        EXPECT_GT(fullPeak, 3000);
+
+        NoteStream half(v.make());
+        half.setVolume(50);
+        half.play(LowE);
+        const int halfPeak = peakOf(half, SampleRate / 2);
+        EXPECT_GT(halfPeak, 0);
+        EXPECT_LT(halfPeak, fullPeak / 2);
+
+        NoteStream muted(v.make());
+        muted.setVolume(0);
+        muted.play(LowE);
+        EXPECT_FALSE(muted.sounding()) << "a muted note must not keep the device awake";
+        EXPECT_EQ(peakOf(muted, SampleRate / 2), 0);
+
+        // Muting while a note rings silences it from the next block on.
+        NoteStream ringing(v.make());
+        ringing.play(HighE);
+        ASSERT_GT(peakOf(ringing, Block), 0);
+        ringing.setVolume(0);
+        EXPECT_EQ(peakOf(ringing, SampleRate / 4), 0);
+    }
+}
+
+TEST(NoteStream, TailEndsSoTheStreamCanClose) {
+    for (const VoiceCase& v : Voices) {
+        SCOPED_TRACE(v.name);
+        NoteStream stream(v.make());
+        stream.play(LowE);
+        stream.play(HighE);
+        int blocks = 0;
+        while (stream.sounding() && blocks < 8 * SampleRate / Block) {
+            peakOf(stream, Block);
+            ++blocks;
+        }
+        const double seconds = double(blocks) * Block / SampleRate;
+        EXPECT_GT(seconds, 1.0) << "the note must ring, not click";
+        EXPECT_LT(seconds, 5.0) << "the tail must end";
+        EXPECT_EQ(peakOf(stream, SampleRate / 10), 0);
+    }
+}
+
+TEST(VoiceFactory, FallsBackToSynthesisedStringsWithoutAUsableSoundfont) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string broken = dir.filePath("broken.sf2").toStdString();
+    std::ofstream(broken) << "RIFF but not a soundfont";
+    std::vector<std::string> brokenThenReal = SoundfontLocator().candidates();
+    brokenThenReal.insert(brokenThenReal.begin(), broken);
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> candidates;
+        bool expectSoundfont;
+    };
+    const Case cases[] = {
+        {"nothing installed", {dir.filePath("missing.sf3").toStdString()}, false},
+        {"only a damaged file", {broken}, false},
+        {"damaged file first, real font next", brokenThenReal, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChosenVoice chosen = VoiceFactory::create(SampleRate, SoundfontLocator(c.candidates));
+        ASSERT_TRUE(chosen.voice);
+        EXPECT_EQ(!chosen.source.empty(), c.expectSoundfont);
+        EXPECT_EQ(dynamic_cast<PluckedVoice*>(chosen.voice.get()) != nullptr, !c.expectSoundfont);
+        chosen.voice->noteOn(HighE);
+        std::vector<float> out(SampleRate / 10);
+        chosen.voice->render(out.data(), static_cast<int>(out.size()));
+        EXPECT_GT(*std::max_element(out.begin(), out.end()), 0.01f);
+    }
+}

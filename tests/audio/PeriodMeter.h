@@ -1,0 +1,82 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+// Measures the fundamental of a rendered note: a difference function finds
+// the period roughly (the first deep dip, so a strong second harmonic does
+// not pass for the note), then the normalised correlation at a lag of
+// several periods pins it to a fraction of a sample. Normalising makes the
+// string's decay between the two windows irrelevant.
+class PeriodMeter {
+public:
+    PeriodMeter(const std::vector<float>& signal, int sampleRate)
+        : m_x(signal), m_sampleRate(sampleRate) {}
+
+    double frequency(std::size_t start) const {
+        const int coarse = coarsePeriod(start);
+        if (coarse <= 0)
+            return 0.0;
+        const int periods = std::max(1, RefineLag / coarse);
+        int best = periods * coarse;
+        for (int lag = periods * (coarse - 1); lag <= periods * (coarse + 1); ++lag) {
+            if (correlation(start, lag) > correlation(start, best))
+                best = lag;
+        }
+        const double left = correlation(start, best - 1);
+        const double mid = correlation(start, best);
+        const double right = correlation(start, best + 1);
+        const double bend = left - 2.0 * mid + right;
+        const double offset = bend < 0.0 ? 0.5 * (left - right) / bend : 0.0;
+        return m_sampleRate * periods / (best + offset);
+    }
+
+private:
+    static constexpr int CoarseWindow = 2048;
+    static constexpr int FineWindow = 4096;
+    static constexpr int RefineLag = 2400;
+    static constexpr double DipThreshold = 0.15;
+
+    int coarsePeriod(std::size_t start) const {
+        const int minLag = m_sampleRate / 1500;
+        const int maxLag = m_sampleRate / 50;
+        std::vector<double> normalised(static_cast<std::size_t>(maxLag) + 1, 1.0);
+        double running = 0.0;
+        for (int lag = 1; lag <= maxLag; ++lag) {
+            double d = 0.0;
+            for (int j = 0; j < CoarseWindow; ++j) {
+                const double diff = at(start + j) - at(start + j + lag);
+                d += diff * diff;
+            }
+            running += d;
+            normalised[lag] = running > 0.0 ? d * lag / running : 1.0;
+        }
+        for (int lag = minLag; lag < maxLag; ++lag) {
+            if (normalised[lag] < DipThreshold) {
+                while (lag + 1 < maxLag && normalised[lag + 1] < normalised[lag])
+                    ++lag;
+                return lag;
+            }
+        }
+        return 0;
+    }
+
+    double correlation(std::size_t start, int lag) const {
+        double xy = 0.0, xx = 0.0, yy = 0.0;
+        for (int j = 0; j < FineWindow; ++j) {
+            const double a = at(start + j);
+            const double b = at(start + j + lag);
+            xy += a * b;
+            xx += a * a;
+            yy += b * b;
+        }
+        return xx > 0.0 && yy > 0.0 ? xy / std::sqrt(xx * yy) : 0.0;
+    }
+
+    double at(std::size_t i) const { return i < m_x.size() ? m_x[i] : 0.0; }
+
+    const std::vector<float>& m_x;
+    int m_sampleRate;
+};
