@@ -23,6 +23,8 @@ void TabFrame::addTab(const QString& text, QWidget* page) {
     m_pages.push_back(page);
     m_tabBar->addTab(text);
     m_tabBar->resize(m_tabBar->sizeHint().width(), HeaderHeight);
+    // A page placed in the frame's own coordinates covers the header.
+    m_tabBar->raise();
     showPage(m_tabBar->currentIndex());
 }
 

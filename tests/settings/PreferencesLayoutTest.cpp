@@ -20,6 +20,10 @@ TEST(PreferencesLayout, CheckBoxesFitTheirGroupsWithoutOverlap) {
     dialog.show();
     for (int tab = 0; tab < page->tabBar()->count(); ++tab) {
         SCOPED_TRACE(page->tabBar()->tabText(tab).toStdString());
+        // Nothing lies over the tab: a click there reaches the tab bar.
+        const QPoint tabCentre =
+            page->tabBar()->mapTo(page, page->tabBar()->tabRect(tab).center());
+        EXPECT_EQ(page->childAt(tabCentre), page->tabBar());
         page->tabBar()->setCurrentIndex(tab); // a page is laid out when it shows
         ASSERT_TRUE(page->page(tab)->isVisible());
         const auto boxes = page->page(tab)->findChildren<QCheckBox*>();
