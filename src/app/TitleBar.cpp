@@ -3,9 +3,9 @@
 #include "ArtLoader.h"
 #include "DesignSize.h"
 #include "PictureButton.h"
+#include "PredrawnLabel.h"
 #include "ProgramInfo.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -42,15 +42,13 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     m_logo->move(5, 5);
     m_logo->installEventFilter(this);
 
-    m_link = new QLabel(QString::fromLatin1(ProgramInfo::WebCaption), this);
+    m_link = new PredrawnLabel(QStringLiteral("link"), QString::fromLatin1(ProgramInfo::WebCaption),
+                               this);
     m_link->setObjectName(QStringLiteral("webLink"));
     m_link->setCursor(Qt::PointingHandCursor);
     QPalette pal = m_link->palette();
     pal.setColor(QPalette::WindowText, QColor(96, 96, 96));
     m_link->setPalette(pal);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    m_link->setFont(font);
     m_link->move(225, 15);
     m_link->adjustSize();
     m_link->installEventFilter(this);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "PictureButton.h"
+#include "PredrawnLabel.h"
 
 #include <QWidget>
-
-class QLabel;
 
 namespace kelvaro {
 
@@ -25,7 +24,7 @@ public:
     PictureButton* maximiseButton() const { return m_maximise; }
     PictureButton* closeButton() const { return m_close; }
     QWidget* logo() const { return m_logo; }
-    QLabel* link() const { return m_link; }
+    PredrawnLabel* link() const { return m_link; }
 
 Q_SIGNALS:
     void movePressed(QPoint globalPos); // a left press that may start a move
@@ -42,7 +41,7 @@ protected:
 
 private:
     PictureButton* m_logo = nullptr;
-    QLabel* m_link = nullptr;
+    PredrawnLabel* m_link = nullptr;
     PictureButton* m_progress = nullptr;
     PictureButton* m_preferences = nullptr;
     PictureButton* m_skin = nullptr;

@@ -1,8 +1,8 @@
 #include "StatisticsPanel.h"
 
+#include "PredrawnLabel.h"
 #include "VerdictBanner.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 
 namespace kelvaro {
@@ -31,15 +31,13 @@ StatisticsPanel::StatisticsPanel(QWidget* parent) : QWidget(parent) {
     pal.setColor(QPalette::WindowText, QColor(170, 170, 170));
     setPalette(pal);
 
-    // Small enough for the longest line, "remaining questions: 100", to fit
-    // the panel's width.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(10);
+    // The style's font is small enough for the longest line, "remaining
+    // questions: 100", to fit the panel's width.
     for (const LineSpec& entry : Lines) {
         const int row = static_cast<int>(entry.line);
-        auto* label = new QLabel(QString::fromLatin1(entry.caption), this);
+        auto* label = new PredrawnLabel(QStringLiteral("statistics"),
+                                        QString::fromLatin1(entry.caption), this);
         label->setObjectName(QString::fromLatin1(entry.objectName));
-        label->setFont(font);
         label->setGeometry(8, 8 + 16 * row, 117, 14);
         m_lines[static_cast<size_t>(row)] = label;
     }
@@ -54,18 +52,18 @@ StatisticsPanel::StatisticsPanel(QWidget* parent) : QWidget(parent) {
     m_handle->installEventFilter(this);
 }
 
-QLabel* StatisticsPanel::label(StatisticsLine line) const {
+PredrawnLabel* StatisticsPanel::label(StatisticsLine line) const {
     const auto row = static_cast<size_t>(line);
     return row < m_lines.size() ? m_lines[row] : nullptr;
 }
 
 void StatisticsPanel::setLine(StatisticsLine line, const QString& text) {
-    if (QLabel* shown = label(line))
+    if (PredrawnLabel* shown = label(line))
         shown->setText(text);
 }
 
 QString StatisticsPanel::lineText(StatisticsLine line) const {
-    const QLabel* shown = label(line);
+    const PredrawnLabel* shown = label(line);
     return shown ? shown->text() : QString();
 }
 

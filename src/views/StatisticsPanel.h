@@ -6,10 +6,9 @@
 
 #include <array>
 
-class QLabel;
-
 namespace kelvaro {
 
+class PredrawnLabel;
 class VerdictBanner;
 
 // The statistics panel: five lines of counts, the verdict banner and a
@@ -21,6 +20,8 @@ public:
 
     void setLine(StatisticsLine line, const QString& text);
     QString lineText(StatisticsLine line) const;
+    // The label showing a line; null for no line.
+    PredrawnLabel* label(StatisticsLine line) const;
     VerdictBanner* banner() const { return m_banner; }
     QWidget* dragHandle() const { return m_handle; }
 
@@ -33,9 +34,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* label(StatisticsLine line) const;
-
-    std::array<QLabel*, 5> m_lines{};
+    std::array<PredrawnLabel*, 5> m_lines{};
     VerdictBanner* m_banner = nullptr;
     QWidget* m_handle = nullptr;
 };

@@ -4,6 +4,8 @@
 
 namespace kelvaro {
 
+class PredrawnText;
+
 // The verdict under the statistics: "Correct!" or "Try Again." in the
 // verdict's colour, drawn into the banner's bitmap; black when cleared.
 class VerdictBanner : public BitmapView {
@@ -20,6 +22,7 @@ public:
     QString text() const { return m_text; }
 
 private:
+    const PredrawnText* m_style = nullptr;
     QString m_text;
 };
 

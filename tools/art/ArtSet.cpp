@@ -3,11 +3,15 @@
 namespace kelvaro::art {
 
 void ArtSet::add(const QString& name, const QImage& image, int quality) {
-    m_items.push_back({name, image, quality, {}});
+    m_items.push_back({name, image, quality, {}, {}});
+}
+
+void ArtSet::addData(const QString& name, const QByteArray& data) {
+    m_items.push_back({name, {}, -1, {}, data});
 }
 
 void ArtSet::addScalable(const QString& name, const std::function<QImage(qreal scale)>& draw) {
-    m_items.push_back({name, draw(1), -1, draw(2)});
+    m_items.push_back({name, draw(1), -1, draw(2), {}});
 }
 
 QString skinArtName(const Skin& skin, const char* prefix, const char* suffix) {
@@ -23,6 +27,7 @@ void addAllArt(ArtSet& set) {
     addCircleArt(set);
     addDialogArt(set);
     addIconArt(set);
+    addTextArt(set);
 }
 
 } // namespace kelvaro::art

@@ -2,6 +2,7 @@
 
 #include "Skin.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -17,6 +18,7 @@ struct ArtItem {
     QImage image;
     int quality = -1; // for lossy formats, chosen by the name's suffix
     QImage detail;    // the same picture at 2x, written as "name@2x.png"; may be null
+    QByteArray data;  // a file that is no picture, written as it is, when image is null
 };
 
 class ArtSet {
@@ -25,6 +27,7 @@ public:
     // A picture for the program's widgets: drawn at scale 1 and again at
     // scale 2 for screens with two device pixels per logical pixel.
     void addScalable(const QString& name, const std::function<QImage(qreal scale)>& draw);
+    void addData(const QString& name, const QByteArray& data);
     const std::vector<ArtItem>& items() const { return m_items; }
 
 private:
@@ -42,6 +45,7 @@ void addFretboardArt(ArtSet& set); // fretboards, marker, skin button guitars
 void addCircleArt(ArtSet& set);    // notes circle background and faces
 void addDialogArt(ArtSet& set);    // drill info picture, icons
 void addIconArt(ArtSet& set);      // the application icon in the icon theme's sizes
+void addTextArt(ArtSet& set);      // the pre-drawn texts and their index
 
 void addAllArt(ArtSet& set);
 

@@ -1,12 +1,17 @@
 // The window chrome: logo, start and stop faces, title-bar glyphs, the
-// preferences button and the resize grip.
+// preferences button, the resize grip and the chrome's pre-drawn texts.
 #include "ArtSet.h"
 #include "ArtStyle.h"
+#include "PredrawnTexts.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace kelvaro::art {
 namespace {
@@ -176,7 +181,120 @@ QImage blendedSquare() {
     return image;
 }
 
+// Texts are drawn white on black: a pixel's grey is how much of it the
+// letters cover, so the program can colour them for any black ground.
+// Every picture of a style has the same height and baseline; a text's pen
+// starts TextPad pixels from the picture's left edge, which leaves room for
+// letters that reach out of their advance.
+constexpr int TextPad = 2;
+// Glyphs are drawn at this many pen positions between two device pixels,
+// so a glyph placed after a text keeps the text's fractional pen position.
+constexpr int GlyphPhases = 4;
+
+struct TextBox {
+    QFont font;
+    QFontMetricsF metrics;
+    int baseline; // from the picture's top
+    int height;
+};
+
+TextBox textBox(const TextStyle& style) {
+    QFont font(QString::fromLatin1(style.family));
+    font.setPixelSize(style.pixelSize);
+    const QFontMetricsF metrics(font);
+    const int baseline = TextPad + qCeil(metrics.ascent());
+    return {font, metrics, baseline, baseline + qCeil(metrics.descent()) + TextPad};
+}
+
+QImage phrasePicture(const TextBox& box, const QString& text, qreal scale) {
+    const int width = 2 * TextPad + qCeil(box.metrics.horizontalAdvance(text));
+    QImage image = blankImage(width, box.height, Qt::black, scale);
+    QPainter p(&image);
+    p.setFont(box.font);
+    p.setPen(Qt::white);
+    p.drawText(QPointF(TextPad, box.baseline), text);
+    return image;
+}
+
+// One column per glyph, one row per pen phase.
+QImage glyphStrip(const TextBox& box, const QString& glyphs, int cell, qreal scale) {
+    QImage image =
+        blankImage(cell * int(glyphs.size()), box.height * GlyphPhases, Qt::black, scale);
+    QPainter p(&image);
+    p.setFont(box.font);
+    p.setPen(Qt::white);
+    for (int i = 0; i < glyphs.size(); ++i)
+        for (int phase = 0; phase < GlyphPhases; ++phase)
+            p.drawText(QPointF(i * cell + TextPad + phase / (GlyphPhases * scale),
+                               phase * box.height + box.baseline),
+                       QString(glyphs.at(i)));
+    return image;
+}
+
+QString number(qreal value) {
+    return QString::number(value, 'f', 6);
+}
+
 } // namespace
+
+// The index the program reads, a line per fact, fields apart by tabs and
+// the text last:
+//   style   NAME FAMILY PIXEL-SIZE ASCENT DESCENT BASELINE HEIGHT PAD
+//   glyphs  NAME PICTURE CELL-WIDTH PHASES ADVANCE,ADVANCE,... GLYPHS
+//   phrase  NAME PICTURE ADVANCE TEXT
+void addTextArt(ArtSet& set) {
+    QString index;
+    const QChar tab(u'\t');
+    for (const TextStyle& style : TextStyles) {
+        const QString name = QString::fromLatin1(style.name);
+        const TextBox box = textBox(style);
+        index += QStringList{QStringLiteral("style"),           name,
+                             QString::fromLatin1(style.family), QString::number(style.pixelSize),
+                             number(box.metrics.ascent()),      number(box.metrics.descent()),
+                             QString::number(box.baseline),     QString::number(box.height),
+                             QString::number(TextPad)}
+                     .join(tab) +
+                 u'\n';
+        const QString glyphs = QString::fromUtf8(style.glyphs);
+        if (!glyphs.isEmpty()) {
+            QStringList advances;
+            qreal widest = 0;
+            for (const QChar glyph : glyphs) {
+                const qreal advance = box.metrics.horizontalAdvance(glyph);
+                advances += number(advance);
+                widest = std::max(widest, advance);
+            }
+            const int cell = qCeil(widest) + 2 * TextPad + 1;
+            const QString picture = QStringLiteral("text/%1-glyphs.png").arg(name);
+            set.addScalable(picture, [&box, &glyphs, cell](qreal scale) {
+                return glyphStrip(box, glyphs, cell, scale);
+            });
+            index += QStringList{QStringLiteral("glyphs"),
+                                 name,
+                                 picture,
+                                 QString::number(cell),
+                                 QString::number(GlyphPhases),
+                                 advances.join(u','),
+                                 glyphs}
+                         .join(tab) +
+                     u'\n';
+        }
+        int count = 0;
+        for (const PredrawnPhrase& phrase : PredrawnPhrases) {
+            if (name != QLatin1String(phrase.style))
+                continue;
+            const QString text = QString::fromUtf8(phrase.text);
+            const QString picture = QStringLiteral("text/%1-%2.png").arg(name).arg(count++);
+            set.addScalable(picture,
+                            [&box, &text](qreal scale) { return phrasePicture(box, text, scale); });
+            index += QStringList{QStringLiteral("phrase"), name, picture,
+                                 number(box.metrics.horizontalAdvance(text)), text}
+                         .join(tab) +
+                     u'\n';
+        }
+    }
+    set.addData(QStringLiteral("text/index.txt"), index.toUtf8());
+}
 
 void addChromeArt(ArtSet& set) {
     set.addScalable("chrome/logo.png", logo);

@@ -42,6 +42,17 @@ QImage withPalette(const QImage& image) {
     return image.convertToFormat(QImage::Format_Indexed8, colours);
 }
 
+bool writeData(const QDir& out, const QString& name, const QByteArray& data, QString& qrc) {
+    QFile file(out.filePath(name));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size()) {
+        std::fprintf(stderr, "kelvaro_artgen: cannot write %s\n", qPrintable(file.fileName()));
+        return false;
+    }
+    qrc += "    <file>" + name + "</file>\n";
+    return true;
+}
+
 bool write(const QDir& out, const QString& name, const QImage& image, int quality, QString& qrc) {
     const QString path = out.filePath(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -68,6 +79,11 @@ int main(int argc, char** argv) {
 
     QString qrc = "<RCC>\n  <qresource prefix=\"/art\">\n";
     for (const auto& item : set.items()) {
+        if (item.image.isNull()) {
+            if (!writeData(out, item.name, item.data, qrc))
+                return 1;
+            continue;
+        }
         if (!write(out, item.name, item.image, item.quality, qrc))
             return 1;
         if (!item.detail.isNull() &&

@@ -1,0 +1,49 @@
+#pragma once
+
+// The texts the main window shows before any dialog opens and while a drill
+// runs, drawn here at build time: showing them then loads no font, which
+// would cost more at start-up than everything else the first frame needs.
+// The program looks each picture up by the very text it shows; a text that
+// has no picture is drawn with the style's font as usual.
+//
+// Another language: add its texts (and any character its counts need to a
+// style's glyphs) to these tables and build again; both languages' pictures
+// are then compiled in, each found by its own text.
+
+namespace kelvaro::art {
+
+// A font the texts are drawn in, by the name the program's widgets ask for.
+// The glyphs are drawn one by one, so a count made of them ("17", "3:05",
+// "85%") can follow a text in the same letters.
+struct TextStyle {
+    const char* name;
+    const char* family;
+    int pixelSize;
+    const char* glyphs;
+};
+
+struct PredrawnPhrase {
+    const char* style;
+    const char* text;
+};
+
+inline constexpr TextStyle TextStyles[] = {
+    {"statistics", "Liberation Sans", 10, " 0123456789:%"},
+    {"link", "Liberation Sans", 11, ""},
+    {"verdict", "Liberation Sans", 24, ""},
+};
+
+inline constexpr PredrawnPhrase PredrawnPhrases[] = {
+    {"statistics", "total questions:"},
+    {"statistics", "remaining questions:"},
+    {"statistics", "correct answers:"},
+    {"statistics", "wrong answers:"},
+    {"statistics", "success rate:"},
+    {"statistics", "time elapsed:"},
+    {"statistics", "time remaining:"},
+    {"link", "kelvaro.org"},
+    {"verdict", "Correct!"},
+    {"verdict", "Try Again."},
+};
+
+} // namespace kelvaro::art
