@@ -1,6 +1,8 @@
 #include "ProgressController.h"
 
 #include "DrillTexts.h"
+#include "FretboardView.h"
+#include "Heatmap.h"
 #include "HistoryExport.h"
 #include "HistoryRecorder.h"
 #include "MainWindow.h"
@@ -28,6 +30,8 @@ void ProgressController::openWindow() {
         for (int i = 0; i < DrillModeCount; ++i)
             modes << DrillTexts::modeName(i);
         m_progress->setDrillNames(types, modes);
+        // First the skill of the drill chosen in the main window.
+        m_progress->setSkill(skillOf(static_cast<DrillType>(m_window.settings().drillType)));
         connect(m_progress, &ProgressWindow::skillChosen, this,
                 [this](Skill skill) { fillSkill(skill); });
         connect(m_progress, &ProgressWindow::reviewRequested, this,
@@ -36,6 +40,7 @@ void ProgressController::openWindow() {
                 &ProgressController::chooseExportFile);
         connect(m_progress, &ProgressWindow::clearRequested, this,
                 &ProgressController::confirmClear);
+        connect(m_progress, &ProgressWindow::heatmapChanged, this, [this] { showHeatmap(); });
     }
     refresh();
     m_progress->show();
@@ -49,12 +54,17 @@ void ProgressController::refresh() {
     HistoryStore& store = m_history.store();
     m_progress->setNotice(QString::fromStdString(store.message()));
     m_progress->setSessions(store.sessions());
-    m_progress->setTrend(dailyTrend(store.answers()));
-    fillSkill(m_progress->skill());
+    // One read of the answers serves the trend and the chosen skill.
+    const std::vector<AnswerRecord> answers = store.answers();
+    m_progress->setTrend(dailyTrend(answers));
+    showSkill(PracticeStats(answers, m_progress->skill()));
 }
 
 void ProgressController::fillSkill(Skill skill) {
-    const PracticeStats stats(m_history.store().answers(skill));
+    showSkill(PracticeStats(m_history.store().answers(skill)));
+}
+
+void ProgressController::showSkill(PracticeStats stats) {
     QStringList weakest;
     for (const Position p : stats.weakest(10)) {
         const PracticeStats::PositionRecord& r = *stats.at(p);
@@ -66,6 +76,30 @@ void ProgressController::fillSkill(Skill skill) {
                        .arg(r.medianMs / 1000.0, 0, 'f', 1);
     }
     m_progress->setSkillSummary(stats.dueCount(QDateTime::currentMSecsSinceEpoch()), weakest);
+    m_stats = std::move(stats);
+    showHeatmap();
+}
+
+void ProgressController::showHeatmap() {
+    FretboardView& board = *m_window.fretboard();
+    if (!m_progress || !m_stats || !m_progress->heatmapShown() || m_drillRunning) {
+        board.clearHeatmap();
+        return;
+    }
+    const Heatmap::Measure measure = m_progress->heatmapMeasure();
+    const QString what = measure == Heatmap::Measure::Accuracy ? tr("Accuracy") : tr("Answer time");
+    board.setHeatmap(Heatmap(*m_stats, measure),
+                     tr("%1 · %2").arg(what, ProgressWindow::skillName(m_progress->skill())));
+}
+
+void ProgressController::drillRunningChanged(bool running) {
+    if (running == m_drillRunning)
+        return;
+    m_drillRunning = running;
+    if (running)
+        showHeatmap();
+    else
+        refresh(); // the drill's answers join the figures
 }
 
 bool ProgressController::exportTo(const QString& path, bool json) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "AnswerRecord.h"
+#include "PracticeStats.h"
 #include "ProgressWindow.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 namespace kelvaro {
 
@@ -13,9 +16,11 @@ class MainWindow;
 
 // The progress window and what it asks for: it is made when first opened,
 // filled from the practice history each time it shows or the history
-// changes, and its requests (a review drill, export, deletion) are carried
-// out here without blocking: the file chooser and the question before a
-// deletion open with open().
+// changes, and its requests (a review drill, export, deletion, the heatmap
+// on the main window's fretboard) are carried out here without blocking:
+// the file chooser and the question before a deletion open with open().
+// The heatmap gives way to a drill and comes back, with its answers, when
+// the drill is over.
 class ProgressController : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +33,8 @@ public:
     // Writes the history to a file, CSV or JSON; false when it could not.
     bool exportTo(const QString& path, bool json);
     bool clearHistory();
+    // A drill began or ended.
+    void drillRunningChanged(bool running);
 
 Q_SIGNALS:
     // A drill of the positions of a skill that are due for review.
@@ -35,12 +42,16 @@ Q_SIGNALS:
 
 private:
     void fillSkill(Skill skill);
+    void showSkill(PracticeStats stats);
+    void showHeatmap();
     void chooseExportFile(bool json);
     void confirmClear();
 
     MainWindow& m_window;
     HistoryRecorder& m_history;
     QPointer<ProgressWindow> m_progress;
+    std::optional<PracticeStats> m_stats; // of the skill shown
+    bool m_drillRunning = false;
 };
 
 } // namespace kelvaro

@@ -74,6 +74,7 @@ void HistoryStore::reset() {
 }
 
 void HistoryStore::close() {
+    m_insertAnswer.reset();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -192,9 +193,12 @@ std::int64_t HistoryStore::beginSession(int drillType, int drillMode, bool adapt
 bool HistoryStore::record(const AnswerRecord& a) {
     if (m_state != State::On || a.session <= 0)
         return false;
-    SqliteStatement insert(m_db, "INSERT INTO answers(session, time_utc_ms, skill, string, fret, "
-                                 "asked, given, correct, response_ms, input, adaptive) "
-                                 "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (!m_insertAnswer || !m_insertAnswer->valid())
+        m_insertAnswer = std::make_unique<SqliteStatement>(
+            m_db, "INSERT INTO answers(session, time_utc_ms, skill, string, fret, asked, given, "
+                  "correct, response_ms, input, adaptive) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    SqliteStatement& insert = *m_insertAnswer;
+    insert.reset();
     insert.bind(1, a.session)
         .bind(2, a.timeUtcMs)
         .bind(3, static_cast<int>(a.skill))
@@ -207,10 +211,12 @@ bool HistoryStore::record(const AnswerRecord& a) {
         .bind(10, static_cast<int>(a.input))
         .bind(11, a.adaptive ? 1 : 0);
     insert.step();
-    if (insert.done())
-        return true;
-    fail(sqlite3_extended_errcode(m_db));
-    return false;
+    const bool done = insert.done();
+    const int why = done ? 0 : sqlite3_extended_errcode(m_db);
+    insert.reset(); // lets go of the file until the next answer
+    if (!done)
+        fail(why);
+    return done;
 }
 
 std::vector<AnswerRecord> HistoryStore::readAnswers(const char* sql, int skill) const {
@@ -271,7 +277,7 @@ std::vector<SessionSummary> HistoryStore::sessions() const {
                               static_cast<int>(select.integer(3)), select.integer(4) != 0, 0, 0,
                               0});
         }
-        if (select.text(6).empty())
+        if (select.isNull(6))
             continue; // a drill without answers
         SessionSummary& s = result.back();
         ++s.questions;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "AnswerRecord.h"
+#include "SqliteStatement.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,8 @@ private:
     std::vector<AnswerRecord> readAnswers(const char* sql, int skill) const;
 
     sqlite3* m_db = nullptr;
+    // Prepared once per open file: an answer is recorded on the GUI thread.
+    std::unique_ptr<SqliteStatement> m_insertAnswer;
     State m_state = State::Closed;
     std::string m_path;
     std::string m_message;

@@ -30,11 +30,19 @@ std::int64_t PracticeStats::reviewIntervalMs(int box) {
 }
 
 PracticeStats::PracticeStats(const std::vector<AnswerRecord>& answers) {
+    take(answers, std::nullopt);
+}
+
+PracticeStats::PracticeStats(const std::vector<AnswerRecord>& answers, Skill skill) {
+    take(answers, skill);
+}
+
+void PracticeStats::take(const std::vector<AnswerRecord>& answers, std::optional<Skill> skill) {
     // Each position's answers, oldest first, for its recent window.
     std::array<std::array<std::vector<const AnswerRecord*>, Position::Frets>, Position::Strings>
         byPosition;
     for (const AnswerRecord& a : answers)
-        if (Position{a.string, a.fret}.onBoard())
+        if ((!skill || a.skill == *skill) && Position{a.string, a.fret}.onBoard())
             byPosition[index(a.string - 1)][index(a.fret)].push_back(&a);
 
     for (int s = 0; s < Position::Strings; ++s)

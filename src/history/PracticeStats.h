@@ -38,6 +38,8 @@ public:
 
     // answers: one skill's answers, oldest first.
     explicit PracticeStats(const std::vector<AnswerRecord>& answers);
+    // Only skill's answers among answers of every skill, oldest first.
+    PracticeStats(const std::vector<AnswerRecord>& answers, Skill skill);
 
     bool empty() const { return m_seen == 0; }
     const PositionRecord* at(Position position) const; // null when never asked
@@ -53,6 +55,8 @@ public:
     static std::int64_t reviewIntervalMs(int box);
 
 private:
+    void take(const std::vector<AnswerRecord>& answers, std::optional<Skill> skill);
+
     using Table =
         std::array<std::array<std::optional<PositionRecord>, Position::Frets>, Position::Strings>;
     Table m_records;

@@ -50,6 +50,10 @@ std::int64_t SqliteStatement::integer(int column) const {
     return m_statement ? sqlite3_column_int64(m_statement, column) : 0;
 }
 
+bool SqliteStatement::isNull(int column) const {
+    return !m_statement || sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
 std::string SqliteStatement::text(int column) const {
     if (!m_statement)
         return {};

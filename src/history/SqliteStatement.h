@@ -31,6 +31,7 @@ public:
     void reset();
 
     std::int64_t integer(int column) const;
+    bool isNull(int column) const;
     std::string text(int column) const;
 
 private:

@@ -50,6 +50,7 @@ void FretboardView::setSkin(const Skin& skin) {
     m_scaled = QPixmap();
     if (m_marker && m_marker->fret > skin.lastFret)
         m_marker.reset();
+    m_hovered.reset();
     clearPreview();
     update();
 }
@@ -58,6 +59,7 @@ void FretboardView::setLeftHanded(bool leftHanded) {
     if (leftHanded == m_geometry.leftHanded())
         return;
     m_geometry.setLeftHanded(leftHanded);
+    m_hovered.reset();
     clearPreview();
     update();
 }
@@ -85,6 +87,62 @@ QRectF FretboardView::markerRect() const {
     const QSizeF size = m_ball.deviceIndependentSize() * scale;
     const QPointF centre = centreOf(m_geometry.rect(*m_marker));
     return {centre - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+void FretboardView::setHeatmap(const Heatmap& heatmap, const QString& title) {
+    m_heatmap = heatmap;
+    m_heatmapTitle = title;
+    update();
+}
+
+void FretboardView::clearHeatmap() {
+    if (!m_heatmap)
+        return;
+    m_heatmap.reset();
+    update();
+}
+
+QRect FretboardView::legendRect() const {
+    return m_heatmap ? m_overlay.legendRect() : QRect();
+}
+
+void FretboardView::setHighlightedPositions(std::vector<Position> positions) {
+    const int lastFret = m_geometry.skin().lastFret;
+    std::erase_if(positions, [lastFret](Position p) { return !p.onBoard() || p.fret > lastFret; });
+    if (positions == m_highlights)
+        return;
+    m_highlights = std::move(positions);
+    update();
+}
+
+void FretboardView::clearHighlights() {
+    setHighlightedPositions({});
+}
+
+void FretboardView::setHoverHighlight(bool enabled) {
+    if (enabled == m_hoverHighlight)
+        return;
+    m_hoverHighlight = enabled;
+    if (!enabled)
+        setHovered(std::nullopt);
+}
+
+void FretboardView::setFretNumbersVisible(bool visible) {
+    if (visible == m_fretNumbers)
+        return;
+    m_fretNumbers = visible;
+    update();
+}
+
+// Only the old and the new mark's rectangles are painted again.
+void FretboardView::setHovered(std::optional<Position> position) {
+    if (position == m_hovered)
+        return;
+    if (m_hovered)
+        update(m_overlay.hoverRect(*m_hovered));
+    m_hovered = position;
+    if (m_hovered)
+        update(m_overlay.hoverRect(*m_hovered));
 }
 
 void FretboardView::setPreviewEnabled(bool on) {
@@ -124,15 +182,28 @@ void FretboardView::paintEvent(QPaintEvent* event) {
         p.fillRect(event->rect(), Qt::black);
     else
         p.drawPixmap(0, 0, picture);
+    // The classical fingerboard is plain, as on the instrument; the electric
+    // picture has its dots drawn in.
+    if (m_fretNumbers)
+        m_overlay.paintFretNumbers(p, m_geometry.skin() == classicalSkin());
+    if (m_heatmap)
+        m_overlay.paintHeatmap(p, *m_heatmap, event->rect());
+    if (m_hovered)
+        m_overlay.paintHover(p, *m_hovered);
     const QRectF ball = markerRect();
     if (!ball.isEmpty()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(ball, m_ball);
     }
+    if (!m_highlights.empty())
+        m_overlay.paintHighlights(p, m_highlights);
+    if (m_heatmap && event->rect().intersects(m_overlay.legendRect()))
+        m_overlay.paintLegend(p, m_heatmap->measure(), m_heatmapTitle);
 }
 
 void FretboardView::resizeEvent(QResizeEvent* event) {
     m_geometry.setSize(width(), height());
+    m_hovered.reset();
     QWidget::resizeEvent(event);
 }
 
@@ -147,6 +218,8 @@ void FretboardView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const std::optional<Position> hit = m_geometry.hitTest(pos.x(), pos.y());
     setHandCursor(hit.has_value());
+    if (m_hoverHighlight)
+        setHovered(hit);
     if (!m_previewEnabled)
         return;
     if (hit)
@@ -156,6 +229,7 @@ void FretboardView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FretboardView::leaveEvent(QEvent* event) {
+    setHovered(std::nullopt);
     if (m_previewEnabled)
         clearPreview();
     QWidget::leaveEvent(event);

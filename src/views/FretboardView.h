@@ -1,6 +1,8 @@
 #pragma once
 
 #include "FretboardGeometry.h"
+#include "FretboardOverlay.h"
+#include "Heatmap.h"
 #include "Position.h"
 #include "Skin.h"
 
@@ -12,13 +14,15 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace kelvaro {
 
 class SpellingTable;
 
 // The fretboard: the skin's picture drawn over the whole widget, mirrored
-// when left-handed, with the marker ball. Painting, hit testing and the
+// when left-handed, with the marker ball and what FretboardOverlay draws:
+// a heatmap, highlighted positions, the hover mark and fret numbers. Painting, hit testing and the
 // marker all read one FretboardGeometry. The picture is decoded (and
 // mirrored) once per size, straight at that size, and only when it is first
 // painted: a repaint is a plain copy, a hover costs only a hit test, and
@@ -44,6 +48,33 @@ public:
     std::optional<Position> marker() const { return m_marker; }
     // Where the ball picture is painted, in widget pixels; empty while hidden.
     QRectF markerRect() const;
+
+    // One skill's figures over the positions, with a legend headed by title;
+    // positions without a figure stay as they are.
+    void setHeatmap(const Heatmap& heatmap, const QString& title);
+    void clearHeatmap();
+    const std::optional<Heatmap>& heatmap() const { return m_heatmap; }
+    QString heatmapTitle() const { return m_heatmapTitle; }
+    // Where the legend is drawn; empty without a heatmap.
+    QRect legendRect() const;
+
+    // Positions to look at, ringed in a colour of their own (the right
+    // answer after a miss, for instance). Positions the skin lacks are left out.
+    void setHighlightedPositions(std::vector<Position> positions);
+    void clearHighlights();
+    const std::vector<Position>& highlightedPositions() const { return m_highlights; }
+
+    // A mark on the position under the pointer.
+    void setHoverHighlight(bool enabled);
+    bool hoverHighlight() const { return m_hoverHighlight; }
+    // The position the hover mark is on; none while disabled or off the positions.
+    std::optional<Position> hoveredPosition() const { return m_hovered; }
+    // The part a hover mark on position covers, which is all a move repaints.
+    QRect hoverRect(Position position) const { return m_overlay.hoverRect(position); }
+
+    // Fret numbers under the neck, with the inlay dots on a picture without them.
+    void setFretNumbersVisible(bool visible);
+    bool fretNumbersVisible() const { return m_fretNumbers; }
 
     // Hover previews, only while no drill runs.
     void setPreviewEnabled(bool on);
@@ -77,9 +108,11 @@ private:
     void preview(Position position, int x);
     void clearPreview();
     void setHandCursor(bool hand);
+    void setHovered(std::optional<Position> position);
 
     const SpellingTable& m_table;
     FretboardGeometry m_geometry;
+    FretboardOverlay m_overlay{m_geometry};
     QSize m_pictureSize;
     QPixmap m_scaled; // the picture at the widget's size, mirrored when left-handed
     bool m_scaledMirrored = false;
@@ -90,6 +123,12 @@ private:
     int m_previewedString = 0;
     int m_lastHoverX = 0;
     bool m_handCursor = false;
+    std::optional<Heatmap> m_heatmap;
+    QString m_heatmapTitle;
+    std::vector<Position> m_highlights;
+    bool m_hoverHighlight = false;
+    std::optional<Position> m_hovered;
+    bool m_fretNumbers = false;
 };
 
 } // namespace kelvaro

@@ -2,6 +2,7 @@
 
 #include "TrendChart.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
@@ -25,6 +26,8 @@ const char* const SkillNames[SkillCount] = {
     QT_TRANSLATE_NOOP("ProgressWindow", "Flash: note to position"),
     QT_TRANSLATE_NOOP("ProgressWindow", "Visualize: name from memory"),
 };
+
+constexpr int SizedRows = 60;
 
 QString seconds(int ms) {
     return QStringLiteral("%1 s").arg(ms / 1000.0, 0, 'f', 1);
@@ -50,6 +53,12 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_review = new QPushButton(tr("Review due positions"), this);
     m_weakest = new QListWidget(this);
     m_weakest->setMaximumHeight(120);
+    m_heatmap = new QCheckBox(tr("&Heatmap on the fretboard"), this);
+    m_heatmap->setToolTip(tr("Colours each position by this skill's figures while no drill runs."));
+    m_measure = new QComboBox(this);
+    m_measure->addItem(tr("Accuracy"));
+    m_measure->addItem(tr("Answer time"));
+    m_measure->setEnabled(false);
 
     auto* skillBox = new QGroupBox(tr("Skill"), this);
     auto* skillGrid = new QGridLayout(skillBox);
@@ -58,6 +67,8 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     skillGrid->addWidget(m_review, 1, 1);
     skillGrid->addWidget(new QLabel(tr("Weakest positions"), skillBox), 2, 0, 1, 2);
     skillGrid->addWidget(m_weakest, 3, 0, 1, 2);
+    skillGrid->addWidget(m_heatmap, 4, 0);
+    skillGrid->addWidget(m_measure, 4, 1);
 
     m_sessions = new QTableWidget(0, 8, this);
     m_sessions->setHorizontalHeaderLabels({tr("Date"), tr("Drill type"), tr("Mode"),
@@ -66,6 +77,9 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_sessions->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sessions->verticalHeader()->hide();
     m_sessions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A long history would have every row measured at each layout; the
+    // newest drills, at the top, are enough to size the columns.
+    m_sessions->horizontalHeader()->setResizeContentsPrecision(SizedRows);
 
     m_csv = new QPushButton(tr("Export CSV…"), this);
     m_json = new QPushButton(tr("Export JSON…"), this);
@@ -87,6 +101,12 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     connect(m_skill, &QComboBox::currentIndexChanged, this,
             [this] { Q_EMIT skillChosen(skill()); });
+    const auto heatmapChosen = [this] {
+        m_measure->setEnabled(heatmapShown());
+        Q_EMIT heatmapChanged(heatmapShown(), heatmapMeasure());
+    };
+    connect(m_heatmap, &QCheckBox::toggled, this, heatmapChosen);
+    connect(m_measure, &QComboBox::currentIndexChanged, this, heatmapChosen);
     connect(m_review, &QPushButton::clicked, this, [this] { Q_EMIT reviewRequested(skill()); });
     connect(m_csv, &QPushButton::clicked, this, [this] { Q_EMIT exportRequested(false); });
     connect(m_json, &QPushButton::clicked, this, [this] { Q_EMIT exportRequested(true); });
@@ -95,6 +115,24 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 Skill ProgressWindow::skill() const {
     return static_cast<Skill>(std::max(0, m_skill->currentIndex()));
+}
+
+void ProgressWindow::setSkill(Skill skill) {
+    m_skill->setCurrentIndex(static_cast<int>(skill));
+}
+
+QString ProgressWindow::skillName(Skill skill) {
+    const auto index = static_cast<std::size_t>(skill);
+    return index < std::size(SkillNames) ? tr(SkillNames[index]) : QString();
+}
+
+bool ProgressWindow::heatmapShown() const {
+    return m_heatmap->isChecked();
+}
+
+Heatmap::Measure ProgressWindow::heatmapMeasure() const {
+    return m_measure->currentIndex() == 1 ? Heatmap::Measure::ResponseTime
+                                          : Heatmap::Measure::Accuracy;
 }
 
 void ProgressWindow::setDrillNames(const QStringList& types, const QStringList& modes) {

@@ -2,11 +2,13 @@
 
 #include "AnswerRecord.h"
 #include "DailyTrend.h"
+#include "Heatmap.h"
 
 #include <QWidget>
 
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -18,9 +20,9 @@ namespace kelvaro {
 class TrendChart;
 
 // "Kelvaro Progress": the drills so far, accuracy and speed over days, the
-// weakest positions and the positions due for review of one skill, export
-// and deletion. It shows what it is given and reports
-// what the user asks for; the progress controller does the rest.
+// weakest positions and the positions due for review of one skill, the
+// switch for that skill's heatmap on the fretboard, export and deletion. It shows what it is given
+// and reports what the user asks for; the progress controller does the rest.
 class ProgressWindow : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +37,11 @@ public:
     // The chosen skill's due count and weakest positions, weakest first.
     void setSkillSummary(int dueCount, const QStringList& weakest);
     Skill skill() const;
+    void setSkill(Skill skill);
+    // The skill's name as the skill list shows it.
+    static QString skillName(Skill skill);
+    bool heatmapShown() const;
+    Heatmap::Measure heatmapMeasure() const;
 
     // For tests.
     QLabel* notice() const { return m_notice; }
@@ -44,6 +51,8 @@ public:
     QLabel* dueLabel() const { return m_due; }
     QListWidget* weakestList() const { return m_weakest; }
     QPushButton* reviewButton() const { return m_review; }
+    QCheckBox* heatmapBox() const { return m_heatmap; }
+    QComboBox* measureList() const { return m_measure; }
     QPushButton* csvButton() const { return m_csv; }
     QPushButton* jsonButton() const { return m_json; }
     QPushButton* clearButton() const { return m_clear; }
@@ -51,6 +60,8 @@ public:
 Q_SIGNALS:
     void skillChosen(kelvaro::Skill skill);
     void reviewRequested(kelvaro::Skill skill);
+    // The heatmap switched on or off, or shown by another measure.
+    void heatmapChanged(bool shown, kelvaro::Heatmap::Measure measure);
     void exportRequested(bool json);
     void clearRequested();
 
@@ -63,6 +74,8 @@ private:
     QLabel* m_due = nullptr;
     QListWidget* m_weakest = nullptr;
     QPushButton* m_review = nullptr;
+    QCheckBox* m_heatmap = nullptr;
+    QComboBox* m_measure = nullptr;
     QTableWidget* m_sessions = nullptr;
     QPushButton* m_csv = nullptr;
     QPushButton* m_json = nullptr;

@@ -125,6 +125,29 @@ TEST_F(HistoryStoreTest, AFolderThatCannotBeMadeTurnsHistoryOffAndDrillsGoOn) {
     EXPECT_TRUE(store.sessions().empty());
 }
 
+// The insert statement is kept between answers; it must follow the store
+// to a new file instead of writing into the one closed.
+TEST_F(HistoryStoreTest, AnswersAfterAReopenGoToTheNewFileOnly) {
+    const std::string other = (folder / "other" / "history.sqlite").string();
+    HistoryStore store;
+    ASSERT_EQ(store.open(path, Dec16), HistoryStore::State::On);
+    const std::int64_t first = store.beginSession(1, 3, false, Dec16);
+    ASSERT_TRUE(store.record(answer(first, 1, true, 900)));
+    ASSERT_TRUE(store.record(answer(first, 2, false, 1900)));
+
+    store.reset();
+    ASSERT_EQ(store.open(other, Dec16), HistoryStore::State::On);
+    const std::int64_t second = store.beginSession(1, 3, false, Dec16);
+    ASSERT_TRUE(store.record(answer(second, 3, true, 700)));
+    ASSERT_EQ(store.answers().size(), 1u);
+    EXPECT_EQ(store.answers().front().fret, 3);
+
+    HistoryStore firstFile;
+    ASSERT_EQ(firstFile.open(path, Dec16), HistoryStore::State::On);
+    ASSERT_EQ(firstFile.answers().size(), 2u);
+    EXPECT_EQ(firstFile.answers().back().fret, 2);
+}
+
 TEST_F(HistoryStoreTest, ClearDeletesEverything) {
     HistoryStore store;
     ASSERT_EQ(store.open(path, Dec16), HistoryStore::State::On);

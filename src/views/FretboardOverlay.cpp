@@ -1,0 +1,261 @@
+#include "FretboardOverlay.h"
+
+#include "DesignSize.h"
+#include "HeatmapPalette.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvaro {
+
+namespace {
+// A clear second colour for positions to look at: far from the heatmap's
+// blue-to-yellow, from the wood of either board and from the red ball.
+const QColor HighlightColour(39, 224, 255);
+// The frets marked on a guitar neck; the twelfth and twenty-fourth twice.
+constexpr int MarkedFrets[] = {3, 5, 7, 9, 12, 15, 17, 19, 21, 24};
+
+bool marked(int fret) {
+    return std::find(std::begin(MarkedFrets), std::end(MarkedFrets), fret) != std::end(MarkedFrets);
+}
+bool doubleMarked(int fret) {
+    return fret == 12 || fret == 24;
+}
+
+// The widest a heatmap cell is drawn, in design pixels.
+constexpr double TagWidth = 30;
+
+// Where the legend sits in the 800 x 500 design: below the neck, right of
+// the Start button, where nothing else is shown while no drill runs.
+constexpr QRectF LegendDesign(104, 430, 372, 62);
+
+void drawShadowedText(QPainter& p, const QRectF& r, int flags, const QString& text,
+                      const QColor& colour, double offset) {
+    p.setPen(QColor(0, 0, 0, 200));
+    p.drawText(r.translated(offset, offset), flags, text);
+    p.setPen(colour);
+    p.drawText(r, flags, text);
+}
+} // namespace
+
+double FretboardOverlay::scale() const {
+    if (m_geometry.width() <= 0 || m_geometry.height() <= 0)
+        return 1.0;
+    return std::min(m_geometry.width() / double(DesignSize::Width),
+                    m_geometry.height() / double(DesignSize::Height));
+}
+
+QRectF FretboardOverlay::cell(Position position) const {
+    if (!position.onBoard() || position.fret > m_geometry.skin().lastFret)
+        return {};
+    const FretRect r = m_geometry.rect(position);
+    if (r == FretRect{})
+        return {};
+    return QRectF(r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1);
+}
+
+QRect FretboardOverlay::hoverRect(Position position) const {
+    const QRectF c = cell(position);
+    if (c.isEmpty())
+        return {};
+    const double margin = std::ceil(scale()) + 1;
+    return c.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+}
+
+QRect FretboardOverlay::legendRect() const {
+    const double sx = m_geometry.width() / double(DesignSize::Width);
+    const double sy = m_geometry.height() / double(DesignSize::Height);
+    const double s = scale();
+    // Kept at the design's proportions, anchored where the design puts it.
+    return QRectF(LegendDesign.left() * sx, LegendDesign.top() * sy, LegendDesign.width() * s,
+                  LegendDesign.height() * s)
+        .toAlignedRect();
+}
+
+QString FretboardOverlay::figureText(Heatmap::Measure measure, double value) {
+    if (measure == Heatmap::Measure::Accuracy)
+        return QString::number(std::lround(std::clamp(value, 0.0, 1.0) * 100));
+    return QString::number(value / 1000.0, 'f', 1);
+}
+
+void FretboardOverlay::paintHeatmap(QPainter& p, const Heatmap& heatmap, const QRect& dirty) const {
+    const double s = scale();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font = p.font();
+    font.setBold(true);
+    for (int string = 1; string <= Position::Strings; ++string)
+        for (int fret = 0; fret < Position::Frets; ++fret) {
+            const std::optional<double> value = heatmap.value({string, fret});
+            const QRectF c = cell({string, fret});
+            if (!value || c.isEmpty() || !c.intersects(dirty))
+                continue;
+            const QColor fill =
+                HeatmapPalette::colourAt(Heatmap::levelOf(heatmap.measure(), *value));
+            // A tag in the middle of a wide cell leaves the strings and frets
+            // in view, so the board still reads as a board.
+            const double tagWidth = std::min(c.width(), TagWidth * s);
+            const QRectF tag(c.center().x() - tagWidth / 2, c.top(), tagWidth, c.height());
+            const QRectF inner = tag.adjusted(0.5, 0.5, -0.5, -0.5);
+            // The dark edge keeps a pale tag apart from pale maple.
+            p.setPen(QPen(QColor(0, 0, 0, 210), 1.0));
+            p.setBrush(fill);
+            p.drawRoundedRect(inner, 2.5 * s, 2.5 * s);
+            // The figure fills the cell's height, smaller where the cell is narrow.
+            const QString text = figureText(heatmap.measure(), *value);
+            double size = std::max(5.0, c.height() * 0.78);
+            font.setPixelSize(int(size));
+            const double width = QFontMetricsF(font).horizontalAdvance(text);
+            if (width > tag.width() - 2) {
+                size = std::max(5.0, size * (tag.width() - 2) / width);
+                font.setPixelSize(int(size));
+            }
+            p.setFont(font);
+            p.setPen(HeatmapPalette::textColourOn(fill));
+            p.drawText(tag, Qt::AlignCenter, text);
+        }
+    p.restore();
+}
+
+void FretboardOverlay::paintLegend(QPainter& p, Heatmap::Measure measure,
+                                   const QString& title) const {
+    const QRectF box = legendRect();
+    const double s = box.width() / LegendDesign.width();
+    const auto at = [&](double x, double y, double w, double h) {
+        return QRectF(box.left() + x * s, box.top() + y * s, w * s, h * s);
+    };
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1.0));
+    p.setBrush(QColor(16, 16, 18, 225));
+    p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 6 * s, 6 * s);
+
+    QFont font = p.font();
+    font.setPixelSize(std::max(7, int(11 * s)));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(at(10, 5, 352, 15), Qt::AlignLeft | Qt::AlignVCenter, title);
+
+    const bool accuracy = measure == Heatmap::Measure::Accuracy;
+    font.setBold(false);
+    font.setPixelSize(std::max(7, int(10 * s)));
+    p.setFont(font);
+    const QColor soft(220, 220, 220);
+    p.setPen(soft);
+    p.drawText(at(10, 24, 40, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               accuracy ? QStringLiteral("0 %") : QStringLiteral("≥ 6 s"));
+    const QRectF bar = at(52, 25, 170, 12);
+    QLinearGradient ramp(bar.topLeft(), bar.topRight());
+    for (int i = 0; i <= 10; ++i)
+        ramp.setColorAt(i / 10.0, HeatmapPalette::colourAt(i / 10.0));
+    p.setPen(QPen(QColor(0, 0, 0, 160), 1.0));
+    p.setBrush(ramp);
+    p.drawRoundedRect(bar, 2 * s, 2 * s);
+    p.setPen(soft);
+    p.drawText(at(228, 24, 44, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               accuracy ? QStringLiteral("100 %") : QStringLiteral("≤ 1 s"));
+
+    // The board shows through where nothing was asked.
+    const QRectF unseen = at(276, 25, 16, 12);
+    p.setPen(QPen(soft, 1.0, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(unseen, 2 * s, 2 * s);
+    p.setPen(soft);
+    p.drawText(at(296, 24, 70, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("FretboardOverlay", "not asked"));
+
+    p.setPen(QColor(170, 170, 170));
+    p.drawText(at(10, 42, 352, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               accuracy ? QCoreApplication::translate("FretboardOverlay",
+                                                      "Each position shows its per cent right.")
+                        : QCoreApplication::translate(
+                              "FretboardOverlay",
+                              "Each position shows its recent median answer time in seconds."));
+    p.restore();
+}
+
+void FretboardOverlay::paintHighlights(QPainter& p, const std::vector<Position>& positions) const {
+    const double s = scale();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    for (const Position position : positions) {
+        const QRectF c = cell(position);
+        if (c.isEmpty())
+            continue;
+        const QRectF ring = c.adjusted(-2.5 * s, -2.5 * s, 2.5 * s, 2.5 * s);
+        const double radius = std::min(ring.height(), ring.width()) / 2;
+        QColor glow = HighlightColour;
+        glow.setAlpha(90);
+        p.setPen(QPen(glow, 6 * s));
+        p.drawRoundedRect(ring, radius, radius);
+        p.setPen(QPen(QColor(0, 0, 0, 190), 3.5 * s));
+        p.drawRoundedRect(ring, radius, radius);
+        p.setPen(QPen(HighlightColour, 2 * s));
+        p.drawRoundedRect(ring, radius, radius);
+    }
+    p.restore();
+}
+
+void FretboardOverlay::paintHover(QPainter& p, Position position) const {
+    const QRectF c = cell(position);
+    if (c.isEmpty())
+        return;
+    const double s = scale();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 220), 1.5 * s));
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawRoundedRect(c, 3 * s, 3 * s);
+    p.restore();
+}
+
+void FretboardOverlay::paintFretNumbers(QPainter& p, bool inlays) const {
+    const double s = scale();
+    const int lastFret = m_geometry.skin().lastFret;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (inlays) {
+        for (int fret = 1; fret <= lastFret; ++fret) {
+            if (!marked(fret))
+                continue;
+            const auto between = [&](int upper) {
+                return (cell({upper, fret}).center() + cell({upper + 1, fret}).center()) / 2;
+            };
+            const double r = 3.2 * s;
+            for (const QPointF centre : doubleMarked(fret)
+                                            ? std::vector<QPointF>{between(2), between(4)}
+                                            : std::vector<QPointF>{between(3)}) {
+                QRadialGradient pearl(centre - QPointF(r / 3, r / 3), r * 1.4);
+                pearl.setColorAt(0, QColor(250, 246, 236));
+                pearl.setColorAt(1, QColor(176, 168, 150));
+                p.setPen(QPen(QColor(0, 0, 0, 120), 0.8));
+                p.setBrush(pearl);
+                p.drawEllipse(centre, r, r);
+            }
+        }
+    }
+    QFont font = p.font();
+    font.setPixelSize(std::max(7, int(10 * s)));
+    for (int fret = 1; fret <= lastFret; ++fret) {
+        const QRectF c = cell({Position::Strings, fret});
+        if (c.isEmpty())
+            continue;
+        const QRectF label(c.left() - 4 * s, c.bottom() + 6 * s, c.width() + 8 * s, 12 * s);
+        font.setBold(marked(fret));
+        p.setFont(font);
+        drawShadowedText(p, label, Qt::AlignCenter, QString::number(fret),
+                         marked(fret) ? QColor(240, 240, 240) : QColor(160, 160, 160), 1.0);
+    }
+    p.restore();
+}
+
+} // namespace kelvaro

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "FretboardGeometry.h"
+#include "Heatmap.h"
+#include "Position.h"
+
+#include <QRect>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace kelvaro {
+
+// Everything drawn over the fretboard picture: the heatmap with its legend,
+// highlighted positions, the hover mark, fret numbers and inlays. Every
+// mark is placed from the same FretboardGeometry that hit testing reads, so
+// a mark always sits on the position a click there would report.
+class FretboardOverlay {
+public:
+    explicit FretboardOverlay(const FretboardGeometry& geometry) : m_geometry(geometry) {}
+
+    // A position's cell in widget pixels (the rectangle's inclusive edges
+    // turned into an area); empty for a position the skin lacks.
+    QRectF cell(Position position) const;
+    // All that the hover mark of a position covers: the part to repaint.
+    QRect hoverRect(Position position) const;
+    // Where the heatmap's legend sits, below the neck.
+    QRect legendRect() const;
+
+    // dirty: the part being repainted; cells outside it are skipped.
+    void paintHeatmap(QPainter& p, const Heatmap& heatmap, const QRect& dirty) const;
+    void paintLegend(QPainter& p, Heatmap::Measure measure, const QString& title) const;
+    void paintHighlights(QPainter& p, const std::vector<Position>& positions) const;
+    void paintHover(QPainter& p, Position position) const;
+    // inlays: whether to add the usual dots, for a picture that has none.
+    void paintFretNumbers(QPainter& p, bool inlays) const;
+
+    // The text a heatmap cell shows: per cent right, or seconds.
+    static QString figureText(Heatmap::Measure measure, double value);
+
+private:
+    double scale() const;
+
+    const FretboardGeometry& m_geometry;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,99 @@
+// The heatmap the progress window switches on, shown on the main window's
+// fretboard while no drill runs.
+#include "FretboardView.h"
+#include "HistoryRecorder.h"
+#include "MainWindow.h"
+#include "ProgressController.h"
+#include "ProgressWindow.h"
+#include "TrendChart.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kelvaro;
+
+namespace {
+
+class ProgressHeatmapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        recorder = std::make_unique<HistoryRecorder>(
+            QDir(folder.path()).filePath("history.sqlite").toStdString(), [this] { return clock; });
+        window = std::make_unique<MainWindow>(SettingsStore(folder.path()));
+        controller = new ProgressController(*window, *recorder);
+    }
+    void drill(DrillType type, std::initializer_list<std::tuple<Position, bool, int>> answers) {
+        recorder->drillBegun(type, 3, false);
+        for (const auto& [position, correct, ms] : answers) {
+            recorder->judged({type, 3, {"a1", position}, "s6f5", correct, ms, false});
+            clock += 60'000;
+        }
+    }
+    FretboardView& board() { return *window->fretboard(); }
+    ProgressWindow& progress() { return *controller->window(); }
+
+    QTemporaryDir folder;
+    std::int64_t clock = QDateTime::currentMSecsSinceEpoch() - 24LL * 3600 * 1000;
+    std::unique_ptr<HistoryRecorder> recorder;
+    std::unique_ptr<MainWindow> window;
+    ProgressController* controller = nullptr;
+};
+
+TEST_F(ProgressHeatmapTest, TheSwitchShowsTheChosenSkillByTheChosenMeasure) {
+    drill(DrillType::ShowNote, {{{6, 5}, false, 2500}, {{6, 5}, true, 1500}, {{2, 3}, true, 900}});
+    drill(DrillType::NameNote, {{{4, 4}, true, 1000}});
+    controller->openWindow();
+    // The window opens on the skill of the drill chosen in the main window.
+    EXPECT_EQ(progress().skill(), skillOf(static_cast<DrillType>(window->settings().drillType)));
+    progress().skillList()->setCurrentIndex(static_cast<int>(Skill::StaffToPosition));
+    EXPECT_FALSE(board().heatmap().has_value());
+    EXPECT_FALSE(progress().measureList()->isEnabled());
+
+    progress().heatmapBox()->setChecked(true);
+    ASSERT_TRUE(board().heatmap().has_value());
+    EXPECT_EQ(board().heatmap()->measure(), Heatmap::Measure::Accuracy);
+    EXPECT_EQ(board().heatmap()->value({6, 5}), 0.5);
+    EXPECT_EQ(board().heatmap()->value({2, 3}), 1.0);
+    EXPECT_EQ(board().heatmap()->value({4, 4}), std::nullopt); // another skill
+    EXPECT_TRUE(board().heatmapTitle().contains(ProgressWindow::skillName(Skill::StaffToPosition)));
+
+    progress().measureList()->setCurrentIndex(1);
+    ASSERT_TRUE(board().heatmap().has_value());
+    EXPECT_EQ(board().heatmap()->measure(), Heatmap::Measure::ResponseTime);
+    EXPECT_EQ(board().heatmap()->value({2, 3}), 900.0);
+
+    progress().skillList()->setCurrentIndex(static_cast<int>(Skill::PositionToName));
+    ASSERT_TRUE(board().heatmap().has_value());
+    EXPECT_EQ(board().heatmap()->value({4, 4}), 1000.0);
+    EXPECT_EQ(board().heatmap()->value({6, 5}), std::nullopt);
+
+    progress().heatmapBox()->setChecked(false);
+    EXPECT_FALSE(board().heatmap().has_value());
+}
+
+TEST_F(ProgressHeatmapTest, ADrillHidesItAndItsEndBringsItBackWithTheNewAnswers) {
+    drill(DrillType::ShowNote, {{{6, 5}, false, 2500}});
+    controller->openWindow();
+    progress().skillList()->setCurrentIndex(static_cast<int>(Skill::StaffToPosition));
+    progress().heatmapBox()->setChecked(true);
+    ASSERT_TRUE(board().heatmap().has_value());
+
+    controller->drillRunningChanged(true);
+    EXPECT_FALSE(board().heatmap().has_value());
+    drill(DrillType::ShowNote, {{{6, 5}, true, 1200}, {{1, 1}, true, 800}});
+    progress().measureList()->setCurrentIndex(1); // a change meanwhile keeps it hidden
+    EXPECT_FALSE(board().heatmap().has_value());
+
+    controller->drillRunningChanged(false);
+    ASSERT_TRUE(board().heatmap().has_value());
+    EXPECT_EQ(board().heatmap()->value({1, 1}), 800.0);
+    int answers = 0;
+    for (const DayPoint& day : progress().trendChart()->trend())
+        answers += day.answers;
+    EXPECT_EQ(answers, 3);
+}
+
+} // namespace
