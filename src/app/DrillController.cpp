@@ -3,16 +3,20 @@
 #include "ArtLoader.h"
 #include "DrillInfoDialog.h"
 #include "DrillTexts.h"
+#include "ProgressController.h"
 #include "FretboardView.h"
 #include "MainWindow.h"
 #include "NotesCircle.h"
 #include "PictureButton.h"
 #include "PromptView.h"
+#include "SoundingPitch.h"
 #include "StaffView.h"
 #include "StatisticsPanel.h"
 #include "TitleBar.h"
 #include "VerdictBanner.h"
 #include "WindowShaker.h"
+
+#include <QShortcut>
 
 namespace kelvaro {
 
@@ -44,6 +48,10 @@ void DrillController::connectViews() {
             [this](int pitchClass) { m_engine.answerPitchClass(pitchClass); });
     connect(m_window.staff(), &StaffView::noteWritten, this,
             [this](const std::string& spelling) { m_engine.answerWritten(spelling); });
+    connect(m_window.staff(), &StaffView::clicked, this, [this] { m_engine.replayQuestion(); });
+    auto* replay = new QShortcut(QKeySequence(Qt::Key_R), &m_window);
+    replay->setObjectName(QStringLiteral("replayShortcut"));
+    connect(replay, &QShortcut::activated, this, [this] { m_engine.replayQuestion(); });
 }
 
 DrillInfoDialog& DrillController::infoDialog() {
@@ -91,6 +99,35 @@ void DrillController::setNoteName(const std::string& name) {
     m_window.staff()->setNoteName(text(name));
 }
 
+void DrillController::setNoteNameVisible(bool visible) {
+    m_window.staff()->setNoteNameVisible(visible);
+}
+
+void DrillController::revealAnswer(const RevealedAnswer& answer) {
+    switch (answer.where) {
+    case AnswerKind::Circle:
+        m_window.notesCircle()->setGlowing(answer.pitchClass);
+        break;
+    case AnswerKind::Staff:
+        m_window.staff()->showRevealedNote(answer.spelling);
+        break;
+    case AnswerKind::Fretboard:
+        m_window.fretboard()->setHighlightedPositions(answer.positions);
+        break;
+    }
+}
+
+void DrillController::clearRevealedAnswer() {
+    m_window.fretboard()->clearHighlights();
+    m_window.notesCircle()->setGlowing(-1);
+    m_window.staff()->clearRevealedNote();
+}
+
+void DrillController::playNote(Position position) {
+    if (position.onBoard())
+        Q_EMIT notePlayRequested(SoundingPitch::midiOf(position));
+}
+
 void DrillController::showPrompt(const std::string& secondLine) {
     m_window.prompt()->showPrompt(text(secondLine));
 }
@@ -126,6 +163,9 @@ void DrillController::setFretboardInput(bool enabled) {
 void DrillController::setDrillRunning(bool running, DrillType type) {
     m_window.fretboard()->setPreviewEnabled(!running);
     m_window.staff()->setWritable(!running || type == DrillType::WriteNote);
+    // The heatmap is history: it gives way to the drill and comes back with
+    // the drill's answers in it.
+    m_window.progress().drillRunningChanged(running);
 }
 
 void DrillController::showBriefing() {
@@ -139,7 +179,9 @@ void DrillController::showBriefing() {
 
 void DrillController::showSummary(const DrillSummary& summary) {
     DrillInfoDialog& dialog = infoDialog();
-    dialog.setSummary(text(summary.correct), text(summary.wrong), text(summary.successRate));
+    dialog.setSummary(text(summary.correct), text(summary.wrong), text(summary.successRate),
+                      {DrillTexts::medianTimeLine(summary.medianAnswerMs),
+                       DrillTexts::missedLine(summary.missed)});
     dialog.open();
 }
 

@@ -16,7 +16,8 @@ class WindowShaker;
 // (each DrillView call goes to the view that shows it), it turns what the
 // user does in the views into the engine's commands, it drives the engine's
 // timers, and it opens the drill info dialog before and after a drill
-// without blocking: the engine goes on when the dialog has closed.
+// without blocking: the engine goes on when the dialog has closed. The
+// notes a drill plays leave as a signal for the sound to pick up.
 class DrillController : public QObject, public DrillView {
     Q_OBJECT
 public:
@@ -41,6 +42,10 @@ public:
     void hideMarker() override;
     void showStaffNote(const std::string& spelling, int forcedString, bool flash) override;
     void setNoteName(const std::string& name) override;
+    void setNoteNameVisible(bool visible) override;
+    void revealAnswer(const RevealedAnswer& answer) override;
+    void clearRevealedAnswer() override;
+    void playNote(Position position) override;
     void showPrompt(const std::string& secondLine) override;
     void hidePrompt() override;
     void setStatisticsLine(StatisticsLine line, const std::string& text) override;
@@ -53,6 +58,10 @@ public:
     void showSummary(const DrillSummary& summary) override;
     void startShake() override;
     void stopShake() override;
+
+Q_SIGNALS:
+    // The sounding pitch of a note the drill plays (a MIDI note number).
+    void notePlayRequested(int midi);
 
 private:
     void connectViews();

@@ -12,9 +12,9 @@
 #include "ProgressController.h"
 #include "PromptView.h"
 #include "SettingsRestore.h"
-#include "SoundController.h"
 #include "ShakeClickGuard.h"
 #include "Skin.h"
+#include "SoundController.h"
 #include "StaffView.h"
 #include "StatisticsPanel.h"
 #include "TitleBar.h"
@@ -54,6 +54,8 @@ MainWindow::MainWindow(SettingsStore store, RandomSource* random, QWidget* paren
     createParts();
     m_sound = new SoundController(this);
     m_drill = new DrillController(*this, m_spellingTable, m_random);
+    connect(m_drill, &DrillController::notePlayRequested, m_sound,
+            qOverload<int>(&SoundController::play));
     m_preferences = new PreferencesController(*this, std::move(store));
     new ShakeClickGuard(*this, m_drill->shaker(), *m_titleBar->closeButton());
     createHistory();
@@ -71,8 +73,12 @@ void MainWindow::createHistory() {
     m_history = std::make_unique<HistoryRecorder>(std::string());
     m_answerClock.start();
     m_drill->engine().setRecorder(m_history.get(), [this] { return m_answerClock.elapsed(); });
-    // A review drill's weights are for that drill only.
+    // A review drill's weights are for that drill only; other drills draw
+    // by the user's weak spots when asked to.
     m_history->setDrillBegunHandler([this] { m_drill->engine().setWeights(std::nullopt); });
+    m_drill->engine().setWeightSource([this](DrillType type) {
+        return m_settings.practice.focusOnWeakSpots ? m_history->weightsFor(type) : std::nullopt;
+    });
     m_progress = new ProgressController(*this, *m_history);
     connect(m_progress, &ProgressController::reviewRequested, this, &MainWindow::startReview);
     connect(m_titleBar->progressButton(), &PictureButton::clicked, m_progress,
@@ -227,6 +233,8 @@ void MainWindow::applySettings(const Settings& next) {
         m_staff->setWhite(next.option(Settings::WhiteStaff));
     if (all || next.drillType != old.drillType)
         arrange(drillLayoutOf(next.type()));
+    if (all || next.display.fretNumbers != old.display.fretNumbers)
+        m_fretboard->setFretNumbersVisible(next.display.fretNumbers);
     m_sound->apply(next);
     m_drill->engine().setSettings(next);
 }
@@ -251,6 +259,9 @@ void MainWindow::switchSkin() {
 // hidden with it.
 void MainWindow::arrange(const DrillLayout& layout) {
     m_fretboard->setEnabled(layout.fretboardInput);
+    // Where the fretboard takes answers, the position under the pointer is
+    // marked, in drills and in the explorer alike.
+    m_fretboard->setHoverHighlight(layout.fretboardInput);
     m_fretboard->setVisible(layout.fretboardVisible);
     m_staff->setVisible(layout.staffVisible);
     m_circle->setVisible(layout.circleVisible);

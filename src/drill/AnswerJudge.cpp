@@ -1,6 +1,7 @@
 #include "AnswerJudge.h"
 
 #include "NoteSpelling.h"
+#include "SoundingPitch.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,6 +24,11 @@ bool AnswerJudge::judgePosition(const Question& question, Position answer, bool 
     if (!contains(m_table.spellingsAt(answer), lowerCase(question.spelling)))
         return false;
     return !forceString || answer == question.position;
+}
+
+bool AnswerJudge::judgeHeard(const Question& question, Position answer) {
+    return question.position.onBoard() && answer.onBoard() &&
+           SoundingPitch::midiOf(answer) == SoundingPitch::midiOf(question.position);
 }
 
 bool AnswerJudge::judgePitchClass(const Question& question, int pitchClass) const {

@@ -19,6 +19,10 @@ public:
     // case ignored); with a forced string only on the asked position.
     bool judgePosition(const Question& question, Position answer, bool forceString) const;
 
+    // A position pressed for a note heard: right on any string where it
+    // sounds the same pitch; the same note an octave away is wrong.
+    static bool judgeHeard(const Question& question, Position answer);
+
     // A circle button: right when it names the pitch class of the question's
     // position ("b1f" is answered with A sharp).
     bool judgePitchClass(const Question& question, int pitchClass) const;

@@ -1,7 +1,10 @@
 #include "DrillEngine.h"
 
 #include "DrillStatistics.h"
+#include "Median.h"
 #include "NoteSpelling.h"
+#include "Skin.h"
+#include "SoundingPitch.h"
 
 #include <algorithm>
 
@@ -59,6 +62,10 @@ void DrillEngine::begin() {
     m_progress.type = m_settings.type();
     m_progress.mode = DrillModes[static_cast<std::size_t>(m_settings.drillMode)];
     m_drillWeights = m_weights;
+    if (!m_drillWeights && m_weightSource)
+        m_drillWeights = m_weightSource(m_progress.type);
+    m_answerTimes.clear();
+    m_missed.clear();
     if (m_recorder)
         m_recorder->drillBegun(m_progress.type, m_settings.drillMode, m_drillWeights.has_value());
     m_view.showStopButton(true);
@@ -106,8 +113,13 @@ void DrillEngine::end() {
     if (m_progress.mode.timed)
         m_view.setStatisticsLine(StatisticsLine::Time, "time remaining: " + formatSeconds(0));
     const int wrong = m_progress.judged - m_progress.correct;
-    DrillSummary summary{"correct answers: " + std::to_string(m_progress.correct),
-                         "wrong answers: " + std::to_string(wrong), "success rate:"};
+    DrillSummary summary;
+    summary.correct = "correct answers: " + std::to_string(m_progress.correct);
+    summary.wrong = "wrong answers: " + std::to_string(wrong);
+    summary.successRate = "success rate:";
+    if (!m_answerTimes.empty())
+        summary.medianAnswerMs = medianOf(m_answerTimes);
+    summary.missed = m_missed;
     if (m_progress.judged > 0)
         summary.successRate =
             "success rate: " + std::to_string(successRate(m_progress.correct, m_progress.judged)) +
@@ -129,6 +141,8 @@ void DrillEngine::leave() {
     m_timers.clock.stop();
     m_view.stopShake();
     m_view.hideMarker();
+    m_view.clearRevealedAnswer();
+    m_view.setNoteNameVisible(true);
     m_view.setFretboardInput(true);
     m_view.setPreferencesEnabled(true);
     m_view.showStopButton(false);
@@ -152,6 +166,7 @@ void DrillEngine::askQuestion() {
     const bool first = m_phase == Phase::Starting;
     m_view.clearVerdict();
     m_view.hideMarker();
+    m_view.clearRevealedAnswer();
     m_adaptive = false; // a missed question comes back whatever drew it
     if (!m_repeat || !m_questions.withinLimits(m_question, m_settings)) {
         m_repeat = false;
@@ -169,12 +184,32 @@ void DrillEngine::askQuestion() {
     ++m_progress.asked;
     m_phase = Phase::Asking;
     showQuestion();
+    if (questionsPlayed())
+        m_view.playNote(m_question.position);
     m_askedAt = m_clock ? m_clock() : 0;
+}
+
+// A note heard can be heard again while its question waits for an answer.
+void DrillEngine::replayQuestion() {
+    if (m_phase == Phase::Asking && questionsPlayed())
+        m_view.playNote(m_question.position);
+}
+
+// The ear drill has nothing else to ask with.
+bool DrillEngine::questionsPlayed() const {
+    return m_progress.type == DrillType::HearNote ||
+           (m_settings.sound.enabled && m_settings.sound.playQuestion);
 }
 
 void DrillEngine::showQuestion() {
     const Question& q = m_question;
     const bool forced = m_settings.option(Settings::ForceString);
+    m_view.setNoteNameVisible(m_settings.practice.showNames);
+    if (m_progress.type == DrillType::HearNote) { // only the sound asks
+        m_view.showStaffNote("", 0, false);
+        m_view.setNoteName("");
+        return;
+    }
     switch (answerKindOf(m_progress.type)) {
     case AnswerKind::Fretboard: // the note on the staff, answered on the fretboard
         m_view.showStaffNote(q.spelling, forced ? q.position.string : 0,
@@ -205,8 +240,11 @@ void DrillEngine::answerPosition(Position position) {
     if (!accepts(AnswerKind::Fretboard) || !position.onBoard())
         return;
     m_view.showMarker(position); // where the user pressed
-    judge(m_judge.judgePosition(m_question, position, m_settings.option(Settings::ForceString)),
-          "s" + std::to_string(position.string) + "f" + std::to_string(position.fret));
+    const bool correct =
+        m_progress.type == DrillType::HearNote
+            ? AnswerJudge::judgeHeard(m_question, position)
+            : m_judge.judgePosition(m_question, position, m_settings.option(Settings::ForceString));
+    judge(correct, "s" + std::to_string(position.string) + "f" + std::to_string(position.fret));
 }
 
 void DrillEngine::answerPitchClass(int pitchClass) {
@@ -227,15 +265,22 @@ void DrillEngine::answerWritten(const std::string& spelling) {
 void DrillEngine::judge(bool correct, const std::string& given) {
     m_phase = Phase::Pause;
     ++m_progress.judged;
-    if (m_recorder) {
-        const std::int64_t elapsed = m_clock ? m_clock() - m_askedAt : 0;
+    const int responseMs =
+        static_cast<int>(std::max<std::int64_t>(0, m_clock ? m_clock() - m_askedAt : 0));
+    m_answerTimes.push_back(responseMs);
+    if (m_recorder)
         m_recorder->judged({m_progress.type, m_settings.drillMode, m_question, given, correct,
-                            static_cast<int>(std::max<std::int64_t>(0, elapsed)), m_adaptive});
-    }
+                            responseMs, m_adaptive});
     m_repeat = !correct;
     if (correct)
         ++m_progress.correct;
+    else if (std::find(m_missed.begin(), m_missed.end(), m_question.position) == m_missed.end())
+        m_missed.push_back(m_question.position);
     m_view.showVerdict(correct ? "Correct!" : "Try Again.", correct ? CorrectColour : WrongColour);
+    if (!correct && m_settings.practice.showAnswer)
+        m_view.revealAnswer(revealedAnswer());
+    if (!correct && m_settings.sound.enabled && m_settings.sound.playCorrection)
+        m_view.playNote(m_question.position);
     showCounts();
     const bool shake = !correct && m_settings.option(Settings::Shake);
     if (shake)
@@ -248,6 +293,37 @@ void DrillEngine::judge(bool correct, const std::string& given) {
         return;
     }
     m_timers.question.start(PauseAfterVerdict + (shake ? ShakeDuration : 0));
+}
+
+// The answer as the drill takes it: on the fretboard every place that sounds
+// the pitch asked on the drill's strings, unless the string is forced; a
+// name for the circle; the question's spelling for the staff.
+RevealedAnswer DrillEngine::revealedAnswer() const {
+    RevealedAnswer answer;
+    answer.where = answerKindOf(m_progress.type);
+    switch (answer.where) {
+    case AnswerKind::Circle:
+        answer.pitchClass = pitchClassOf(m_question.spelling);
+        break;
+    case AnswerKind::Staff:
+        answer.spelling = m_question.spelling;
+        break;
+    case AnswerKind::Fretboard:
+        if (m_progress.type != DrillType::HearNote && m_settings.option(Settings::ForceString)) {
+            answer.positions.push_back(m_question.position);
+            break;
+        }
+        const int pitch = SoundingPitch::midiOf(m_question.position);
+        const int lastFret =
+            std::min(Position::Frets - 1, skinOrClassical(m_settings.skin).lastFret);
+        for (int s = 1; s <= Position::Strings; ++s) {
+            const int fret = pitch - SoundingPitch::midiOf({s, 0});
+            if (m_settings.stringEnabled(s) && fret >= 0 && fret <= lastFret)
+                answer.positions.push_back({s, fret});
+        }
+        break;
+    }
+    return answer;
 }
 
 bool DrillEngine::countReached() const {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kelvaro {
 
@@ -60,6 +61,10 @@ public:
     // positions; without, the draw is uniform. A drill keeps the weights it
     // started with.
     void setWeights(std::optional<QuestionMaker::Weights> weights) { m_weights = weights; }
+    // Where a drill started without weights of its own asks for them, with
+    // its type: the user's weak spots, or nothing for the uniform draw.
+    using WeightSource = std::function<std::optional<QuestionMaker::Weights>(DrillType)>;
+    void setWeightSource(WeightSource source) { m_weightSource = std::move(source); }
     // Where verdicts are reported, timed by a monotonic millisecond clock.
     void setRecorder(AnswerRecorder* recorder, std::function<std::int64_t()> clock) {
         m_recorder = recorder;
@@ -76,6 +81,9 @@ public:
     void answerPosition(Position position);
     void answerPitchClass(int pitchClass);
     void answerWritten(const std::string& spelling);
+    // The question's note once more (the R key, a click on the staff): in a
+    // Hear note drill, or wherever each question's note is played.
+    void replayQuestion();
 
     // Read-only state.
     Phase phase() const { return m_phase; }
@@ -93,6 +101,8 @@ private:
     void askQuestion();
     void showQuestion();
     void judge(bool correct, const std::string& given);
+    RevealedAnswer revealedAnswer() const;
+    bool questionsPlayed() const;
     bool countReached() const;
     bool accepts(AnswerKind kind) const;
     void showCounts();
@@ -111,10 +121,13 @@ private:
     bool m_repeat = false;   // the question was missed and is asked again
     bool m_adaptive = false; // the weak-spot draw chose the question asked
     std::optional<QuestionMaker::Weights> m_weights;
+    WeightSource m_weightSource;
     std::optional<QuestionMaker::Weights> m_drillWeights; // those of the drill running
     AnswerRecorder* m_recorder = nullptr;
     std::function<std::int64_t()> m_clock;
     std::int64_t m_askedAt = 0;
+    std::vector<int> m_answerTimes; // milliseconds, every verdict of the drill
+    std::vector<Position> m_missed;
 };
 
 } // namespace kelvaro

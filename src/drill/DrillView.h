@@ -4,6 +4,7 @@
 #include "Position.h"
 
 #include <string>
+#include <vector>
 
 namespace kelvaro {
 
@@ -17,12 +18,25 @@ struct Rgb {
 // The lines of the statistics panel, top to bottom.
 enum class StatisticsLine { Questions, Correct, Wrong, SuccessRate, Time };
 
-// The score lines the summary repeats when a drill is over.
+// The score lines the summary repeats when a drill is over, and what the
+// summary adds below them.
 struct DrillSummary {
     std::string correct;
     std::string wrong;
     std::string successRate;
+    int medianAnswerMs = -1;      // -1: nothing was answered
+    std::vector<Position> missed; // each missed question's position once, first miss first
     friend bool operator==(const DrillSummary&, const DrillSummary&) = default;
+};
+
+// The right answer, shown where the user answers during the pause after a
+// miss.
+struct RevealedAnswer {
+    AnswerKind where = AnswerKind::Fretboard;
+    std::vector<Position> positions; // on the fretboard: each place of the pitch asked
+    int pitchClass = -1;             // in the circle
+    std::string spelling;            // on the staff
+    friend bool operator==(const RevealedAnswer&, const RevealedAnswer&) = default;
 };
 
 // Everything the drill engine shows. The main window's drill controller
@@ -43,6 +57,16 @@ public:
     // note out (the Flash drill).
     virtual void showStaffNote(const std::string& spelling, int forcedString, bool flash) = 0;
     virtual void setNoteName(const std::string& name) = 0;
+    // Hidden, the staff has to be read.
+    virtual void setNoteNameVisible(bool visible) = 0;
+
+    // Shown until clearRevealedAnswer(), which the next question, a stop and
+    // the end of a drill call.
+    virtual void revealAnswer(const RevealedAnswer& answer) = 0;
+    virtual void clearRevealedAnswer() = 0;
+
+    // Sounds the pitch of a position, without waiting for it to finish.
+    virtual void playNote(Position position) = 0;
 
     // The Visualize prompt: its fixed first line and the given second one.
     virtual void showPrompt(const std::string& secondLine) = 0;

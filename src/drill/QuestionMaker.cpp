@@ -4,7 +4,9 @@
 #include "Skin.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace kelvaro {
@@ -18,6 +20,22 @@ std::vector<int> enabledStrings(const Settings& limits) {
         if (limits.stringEnabled(s))
             strings.push_back(s);
     return strings;
+}
+
+// What a reader meets every day: no E sharp, B sharp, F flat or C flat, and
+// no double accidental.
+bool isCommon(std::string_view spelling) {
+    if (spelling.size() < 2)
+        return false;
+    const std::string_view sign = spelling.substr(2);
+    const char letter = spelling[0];
+    if (sign.size() > 1)
+        return false;
+    if (sign == "s")
+        return letter != 'e' && letter != 'b';
+    if (sign == "f")
+        return letter != 'f' && letter != 'c';
+    return true;
 }
 
 // The picture of the skin ends at its last fret, whatever the range says.
@@ -36,6 +54,15 @@ SpellingList QuestionMaker::allowedSpellings(Position position, const Settings& 
     SpellingList spellings = m_table.spellingsAt(position);
     dropDoubleAccidentals(spellings, limits.option(Settings::DoubleSharps),
                           limits.option(Settings::DoubleFlats));
+    if (limits.practice.spellings == Settings::Spellings::Common) {
+        // The double-accidental permissions only widen the full choice. A
+        // position is never left out for want of a common spelling: a cell
+        // that has none keeps what the permissions allow.
+        SpellingList common;
+        std::copy_if(spellings.begin(), spellings.end(), std::back_inserter(common), isCommon);
+        if (!common.empty())
+            spellings = std::move(common);
+    }
     return spellings;
 }
 

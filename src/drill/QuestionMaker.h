@@ -15,7 +15,9 @@ namespace kelvaro {
 // Draws the questions of a drill under the user's limits: a uniform string
 // from the enabled strings, a uniform fret from the fret range (which ends
 // at the skin's last fret) and a uniform allowed spelling of that position,
-// avoiding the previous spelling where the position offers another.
+// avoiding the previous spelling where the position offers another. With
+// common spellings only, a position is asked by its common spellings
+// alone, whatever the double-accidental permissions say.
 class QuestionMaker {
 public:
     // How much more often one position is drawn than another (the weak-spot

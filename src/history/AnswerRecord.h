@@ -16,8 +16,9 @@ enum class Skill {
     PositionToStaff,    // Write note: a marked position, written on the staff
     FlashToPosition,    // Flash: a note seen for a moment, found on the fretboard
     NameFromMemory,     // Visualize: string and fret in words, named from memory
+    SoundToPosition,    // Hear note: a note heard, found on the fretboard
 };
-inline constexpr int SkillCount = 5;
+inline constexpr int SkillCount = 6;
 
 // The skill a drill type trains.
 constexpr Skill skillOf(DrillType type) {
@@ -30,6 +31,8 @@ constexpr Skill skillOf(DrillType type) {
         return Skill::FlashToPosition;
     case DrillType::Visualize:
         return Skill::NameFromMemory;
+    case DrillType::HearNote:
+        return Skill::SoundToPosition;
     default:
         return Skill::StaffToPosition;
     }
@@ -46,6 +49,8 @@ constexpr DrillType drillTypeOf(Skill skill) {
         return DrillType::Flash;
     case Skill::NameFromMemory:
         return DrillType::Visualize;
+    case Skill::SoundToPosition:
+        return DrillType::HearNote;
     default:
         return DrillType::ShowNote;
     }

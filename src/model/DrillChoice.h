@@ -4,10 +4,10 @@
 
 namespace kelvaro {
 
-// The five drill types, in the order of the preferences' list; the settings
-// file stores the index.
-enum class DrillType { NameNote = 0, ShowNote, WriteNote, Flash, Visualize };
-inline constexpr int DrillTypeCount = 5;
+// The drill types, in the order of the preferences' list; the settings file
+// stores the index, so a new type is only ever added at the end.
+enum class DrillType { NameNote = 0, ShowNote, WriteNote, Flash, Visualize, HearNote };
+inline constexpr int DrillTypeCount = 6;
 
 // Where the user answers a drill type's questions.
 enum class AnswerKind { Circle, Fretboard, Staff };
@@ -19,9 +19,12 @@ constexpr AnswerKind answerKindOf(DrillType type) {
         return AnswerKind::Circle;
     case DrillType::WriteNote:
         return AnswerKind::Staff;
-    default:
-        return AnswerKind::Fretboard;
+    case DrillType::ShowNote:
+    case DrillType::Flash:
+    case DrillType::HearNote:
+        break;
     }
+    return AnswerKind::Fretboard;
 }
 
 // Which parts of the main window a drill type shows, and whether the
@@ -42,6 +45,7 @@ constexpr DrillLayout drillLayoutOf(DrillType type) {
         return {true, false, true, false};
     case DrillType::Visualize: // string and fret in words, no fretboard at all
         return {false, false, false, true};
+    case DrillType::HearNote: // an empty staff, clicked to hear the note again
     default:
         return {};
     }

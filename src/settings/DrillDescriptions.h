@@ -8,13 +8,13 @@
 namespace kelvaro {
 
 // The one-line description of each drill type, in the order of the
-// drill-type list, read from the built-in text data/drill_descriptions.txt.
+// drill-type list.
 class DrillDescriptions {
 public:
     static constexpr int Count = DrillTypeCount;
 
     static const std::array<std::string, Count>& all();
-    static const std::string& of(int drillType); // empty text outside 0..4
+    static const std::string& of(int drillType); // empty text outside the types
 };
 
 } // namespace kelvaro

@@ -86,8 +86,18 @@ void DrillInfoDialog::setBriefing(const QString& mode, const QString& type,
 }
 
 void DrillInfoDialog::setSummary(const QString& correct, const QString& wrong,
-                                 const QString& successRate) {
+                                 const QString& successRate, const QStringList& details) {
     showLines({correct, wrong, successRate}, QStringLiteral("Drill over!"), true);
+    if (details.isEmpty())
+        return;
+    // Rich text: the heading stays bold, the details are plain.
+    QStringList lines{QStringLiteral("<b>Drill over!</b>")};
+    for (const QString& line : details)
+        lines << line.toHtmlEscaped();
+    QFont font = m_message->font();
+    font.setBold(false);
+    m_message->setFont(font);
+    m_message->setText(lines.join(QStringLiteral("<br>")));
 }
 
 void DrillInfoDialog::showLines(const std::array<QString, 3>& lines, const QString& message,

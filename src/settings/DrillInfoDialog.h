@@ -23,7 +23,9 @@ public:
 
     void setBriefing(const QString& mode, const QString& type, const QString& description);
     // The statistics panel's lines as it shows them ("correct answers: 3").
-    void setSummary(const QString& correct, const QString& wrong, const QString& successRate);
+    // details: lines shown below "Drill over!" (the median time, the misses).
+    void setSummary(const QString& correct, const QString& wrong, const QString& successRate,
+                    const QStringList& details = {});
 
     QLabel* infoLine(int index) const {
         return m_lines.at(static_cast<std::size_t>(index));

@@ -3,6 +3,8 @@
 #include "DrillChoice.h"
 #include "DrillDescriptions.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace kelvaro {
@@ -26,12 +28,39 @@ QString DrillTexts::modeName(int drillMode) {
 
 QString DrillTexts::typeName(int drillType) {
     static constexpr std::array<const char*, DrillTypeCount> names = {
-        "Name note", "Show note", "Write note", "Flash", "Visualize"};
+        "Name note", "Show note", "Write note", "Flash", "Visualize", "Hear note"};
     return entry(names, drillType);
 }
 
 QString DrillTexts::description(int drillType) {
     return QString::fromStdString(DrillDescriptions::of(drillType));
+}
+
+QString DrillTexts::medianTimeLine(int medianMs) {
+    QString line = QStringLiteral("median answer time:");
+    if (medianMs >= 0) {
+        const int tenths = (medianMs + 50) / 100;
+        line += QStringLiteral(" %1.%2 s").arg(tenths / 10).arg(tenths % 10);
+    }
+    return line;
+}
+
+QString DrillTexts::positionName(Position position) {
+    return QStringLiteral("string %1, fret %2").arg(position.string).arg(position.fret);
+}
+
+// The summary has room for a few positions; the rest are counted, and the
+// progress window lists them all.
+QString DrillTexts::missedLine(const std::vector<Position>& missed) {
+    constexpr std::size_t Shown = 4;
+    QStringList names;
+    for (std::size_t i = 0; i < missed.size() && i < Shown; ++i)
+        names << positionName(missed[i]);
+    QString line = QStringLiteral("missed: ") +
+                   (names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral("; ")));
+    if (missed.size() > Shown)
+        line += QStringLiteral(" and %1 more").arg(missed.size() - Shown);
+    return line;
 }
 
 } // namespace kelvaro

@@ -1,18 +1,29 @@
 #pragma once
 
+#include "Position.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace kelvaro {
 
 // The words the user sees for the drill choices: the entries of the
-// preferences' drill-mode and drill-type lists, and each type's
-// description. The lists, the preferences' description and the drill info
+// preferences' drill-mode and drill-type lists, each type's description,
+// and the lines a drill's summary adds. The lists, the preferences' description and the drill info
 // dialog all take them from here. Indexes are those of the settings file;
 // any other index has an empty text.
 struct DrillTexts {
     static QString modeName(int drillMode); // "20 questions"
     static QString typeName(int drillType); // "Show note"
     static QString description(int drillType);
+
+    // The lines a drill's summary adds below its score: "median answer
+    // time: 2.4 s" (no figure for -1, nothing answered) and "missed: string
+    // 6, fret 5; string 1, fret 0" ("missed: none").
+    static QString medianTimeLine(int medianMs);
+    static QString missedLine(const std::vector<Position>& missed);
+    static QString positionName(Position position); // "string 6, fret 5"
 };
 
 } // namespace kelvaro

@@ -11,6 +11,22 @@
 namespace kelvaro {
 
 namespace {
+// The button's face with a ring of the glow along its rim; the face's
+// square corners would cover a halo painted behind it.
+QPixmap litPicture(const QPixmap& face) {
+    QPixmap lit = face;
+    if (lit.isNull()) {
+        lit = QPixmap(CircleLayout::ButtonSide, CircleLayout::ButtonSide);
+        lit.fill(Qt::transparent);
+    }
+    QPainter p(&lit);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor::fromRgba(NotesCircle::GlowColour), 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(1.5, 1.5, CircleLayout::ButtonSide - 3, CircleLayout::ButtonSide - 3));
+    return lit;
+}
+
 QString faceName(size_t index) {
     const std::string_view name = CircleNames[index];
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
@@ -54,11 +70,54 @@ PictureButton* NotesCircle::button(int pitchClass) const {
                                               : nullptr;
 }
 
+void NotesCircle::setGlowing(int pitchClass) {
+    if (pitchClass < 0 || pitchClass >= 12)
+        pitchClass = -1;
+    if (pitchClass == m_glowing)
+        return;
+    if (m_glowing >= 0) {
+        m_buttons[static_cast<size_t>(m_glowing)]->setPicture(m_unlitPicture, false);
+        update(glowRect(m_glowing));
+    }
+    m_glowing = pitchClass;
+    if (m_glowing >= 0) {
+        PictureButton* lit = m_buttons[static_cast<size_t>(m_glowing)];
+        m_unlitPicture = lit->picture();
+        lit->setPicture(litPicture(m_unlitPicture), false);
+        update(glowRect(m_glowing));
+    }
+}
+
+QRect NotesCircle::glowRect(int pitchClass) {
+    if (pitchClass < 0 || pitchClass >= 12)
+        return {};
+    const CircleLayout::Place place = CircleLayout::Places[static_cast<size_t>(pitchClass)];
+    return QRect(place.left, place.top, CircleLayout::ButtonSide, CircleLayout::ButtonSide)
+        .adjusted(-GlowWidth, -GlowWidth, GlowWidth, GlowWidth);
+}
+
+// The button paints over the middle of the halo, so only its ring shows.
 void NotesCircle::paintEvent(QPaintEvent* event) {
     readBackground();
     QPainter p(this);
     p.fillRect(event->rect(), Qt::black);
     p.drawPixmap(0, 0, m_background);
+    if (m_glowing < 0)
+        return;
+    const QRectF halo = glowRect(m_glowing);
+    const qreal outer = halo.width() / 2;
+    const qreal rim = CircleLayout::ButtonSide / 2.0;
+    QRadialGradient glow(halo.center(), outer);
+    const QColor colour = QColor::fromRgba(GlowColour);
+    QColor clear = colour;
+    clear.setAlpha(0);
+    glow.setColorAt(0, colour);
+    glow.setColorAt(rim / outer, colour);
+    glow.setColorAt(1, clear);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(halo);
 }
 
 void NotesCircle::mousePressEvent(QMouseEvent* event) {

@@ -19,8 +19,18 @@ class NotesCircle : public QWidget {
 public:
     explicit NotesCircle(QWidget* parent = nullptr);
 
+    // A glowing button has a ring along its rim and a halo this wide beyond
+    // it, fading out from the colour.
+    static constexpr int GlowWidth = 6;
+    static constexpr QRgb GlowColour = 0xFFFFD23Cu;
+
     PictureButton* button(int pitchClass) const; // 0 = C .. 11 = B; null outside
     const QPixmap& backgroundPicture();
+    // One button glows (the right answer after a miss); -1 none.
+    void setGlowing(int pitchClass);
+    int glowingPitchClass() const { return m_glowing; }
+    // Where the glow of a button is painted, and repainted.
+    static QRect glowRect(int pitchClass);
 
 Q_SIGNALS:
     void pitchClassClicked(int pitchClass);
@@ -41,6 +51,8 @@ private:
 
     QPixmap m_background;
     std::array<PictureButton*, 12> m_buttons{};
+    int m_glowing = -1;
+    QPixmap m_unlitPicture; // the glowing button's own picture
 };
 
 } // namespace kelvaro

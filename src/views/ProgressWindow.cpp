@@ -25,6 +25,7 @@ const char* const SkillNames[SkillCount] = {
     QT_TRANSLATE_NOOP("ProgressWindow", "Write note: position to staff"),
     QT_TRANSLATE_NOOP("ProgressWindow", "Flash: note to position"),
     QT_TRANSLATE_NOOP("ProgressWindow", "Visualize: name from memory"),
+    QT_TRANSLATE_NOOP("ProgressWindow", "Hear note: sound to position"),
 };
 
 constexpr int SizedRows = 60;

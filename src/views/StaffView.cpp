@@ -20,7 +20,7 @@ struct PictureSpec {
 
 // The sizes the layers are laid out for; the artwork is drawn by tools/art
 // and compiled into the program as ":/art/staff/N.png".
-const PictureSpec PictureSpecs[StaffView::PictureCount] = {
+const PictureSpec PictureSpecs[StaffView::ArtPictureCount] = {
     {{287, 206}, false}, {{StaffGeometry::HeadWidth, StaffGeometry::HeadHeight}, true},
     {{34, 100}, false},  {{14, 30}, true},
     {{14, 28}, true},    {{10, 10}, true},
@@ -38,6 +38,20 @@ constexpr QPoint DoubleSharpStart(64, 183);
 constexpr int StringNumberLeft = 152;
 constexpr int StringNumberAboveHead = 2;
 
+// The glyph's shape in the reveal colour; its opacity keeps the edges soft.
+QImage tinted(const QImage& glyph) {
+    if (glyph.isNull())
+        return {};
+    QImage picture = glyph.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            row[x] = qRgba(qRed(StaffView::RevealColour), qGreen(StaffView::RevealColour),
+                           qBlue(StaffView::RevealColour), qAlpha(row[x]));
+    }
+    return picture;
+}
+
 QFont labelFont() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
@@ -53,6 +67,7 @@ StaffView::StaffView(QWidget* parent) : PictureStack(parent) {
     setObjectName(QStringLiteral("staff"));
     setFixedSize(Width, Height);
     loadPictures();
+    addRevealPictures();
     createLayers();
     connectPointer();
     m_geometry.setStartTops(m_head->y(), m_sharp->y(), m_flat->y(), m_doubleSharp->y());
@@ -69,7 +84,7 @@ StaffView::StaffView(QWidget* parent) : PictureStack(parent) {
 // pixel changes below and painted in its place.
 void StaffView::loadPictures() {
     const qreal ratio = devicePixelRatioF();
-    for (int i = 0; i < PictureCount; ++i) {
+    for (int i = 0; i < ArtPictureCount; ++i) {
         const QString path = QStringLiteral(":/art/staff/%1.png").arg(i);
         QImage picture = loadArtImage(path, 1);
         if (picture.size() != PictureSpecs[i].size) {
@@ -81,6 +96,47 @@ void StaffView::loadPictures() {
         pictures().add(picture, PictureSpecs[i].masked,
                        ratio > 1 ? loadArtImage(path, ratio) : QImage());
     }
+}
+
+// Made before the pictures are turned black, so the ledger columns turn with
+// the staff; the tinted glyphs keep their colour on either staff.
+void StaffView::addRevealPictures() {
+    PictureList& list = pictures();
+    const QRect columns(StaffGeometry::LedgerLeft, 0,
+                        StaffGeometry::LedgerRight - StaffGeometry::LedgerLeft + 1,
+                        list.size(StaffPicture).height());
+    const QImage& sharpStaff = list.sharpPicture(StaffPicture);
+    list.add(list.picture(StaffPicture).copy(columns), false,
+             sharpStaff.isNull()
+                 ? QImage()
+                 : sharpStaff.copy(QRect(columns.topLeft() * 2, columns.size() * 2)));
+    for (const int glyph :
+         {int(HeadPicture), int(SharpPicture), int(FlatPicture), int(DoubleSharpPicture)})
+        list.add(tinted(list.picture(glyph)), true, tinted(list.sharpPicture(glyph)));
+}
+
+void StaffView::createRevealLayers() {
+    const int left = StaffGeometry::LedgerLeft + RevealShift;
+    const QSize cover(pictures().size(RevealLedgerPicture).width(),
+                      pictures().size(CoverPicture).height());
+    m_revealLedgers = addLayer(QStringLiteral("revealLedgerLines"), RevealLedgerPicture, {left, 0});
+    NoteLayers& note = m_revealed;
+    note.shift = RevealShift;
+    note.lowerCover =
+        addLayer(QStringLiteral("revealLowerLedgerCover"), CoverPicture, {left, 149}, cover);
+    note.upperCover =
+        addLayer(QStringLiteral("revealUpperLedgerCover"), CoverPicture, {left, 6}, cover);
+    note.flat = addLayer(QStringLiteral("revealFlatSign"), RevealFlatPicture, FlatStart);
+    note.sharp = addLayer(QStringLiteral("revealSharpSign"), RevealSharpPicture, SharpStart);
+    note.head = addLayer(QStringLiteral("revealNoteHead"), RevealHeadPicture, HeadStart);
+    note.secondFlat =
+        addLayer(QStringLiteral("revealSecondFlatSign"), RevealFlatPicture, FlatStart);
+    note.doubleSharp = addLayer(QStringLiteral("revealDoubleSharpSign"), RevealDoubleSharpPicture,
+                                DoubleSharpStart);
+    m_revealLedgers->hide();
+    for (PictureLayer* layer : {note.lowerCover, note.upperCover, note.flat, note.sharp, note.head,
+                                note.secondFlat, note.doubleSharp})
+        layer->hide();
 }
 
 void StaffView::createLayers() {
@@ -101,6 +157,9 @@ void StaffView::createLayers() {
         number->hide();
         m_stringNumbers[static_cast<size_t>(s - 1)] = number;
     }
+    m_written = {m_head,        m_sharp,      m_flat,       m_secondFlat,
+                 m_doubleSharp, m_lowerCover, m_upperCover, 0};
+    createRevealLayers();
     // Only the staff picture takes the pointer; the rest lets it through.
     for (QWidget* child : stackingOrder())
         child->setEnabled(child == m_staff);
@@ -145,11 +204,11 @@ void StaffView::showNote(const std::string& spelling, int forcedString) {
 
     const int top = m_geometry.headTop(upperCased(spelling));
     m_note = top >= 0 ? spelling : std::string();
-    placeLedgerLines(m_note);
+    placeLedgerLines(m_written, m_note);
     m_head->setVisible(top >= 0);
     if (top >= 0) {
         moveNoteTo(top);
-        showAccidentals(spelling);
+        showAccidentals(m_written, spelling);
         if (PictureLayer* number = stringNumber(forcedString))
             number->show();
     }
@@ -158,48 +217,70 @@ void StaffView::showNote(const std::string& spelling, int forcedString) {
 
 // The head at top t; the signs and string numbers keep their places beside it.
 void StaffView::moveNoteTo(int top) {
-    m_head->move(m_head->x(), top);
     for (PictureLayer* number : m_stringNumbers)
         number->move(number->x(), top - StringNumberAboveHead);
-    m_sharp->move(m_sharp->x(), top - m_geometry.sharpOffset());
-    m_flat->move(m_sharp->x(), top - m_geometry.flatOffset());
-    m_secondFlat->move(m_flat->x() - m_flat->width(), m_flat->y());
+    placeSigns(m_written, top, m_geometry);
+}
+
+void StaffView::placeSigns(const NoteLayers& note, int top, const StaffGeometry& geometry) {
+    const int shift = note.shift;
+    note.head->move(HeadStart.x() + shift, top);
+    note.sharp->move(SharpStart.x() + shift, top - geometry.sharpOffset());
+    note.flat->move(note.sharp->x(), top - geometry.flatOffset());
+    note.secondFlat->move(note.flat->x() - note.flat->width(), note.flat->y());
     // Clear of the ledger lines, which the head sits on.
-    m_doubleSharp->move(StaffGeometry::LedgerLeft - m_doubleSharp->width(),
-                        top + m_geometry.doubleSharpOffset());
+    note.doubleSharp->move(StaffGeometry::LedgerLeft + shift - note.doubleSharp->width(),
+                           top + geometry.doubleSharpOffset());
 }
 
 // "s" shows the sharp, "f" the flat, "ss" only the double sharp and "ff" the
 // two flats side by side. The third character is read in any case.
-void StaffView::showAccidentals(std::string_view spelling) {
+void StaffView::showAccidentals(const NoteLayers& note, std::string_view spelling) {
     if (spelling.size() > 2) {
         const auto third = static_cast<char>(std::tolower(static_cast<unsigned char>(spelling[2])));
         if (third == 's')
-            m_sharp->show();
+            note.sharp->show();
         else if (third == 'f')
-            m_flat->show();
+            note.flat->show();
     }
     if (spelling.size() > 3) {
         if (spelling[3] == 's') {
-            m_doubleSharp->show();
-            m_sharp->hide();
+            note.doubleSharp->show();
+            note.sharp->hide();
         } else if (spelling[3] == 'f') {
-            m_secondFlat->show();
-            m_flat->show();
+            note.secondFlat->show();
+            note.flat->show();
         }
     }
 }
 
 // The covers hide every ledger line the note does not need; at rest (an
 // empty note) they hide them all.
-void StaffView::placeLedgerLines(std::string_view note) {
-    const std::string_view low = note.empty() ? std::string_view("d2") : note;
-    const std::string_view high = note.empty() ? std::string_view("e3") : note;
-    const int lowerTop = m_geometry.lowerCoverTop(low, m_head->height());
-    m_lowerCover->setGeometry(StaffGeometry::LedgerLeft, lowerTop, m_lowerCover->width(),
-                              (Height - 1) - lowerTop);
+void StaffView::placeLedgerLines(const NoteLayers& note, std::string_view spelling) {
+    const std::string_view low = spelling.empty() ? std::string_view("d2") : spelling;
+    const std::string_view high = spelling.empty() ? std::string_view("e3") : spelling;
+    const int left = StaffGeometry::LedgerLeft + note.shift;
+    const int lowerTop = m_geometry.lowerCoverTop(low, note.head->height());
+    note.lowerCover->setGeometry(left, lowerTop, note.lowerCover->width(), (Height - 1) - lowerTop);
     const int upperBottom = m_geometry.upperCoverBottom(high);
-    m_upperCover->setGeometry(StaffGeometry::LedgerLeft, 1, m_upperCover->width(), upperBottom - 1);
+    note.upperCover->setGeometry(left, 1, note.upperCover->width(), upperBottom - 1);
+}
+
+void StaffView::showRevealedNote(const std::string& spelling) {
+    const NoteLayers& note = m_revealed;
+    const int top = m_geometry.headTop(upperCased(spelling));
+    m_revealedNote = top >= 0 ? spelling : std::string();
+    const bool shown = top >= 0;
+    for (PictureLayer* layer : {note.sharp, note.flat, note.secondFlat, note.doubleSharp})
+        layer->hide();
+    for (PictureLayer* layer : {m_revealLedgers, note.lowerCover, note.upperCover, note.head})
+        layer->setVisible(shown);
+    if (shown) {
+        placeSigns(note, top, m_geometry);
+        showAccidentals(note, spelling);
+        placeLedgerLines(note, spelling);
+    }
+    update();
 }
 
 void StaffView::setNoteName(const QString& name) {
@@ -208,6 +289,11 @@ void StaffView::setNoteName(const QString& name) {
 
 QString StaffView::noteName() const {
     return m_label->text();
+}
+
+void StaffView::setNoteNameVisible(bool visible) {
+    m_nameVisible = visible;
+    m_label->setVisible(visible);
 }
 
 // The empty staff comes to the front, clear, before the note and behind
@@ -236,7 +322,7 @@ void StaffView::setWhite(bool white) {
 
 void StaffView::invertPictures() {
     PictureList& list = pictures();
-    for (int i = 0; i < list.count(); ++i)
+    for (int i = 0; i < FirstTintedPicture; ++i)
         list.invertColours(i);
 }
 
@@ -253,6 +339,10 @@ void StaffView::drawFrame() {
             list.setPixel(picture, 0, y, FrameColour);
             list.setPixel(picture, Width - 1, y, FrameColour);
         }
+    }
+    for (int x = 0; x < list.size(RevealLedgerPicture).width(); ++x) {
+        list.setPixel(RevealLedgerPicture, x, 0, FrameColour);
+        list.setPixel(RevealLedgerPicture, x, Height - 1, FrameColour);
     }
 }
 
@@ -282,8 +372,12 @@ void StaffView::onMoved(QPoint pos, Qt::MouseButtons buttons) {
 }
 
 void StaffView::onClicked(QPoint pos) {
-    if (m_writable && !m_pressDragged)
+    if (m_pressDragged)
+        return;
+    if (m_writable)
         Q_EMIT noteWritten(m_geometry.writtenNoteAt(pos.x(), pos.y()));
+    else
+        Q_EMIT clicked();
 }
 
 } // namespace kelvaro

@@ -41,10 +41,23 @@ public:
         DoubleSharpPicture,
         FirstStringPicture,
         EmptyStaffPicture = FirstStringPicture + 6,
+        ArtPictureCount,
+        // Made from the art: the ledger-line columns of the staff, and the
+        // head and signs in the second colour, for the revealed note.
+        RevealLedgerPicture = ArtPictureCount,
+        FirstTintedPicture,
+        RevealHeadPicture = FirstTintedPicture,
+        RevealSharpPicture,
+        RevealFlatPicture,
+        RevealDoubleSharpPicture,
         PictureCount
     };
     // The frame along the staff's edges, on the black and the white staff.
     static constexpr QRgb FrameColour = 0xFFC06B01u;
+    // The revealed note: a green that reads on the black and the white
+    // staff, standing this far right of the written note, clear of its signs.
+    static constexpr QRgb RevealColour = 0xFF1EB43Cu;
+    static constexpr int RevealShift = 70;
 
     explicit StaffView(QWidget* parent = nullptr);
 
@@ -57,6 +70,15 @@ public:
     // The note-name caption, shown as it is given.
     void setNoteName(const QString& name);
     QString noteName() const;
+    // Hidden, the caption shows no name, whatever is written.
+    void setNoteNameVisible(bool visible);
+    bool isNoteNameVisible() const { return m_nameVisible; }
+    // A second note in the second colour right of the one shown, with its
+    // own ledger lines: the right answer beside the one written. An empty
+    // spelling, or one that is no note, shows none.
+    void showRevealedNote(const std::string& spelling);
+    void clearRevealedNote() { showRevealedNote({}); }
+    const std::string& revealedNote() const { return m_revealedNote; }
     // The empty staff fades in over the note just shown; the next note cuts
     // the fade short.
     void startFlash();
@@ -83,6 +105,7 @@ public:
     PictureLayer* secondFlatSign() const { return m_secondFlat; }
     PictureLayer* doubleSharpSign() const { return m_doubleSharp; }
     PictureLayer* stringNumber(int stringNo) const; // 1..6
+    PictureLayer* revealedHead() const { return m_revealed.head; }
     RaisedLabel* noteLabel() const { return m_label; }
 
 Q_SIGNALS:
@@ -95,16 +118,35 @@ Q_SIGNALS:
     void picturePressed(QPoint localPos);
     void pictureMoved(QPoint localPos, Qt::MouseButtons buttons);
     void pictureReleased();
+    // A left click on the staff while not writable that did not drag the
+    // panel.
+    void clicked();
 
 private:
+    // The layers of one note: its head, its signs and the covers that hide
+    // the ledger lines it does not need.
+    struct NoteLayers {
+        PictureLayer* head = nullptr;
+        PictureLayer* sharp = nullptr;
+        PictureLayer* flat = nullptr;
+        PictureLayer* secondFlat = nullptr;
+        PictureLayer* doubleSharp = nullptr;
+        PictureLayer* lowerCover = nullptr;
+        PictureLayer* upperCover = nullptr;
+        int shift = 0; // columns right of the written note's place
+    };
+
     void loadPictures();
+    void addRevealPictures();
+    void createRevealLayers();
     void createLayers();
     void connectPointer();
     void invertPictures();
     void drawFrame();
     void moveNoteTo(int headTop);
-    void showAccidentals(std::string_view spelling);
-    void placeLedgerLines(std::string_view note);
+    static void placeSigns(const NoteLayers& note, int headTop, const StaffGeometry& geometry);
+    static void showAccidentals(const NoteLayers& note, std::string_view spelling);
+    void placeLedgerLines(const NoteLayers& note, std::string_view spelling);
     void stepFlash();
     void onPressed(Qt::MouseButton button, QPoint pos);
     void onMoved(QPoint pos, Qt::MouseButtons buttons);
@@ -122,9 +164,14 @@ private:
     PictureLayer* m_doubleSharp = nullptr;
     std::array<PictureLayer*, 6> m_stringNumbers{};
     RaisedLabel* m_label = nullptr;
+    NoteLayers m_written;
+    NoteLayers m_revealed;
+    PictureLayer* m_revealLedgers = nullptr;
 
     QTimer m_flashTimer;
     std::string m_note;
+    std::string m_revealedNote;
+    bool m_nameVisible = true;
     bool m_white = false;
     bool m_writable = false;
     QPoint m_pressGlobal;

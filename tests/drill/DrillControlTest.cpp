@@ -35,8 +35,9 @@ TEST_F(DrillControl, TwentyQuestionDrillEndsOnTheTwentiethVerdictEvenWhenWrong) 
     EXPECT_EQ(line(StatisticsLine::Wrong), "wrong answers: 7");
     EXPECT_EQ(line(StatisticsLine::SuccessRate), "success rate: 65%");
     ASSERT_EQ(view.summaries.size(), 1u);
-    EXPECT_EQ(view.summaries[0],
-              (DrillSummary{"correct answers: 13", "wrong answers: 7", "success rate: 65%"}));
+    EXPECT_EQ(view.summaries[0].correct, "correct answers: 13");
+    EXPECT_EQ(view.summaries[0].wrong, "wrong answers: 7");
+    EXPECT_EQ(view.summaries[0].successRate, "success rate: 65%");
     EXPECT_FALSE(view.stopButton);
     EXPECT_TRUE(view.preferencesEnabled);
     EXPECT_FALSE(view.markerVisible);
@@ -62,8 +63,9 @@ TEST_F(DrillControl, TimedDrillEndsWhenItsLengthHasPassed) {
     EXPECT_FALSE(running());
     EXPECT_EQ(line(StatisticsLine::Time), "time remaining: 0:00");
     ASSERT_EQ(view.summaries.size(), 1u);
-    EXPECT_EQ(view.summaries[0],
-              (DrillSummary{"correct answers: 0", "wrong answers: 0", "success rate:"}));
+    EXPECT_EQ(view.summaries[0].correct, "correct answers: 0");
+    EXPECT_EQ(view.summaries[0].wrong, "wrong answers: 0");
+    EXPECT_EQ(view.summaries[0].successRate, "success rate:");
     EXPECT_EQ(engine.progress().asked, 1);
     clock.advance(10000); // nothing more happens
     EXPECT_EQ(view.summaries.size(), 1u);
@@ -133,8 +135,8 @@ TEST_F(DrillControl, CarriedQuestionOutsideTheNewLimitsIsDropped) {
         {"its string disabled",
          [](Settings& s) { s.strings = {true, false, false, false, false, false}; }, false},
         {"its fret out of range", [](Settings& s) { s.lowFret = 3; }, false},
-        {"its spelling not allowed",
-         [](Settings& s) { s.setOption(Settings::DoubleFlats, false); }, false},
+        {"its spelling not allowed", [](Settings& s) { s.setOption(Settings::DoubleFlats, false); },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,8 +262,8 @@ TEST_F(DrillControl, EveryDrillTypeRunsInBothModes) {
         DrillType type;
         AnswerKind kind;
     } types[] = {
-        {DrillType::NameNote, AnswerKind::Circle},     {DrillType::ShowNote, AnswerKind::Fretboard},
-        {DrillType::WriteNote, AnswerKind::Staff},     {DrillType::Flash, AnswerKind::Fretboard},
+        {DrillType::NameNote, AnswerKind::Circle},  {DrillType::ShowNote, AnswerKind::Fretboard},
+        {DrillType::WriteNote, AnswerKind::Staff},  {DrillType::Flash, AnswerKind::Fretboard},
         {DrillType::Visualize, AnswerKind::Circle},
     };
     for (const auto& t : types) {
@@ -349,8 +351,7 @@ TEST_F(DrillControl, ShakesOnWrongAnswersWhenWantedAndWaitsForIt) {
         EXPECT_EQ(view.shakes, shake ? 1 : 0);
         // The pause after a shaken verdict lasts the shake longer.
         clock.advance(DrillEngine::PauseAfterVerdict);
-        EXPECT_EQ(engine.phase(),
-                  shake ? DrillEngine::Phase::Pause : DrillEngine::Phase::Asking);
+        EXPECT_EQ(engine.phase(), shake ? DrillEngine::Phase::Pause : DrillEngine::Phase::Asking);
         clock.advance(DrillEngine::ShakeDuration);
         EXPECT_EQ(engine.phase(), DrillEngine::Phase::Asking);
         answer(true);

@@ -123,6 +123,25 @@ TEST_F(DrillRecording, TheWeakSpotDrawFavoursHeavyPositionsWithinTheLimits) {
     }
     EXPECT_FALSE(recorder.verdicts.back().adaptive);
     const double share = drawn[{6, 4}] / double(questions);
+    // A source of weights is asked at each start, with the drill's type;
+    // weights set for one drill (a review) go before it.
+    std::vector<DrillType> asked;
+    engine.setWeightSource([&](DrillType type) {
+        asked.push_back(type);
+        return std::optional(weights);
+    });
+    startDrill();
+    EXPECT_TRUE(std::get<2>(recorder.drills.back()));
+    EXPECT_EQ(asked, std::vector<DrillType>{DrillType::ShowNote});
+    engine.toggleStartStop();
+    engine.setWeights(weights);
+    startDrill();
+    EXPECT_EQ(asked.size(), 1u);
+    engine.toggleStartStop();
+    engine.setWeights(std::nullopt);
+    engine.setWeightSource([](DrillType) { return std::optional<QuestionMaker::Weights>(); });
+    startDrill(); // no history yet: the uniform draw
+    EXPECT_FALSE(std::get<2>(recorder.drills.back()));
     EXPECT_LT(share, 0.2); // 1 in 10 expected
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 using namespace kelvaro;
 
@@ -160,9 +161,13 @@ TEST_F(QuestionMakerTest, WithinLimitsChecksStringFretAndSpelling) {
         {"string disabled", [](Settings& s) { s.strings[3] = false; }, doubleFlat, false},
         {"below the low fret", [](Settings& s) { s.lowFret = 1; }, doubleFlat, false},
         {"above the skin's last fret", [](Settings&) {}, {"d3", {6, 22}}, false},
-        {"double flats not allowed",
-         [](Settings& s) { s.setOption(Settings::DoubleFlats, false); }, doubleFlat, false},
+        {"double flats not allowed", [](Settings& s) { s.setOption(Settings::DoubleFlats, false); },
+         doubleFlat, false},
         {"a spelling the position lacks", [](Settings&) {}, {"f2", {4, 0}}, false},
+        {"an uncommon spelling with common ones asked",
+         [](Settings& s) { s.practice.spellings = Settings::Spellings::Common; },
+         {"e1s", {6, 1}},
+         false},
         {"no question", [](Settings&) {}, {}, false},
     };
     for (const auto& c : cases) {
@@ -193,6 +198,58 @@ TEST_F(QuestionMakerTest, NoQuestionWhereTheLimitsAllowNone) {
         EXPECT_FALSE(QuestionMaker::usable(limits));
         EXPECT_FALSE(next());
     }
+}
+
+// With common spellings only, each position is asked by exactly its common
+// spellings, evenly, whatever the double-accidental permissions allow.
+TEST_F(QuestionMakerTest, CommonSpellingsOnlyLeaveOutSharpEAndBFlatFAndCAndDoubles) {
+    limits.practice.spellings = Settings::Spellings::Common;
+    const struct {
+        Position position;
+        std::set<std::string> common;
+    } cases[] = {
+        {{6, 0}, {"e1"}},         // e1 f1f
+        {{6, 1}, {"f1"}},         // f1 e1s g1ff
+        {{6, 2}, {"f1s", "g1f"}}, // f1s e1ss g1f
+        {{6, 7}, {"b1"}},         // b1 a1ss c2f
+        {{6, 8}, {"c2"}},         // c2 b1s d2ff
+        {{6, 9}, {"c2s", "d2f"}}, // c2s b1ss d2f
+        {{6, 10}, {"d2"}},        // d2 c2ss e2ff
+    };
+    for (const bool doubles : {false, true}) {
+        limits.setOption(Settings::DoubleSharps, doubles);
+        limits.setOption(Settings::DoubleFlats, doubles);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "fret " << c.position.fret << " doubles " << doubles);
+            onlyStrings({c.position.string});
+            limits.lowFret = limits.highFret = c.position.fret;
+            std::map<std::string, int> spellings;
+            const int draws = 6000;
+            for (int i = 0; i < draws; ++i)
+                ++spellings[maker.draw(limits, "")->spelling];
+            std::set<std::string> drawn;
+            for (const auto& [spelling, count] : spellings)
+                drawn.insert(spelling);
+            EXPECT_EQ(drawn, c.common);
+            EXPECT_LT(chiSquare(spellings, int(c.common.size()), draws), 42.0);
+        }
+    }
+}
+
+// A position that has no common spelling at all is still asked, by what
+// the permissions allow, rather than leaving a hole in the drill.
+TEST_F(QuestionMakerTest, APositionWithoutACommonSpellingIsStillAsked) {
+    std::string text = "every cell C, spelt only unusually\n";
+    for (int i = 0; i < 150; ++i)
+        text += "b1s d2ff\n";
+    SpellingTable unusual;
+    unusual.load(text);
+    QuestionMaker fromUnusual(unusual, random);
+    limits.practice.spellings = Settings::Spellings::Common;
+    const auto q = fromUnusual.draw(limits, "");
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->spelling, "b1s");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     int staffString = 0;
     bool staffFlash = false;
     std::string noteName;
+    bool noteNameVisible = true;
+    std::optional<RevealedAnswer> revealed;
+    std::vector<Position> played;
     bool promptVisible = false;
     std::string promptLine;
     std::array<std::string, 5> lines;
@@ -58,6 +62,10 @@ public:
         staffFlash = flash;
     }
     void setNoteName(const std::string& name) override { noteName = name; }
+    void setNoteNameVisible(bool visible) override { noteNameVisible = visible; }
+    void revealAnswer(const RevealedAnswer& answer) override { revealed = answer; }
+    void clearRevealedAnswer() override { revealed.reset(); }
+    void playNote(Position position) override { played.push_back(position); }
     void showPrompt(const std::string& secondLine) override {
         promptVisible = true;
         promptLine = secondLine;

@@ -73,6 +73,11 @@ TEST_F(DrillInfoDialogTest, BriefingBeforeAndSummaryAfterADrill) {
     EXPECT_EQ(dialog->infoLine(2)->text(), "success rate: 38%");
     EXPECT_EQ(dialog->message()->text(), "Drill over!");
     EXPECT_TRUE(dialog->message()->font().bold());
+    // Details go below the heading; a spelling's '<' stays text.
+    dialog->setSummary("correct answers: 3", "wrong answers: 5", "success rate: 38%",
+                       {"median answer time: 2.4 s", "missed: <b>"});
+    EXPECT_EQ(dialog->message()->text(),
+              "<b>Drill over!</b><br>median answer time: 2.4 s<br>missed: &lt;b&gt;");
 
     // The next briefing is in normal weight again.
     dialog->setBriefing("2min (time mode)", "Flash", DrillTexts::description(3));

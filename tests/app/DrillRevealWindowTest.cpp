@@ -1,0 +1,98 @@
+// The right answer after a miss and the notes a drill plays, through the
+// main window's real widgets.
+#include "FretboardView.h"
+#include "NotesCircle.h"
+#include "PictureButton.h"
+#include "PictureLayer.h"
+#include "SoundingPitch.h"
+#include "StaffView.h"
+#include "WindowFixture.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "NoteSpelling.h"
+
+#include <QSignalSpy>
+
+using namespace kelvaro;
+using namespace kelvaro::testing;
+
+namespace {
+
+class DrillRevealWindowTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        Settings settings;
+        settings.setOption(Settings::ShowInfo, false);
+        settings.setOption(Settings::Shake, false);
+        writeSettings(settings);
+        openWindow();
+    }
+    void startDrill(DrillType type) {
+        Settings settings = window->settings();
+        settings.drillType = static_cast<int>(type);
+        window->applySettings(settings);
+        QTest::mouseClick(window->startButton(), Qt::LeftButton, {}, {40, 17});
+        fire(drill().questionTimer());
+        ASSERT_EQ(engine().phase(), DrillEngine::Phase::Asking);
+    }
+};
+
+TEST_F(DrillRevealWindowTest, EachAnswerPlaceShowsTheRightAnswerUntilTheNextQuestion) {
+    const struct {
+        DrillType type;
+        std::function<void(MainWindow&, const Question&)> miss;
+        std::function<bool(MainWindow&, const Question&)> shown;
+    } cases[] = {
+        {DrillType::ShowNote, [](MainWindow&, const Question&) {},
+         [](MainWindow& w, const Question& q) {
+             const auto& lit = w.fretboard()->highlightedPositions();
+             return std::find(lit.begin(), lit.end(), q.position) != lit.end();
+         }},
+        {DrillType::NameNote, [](MainWindow&, const Question&) {},
+         [](MainWindow& w, const Question& q) {
+             return w.notesCircle()->glowingPitchClass() == pitchClassOf(q.spelling);
+         }},
+        {DrillType::WriteNote, [](MainWindow&, const Question&) {},
+         [](MainWindow& w, const Question& q) { return w.staff()->revealedNote() == q.spelling; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        startDrill(c.type);
+        const Question asked = engine().question();
+        switch (answerKindOf(c.type)) {
+        case AnswerKind::Fretboard:
+            engine().answerPosition({asked.position.string, asked.position.fret == 0 ? 1 : 0});
+            break;
+        case AnswerKind::Circle:
+            engine().answerPitchClass((pitchClassOf(asked.spelling) + 1) % 12);
+            break;
+        case AnswerKind::Staff:
+            engine().answerWritten("");
+            break;
+        }
+        EXPECT_TRUE(c.shown(*window, asked));
+        fire(drill().questionTimer());
+        EXPECT_FALSE(c.shown(*window, asked)) << "gone with the next question";
+        EXPECT_TRUE(window->fretboard()->highlightedPositions().empty());
+        EXPECT_EQ(window->notesCircle()->glowingPitchClass(), -1);
+        EXPECT_EQ(window->staff()->revealedNote(), "");
+        QTest::mouseClick(window->startButton(), Qt::LeftButton, {}, {40, 17});
+    }
+}
+
+TEST_F(DrillRevealWindowTest, TheEarDrillAsksForItsNoteAndAgainOnAStaffClick) {
+    QSignalSpy notes(&drill(), &DrillController::notePlayRequested);
+    startDrill(DrillType::HearNote);
+    const int midi = SoundingPitch::midiOf(engine().question().position);
+    ASSERT_EQ(notes.count(), 1);
+    EXPECT_EQ(notes.at(0).at(0).toInt(), midi);
+    EXPECT_EQ(window->staff()->note(), "");
+    QTest::mouseClick(window->staff()->staffPicture(), Qt::LeftButton, {}, {140, 100});
+    ASSERT_EQ(notes.count(), 2);
+    EXPECT_EQ(notes.at(1).at(0).toInt(), midi);
+    EXPECT_EQ(window->staff()->note(), "") << "the click writes nothing";
+}
+
+} // namespace
