@@ -3,12 +3,13 @@
 #include "ArtLoader.h"
 #include "DrillInfoDialog.h"
 #include "DrillTexts.h"
-#include "ProgressController.h"
 #include "FretboardView.h"
 #include "MainWindow.h"
 #include "NotesCircle.h"
 #include "PictureButton.h"
+#include "ProgressController.h"
 #include "PromptView.h"
+#include "SoundController.h"
 #include "SoundingPitch.h"
 #include "StaffView.h"
 #include "StatisticsPanel.h"
@@ -166,6 +167,10 @@ void DrillController::setDrillRunning(bool running, DrillType type) {
     // The heatmap is history: it gives way to the drill and comes back with
     // the drill's answers in it.
     m_window.progress().drillRunningChanged(running);
+    const Settings::Microphone& microphone = m_engine.settings().microphone;
+    m_window.sound().listen(SoundController::Listener::Drill, running && microphone.answerByPlaying,
+                            microphone);
+    m_window.showHeard(std::nullopt);
 }
 
 void DrillController::showBriefing() {

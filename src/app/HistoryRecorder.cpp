@@ -46,6 +46,7 @@ void HistoryRecorder::judged(const Verdict& v) {
     a.correct = v.correct;
     a.responseMs = v.responseMs;
     a.adaptive = v.adaptive;
+    a.input = static_cast<InputMethod>(v.source); // the same three, in the same order
     store().record(a);
 }
 

@@ -23,8 +23,10 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
 
 #include "ProgramInfo.h"
@@ -56,6 +58,10 @@ MainWindow::MainWindow(SettingsStore store, RandomSource* random, QWidget* paren
     m_drill = new DrillController(*this, m_spellingTable, m_random);
     connect(m_drill, &DrillController::notePlayRequested, m_sound,
             qOverload<int>(&SoundController::play));
+    connect(m_sound, &SoundController::heard, this,
+            [this](int midiNote) { m_drill->engine().answerPlayed(midiNote); });
+    connect(m_sound, &SoundController::inputLevel, this,
+            [this](double, const std::optional<PitchReading>& pitch) { showHeard(pitch); });
     m_preferences = new PreferencesController(*this, std::move(store));
     new ShakeClickGuard(*this, m_drill->shaker(), *m_titleBar->closeButton());
     createHistory();
@@ -85,6 +91,30 @@ void MainWindow::createHistory() {
             &ProgressController::openWindow);
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
     connect(shortcut, &QShortcut::activated, m_progress, &ProgressController::openWindow);
+}
+
+// While a drill listens, the note being heard shows small under the
+// statistics, so the user sees what the microphone makes of the playing.
+void MainWindow::showHeard(const std::optional<PitchReading>& pitch) {
+    const bool listening = m_drill->engine().running() && m_settings.microphone.answerByPlaying;
+    if (!m_heard) {
+        if (!listening)
+            return;
+        m_heard = new QLabel(m_client);
+        m_heard->setObjectName(QStringLiteral("heardNote"));
+        QPalette palette = m_heard->palette();
+        palette.setColor(QPalette::WindowText, QColor(192, 192, 192));
+        m_heard->setPalette(palette);
+    }
+    static constexpr const char* Names[] = {"C", "C\u266F", "D", "D\u266F", "E", "F", "F\u266F",
+                                            "G", "G\u266F", "A", "A\u266F", "B"};
+    m_heard->setText(pitch ? QStringLiteral("heard: %1%2")
+                                 .arg(QString::fromUtf8(Names[pitch->midi % 12]))
+                                 .arg(pitch->midi / 12 - 1)
+                           : QStringLiteral("heard: \u2014"));
+    m_heard->adjustSize();
+    m_heard->move(m_statistics->geometry().bottomLeft() + QPoint(0, 4));
+    m_heard->setVisible(listening);
 }
 
 void MainWindow::startReview(Skill skill) {
@@ -236,6 +266,11 @@ void MainWindow::applySettings(const Settings& next) {
     if (all || next.display.fretNumbers != old.display.fretNumbers)
         m_fretboard->setFretNumbersVisible(next.display.fretNumbers);
     m_sound->apply(next);
+    // Loading the sound module and opening the input take a moment; when the
+    // drills are to be answered by playing, that happens before the first
+    // drill, once the window is up, so its first note is heard.
+    if (next.microphone.answerByPlaying && !old.microphone.answerByPlaying)
+        QTimer::singleShot(0, m_sound, [this] { m_sound->warmUp(true); });
     m_drill->engine().setSettings(next);
 }
 

@@ -7,12 +7,15 @@
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "Skin.h"
+#include "SoundListener.h"
 #include "SpellingTable.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
+
+class QLabel;
 
 namespace kelvaro {
 
@@ -73,6 +76,8 @@ public:
     HistoryRecorder& history() { return *m_history; }
     ProgressController& progress() { return *m_progress; }
     SoundController& sound() { return *m_sound; }
+    // The note the microphone hears, while a drill listens; hidden otherwise.
+    void showHeard(const std::optional<PitchReading>& pitch);
     // A drill of the positions of a skill that are due for review.
     void startReview(Skill skill);
 
@@ -111,6 +116,7 @@ private:
     std::unique_ptr<HistoryRecorder> m_history;
     ProgressController* m_progress = nullptr;
     SoundController* m_sound = nullptr;
+    QLabel* m_heard = nullptr; // made when a drill first listens
 
     QElapsedTimer m_answerClock; // how long each question took
     bool m_maximised = false;

@@ -1,10 +1,14 @@
 #include "PreferencesController.h"
 
+#include "ChoicesPane.h"
 #include "MainWindow.h"
+#include "MicrophonePane.h"
 #include "PreferencesDialog.h"
 #include "PreferencesPage.h"
 #include "SoundController.h"
 #include "SoundPane.h"
+
+#include <QTabBar>
 
 #include <QMessageBox>
 
@@ -26,8 +30,34 @@ PreferencesDialog& PreferencesController::dialog() {
         connect(&sound, &SoundController::statusChanged, m_dialog,
                 [this](const QString& text) { m_dialog->page()->soundPane()->setStatus(text); });
         m_dialog->page()->soundPane()->setStatus(sound.statusText());
+        connectMicrophone();
     }
     return *m_dialog;
+}
+
+// The Microphone tab listens while it shows, with the choices it shows, so
+// the user can watch the level and the tuner before a drill.
+void PreferencesController::connectMicrophone() {
+    SoundController& sound = m_window.sound();
+    MicrophonePane* pane = m_dialog->page()->microphonePane();
+    connect(&sound, &SoundController::inputLevel, pane,
+            [pane](double dbfs, const std::optional<PitchReading>& pitch) {
+                pane->setLevel(dbfs);
+                pane->setTuner(pitch);
+            });
+    connect(&sound, &SoundController::inputStatus, pane,
+            [pane](bool, const QString& text) { pane->setStatus(text); });
+    connect(&sound, &SoundController::inputDevicesFound, pane, &MicrophonePane::setDevices);
+    connect(m_dialog->page()->tabBar(), &QTabBar::currentChanged, this,
+            &PreferencesController::followMicrophoneTab);
+    connect(pane, &ChoicesPane::edited, this, &PreferencesController::followMicrophoneTab);
+    connect(m_dialog, &QDialog::finished, this, &PreferencesController::followMicrophoneTab);
+}
+
+void PreferencesController::followMicrophoneTab() {
+    const bool shown = m_dialog->isVisible() && m_dialog->page()->microphonePane()->isVisible();
+    m_window.sound().listen(SoundController::Listener::Preferences, shown,
+                            m_dialog->settings().microphone);
 }
 
 void PreferencesController::restore() {
@@ -49,6 +79,7 @@ void PreferencesController::openDialog() {
     // The Sound tab says which voice and output play, or why none does.
     m_window.sound().warmUp();
     shown.open();
+    followMicrophoneTab(); // the dialog may open on that tab
 }
 
 // Ok keeps the edited choices, Cancel (or closing the dialog) goes back to

@@ -52,6 +52,8 @@ public:
 
 private:
     void onDialogFinished(int result);
+    void connectMicrophone();
+    void followMicrophoneTab();
     // The choices to keep: while the dialog is open the window previews
     // edits nobody has confirmed, and those are not saved.
     const Settings& confirmedSettings() const;

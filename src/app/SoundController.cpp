@@ -39,8 +39,8 @@ void SoundController::apply(const Settings& settings) {
     m_player->setInstrument(m_instrument);
 }
 
-void SoundController::warmUp() {
-    if (m_choices.enabled)
+void SoundController::warmUp(bool forListening) {
+    if (m_choices.enabled || forListening)
         player();
 }
 
@@ -67,11 +67,57 @@ SoundPlayer* SoundController::player() {
         return nullptr;
     }
     m_player->setStatusHandler([this](bool, const QString& text) { setStatus(text); });
+    if (SoundListener* ears = m_player->listener()) {
+        ears->setHeardHandler([this](int midi, double, std::int64_t) { Q_EMIT heard(midi); });
+        ears->setLevelHandler([this](double dbfs, const std::optional<PitchReading>& pitch) {
+            Q_EMIT inputLevel(dbfs, pitch);
+        });
+        ears->setInputStatusHandler(
+            [this](bool ok, const QString& text) { Q_EMIT inputStatus(ok, text); });
+        ears->setInputDevicesHandler(
+            [this](const std::vector<InputDevice>& devices) { Q_EMIT inputDevicesFound(devices); });
+    }
     m_player->setEnabled(m_choices.enabled);
     m_player->setVolume(m_choices.volume);
     m_player->setInstrument(m_instrument);
     setStatus(m_player->statusText());
     return m_player.get();
+}
+
+SoundListener* SoundController::listener() {
+    SoundPlayer* p = player();
+    return p ? p->listener() : nullptr;
+}
+
+// Listening does not need the sound output on: a user may answer by playing
+// with the trainer silent.
+void SoundController::listen(Listener who, bool wanted, const Settings::Microphone& choices) {
+    const unsigned bit = 1u << static_cast<unsigned>(who);
+    const unsigned before = m_listeners;
+    m_listeners = wanted ? (m_listeners | bit) : (m_listeners & ~bit);
+    const ListenSetup setup{QString::fromStdString(choices.device), choices.channel,
+                            choices.threshold};
+    const bool changed = setup.deviceId != m_listenSetup.deviceId ||
+                         setup.channel != m_listenSetup.channel ||
+                         setup.threshold != m_listenSetup.threshold;
+    if (wanted)
+        m_listenSetup = setup;
+    if (m_listeners == 0) {
+        if (before != 0)
+            if (SoundListener* ears = m_player ? m_player->listener() : nullptr)
+                ears->stopListening();
+        return;
+    }
+    if (before != 0 && !changed)
+        return;
+    SoundListener* ears = listener();
+    if (!ears) {
+        Q_EMIT inputStatus(false, m_status.isEmpty()
+                                      ? QStringLiteral("No input: answer with the mouse.")
+                                      : m_status);
+        return;
+    }
+    ears->startListening(m_listenSetup);
 }
 
 void SoundController::setStatus(const QString& text) {
@@ -86,8 +132,8 @@ void SoundController::setStatus(const QString& text) {
 std::unique_ptr<SoundPlayer> SoundController::loadModule(QString* why) {
     const QString dir = QCoreApplication::applicationDirPath();
     const QString name = QStringLiteral("kelvaro-sound.so");
-    for (const QString& path : {dir + QLatin1Char('/') + name,
-                                dir + QStringLiteral("/../lib/kelvaro/") + name}) {
+    for (const QString& path :
+         {dir + QLatin1Char('/') + name, dir + QStringLiteral("/../lib/kelvaro/") + name}) {
         if (!QFileInfo::exists(path))
             continue;
         // Kept loaded for the rest of the run: the player's code lives in it.

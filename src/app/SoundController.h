@@ -2,6 +2,7 @@
 
 #include "Position.h"
 #include "Settings.h"
+#include "SoundListener.h"
 #include "SoundPlayer.h"
 
 #include <QObject>
@@ -32,13 +33,21 @@ public:
     void setLoader(Loader loader) { m_loader = std::move(loader); }
 
     void apply(const Settings& settings);
-    // Makes the player now if sound is on.
-    void warmUp();
+    // Makes the player now if sound is on, or if the microphone is to be
+    // listened to (which needs no sound output).
+    void warmUp(bool forListening = false);
     void play(int midiNote);
     void play(Position position);
     bool loaded() const { return m_player != nullptr; }
     // What the Sound tab says about the output; empty until sound is used.
     QString statusText() const { return m_status; }
+
+    // Listening: wanted by a drill answered by playing, or by the
+    // Microphone tab while it shows. It runs while either wants it, with
+    // the microphone choices given last.
+    enum class Listener { Drill, Preferences };
+    void listen(Listener who, bool wanted, const Settings::Microphone& choices);
+    bool listening() const { return m_listeners != 0; }
 
     // The instrument the choices ask for.
     static Instrument instrumentFor(const Settings& settings);
@@ -48,9 +57,15 @@ public:
 
 Q_SIGNALS:
     void statusChanged(const QString& text);
+    // A note played on the guitar, as its sounding MIDI note.
+    void heard(int midiNote);
+    void inputLevel(double dbfs, const std::optional<kelvaro::PitchReading>& pitch);
+    void inputStatus(bool ok, const QString& text);
+    void inputDevicesFound(const std::vector<kelvaro::InputDevice>& devices);
 
 private:
     SoundPlayer* player();
+    SoundListener* listener();
     void setStatus(const QString& text);
 
     Loader m_loader;
@@ -59,6 +74,8 @@ private:
     Settings::Sound m_choices;
     Instrument m_instrument = Instrument::Nylon;
     QString m_status;
+    unsigned m_listeners = 0; // a bit per Listener that wants listening
+    ListenSetup m_listenSetup;
 };
 
 } // namespace kelvaro

@@ -18,8 +18,20 @@
 //              and saves the choices; nothing waits in a nested event loop.
 //              Start-up lets one program run per settings folder and saves
 //              the choices when the program is ended from outside.
+//   pitch    - listening: pitch detection and note onsets (plain C++);
+//   audio    - the guitar voice and the microphone, in a module loaded when
+//              sound is first wanted.
 #include "Startup.h"
 
+#include <cstdlib>
+#include <cstring>
+
+// --test-input FILE: a WAV file played into the listening path instead of
+// a microphone, so drills answered by playing can be tried without one. The
+// sound module reads it from the environment when it starts.
 int main(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--test-input") == 0)
+            setenv("KELVARO_TEST_INPUT", argv[i + 1], 1);
     return kelvaro::runKelvaro(argc, argv);
 }

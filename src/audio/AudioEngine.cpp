@@ -8,16 +8,31 @@
 
 namespace kelvaro {
 
+// The test input is read from the environment because it only names a
+// sound file to read instead of a microphone: it loads no code and changes
+// nothing but what is heard, and it reaches the sound module without the
+// program passing a test switch through its start-up.
 AudioEngine::AudioEngine(QObject* parent)
-    : AudioEngine(&QMediaDevices::defaultAudioOutput, SoundfontLocator(), parent) {}
+    : AudioEngine(&QMediaDevices::defaultAudioOutput, SoundfontLocator(),
+                  AudioInput::systemDevices(), qEnvironmentVariable("KELVARO_TEST_INPUT"), parent) {
+}
 
 AudioEngine::AudioEngine(AudioOutput::DeviceSource devices, SoundfontLocator locator,
                          QObject* parent)
+    : AudioEngine(std::move(devices), std::move(locator), AudioInput::systemDevices(), QString(),
+                  parent) {}
+
+AudioEngine::AudioEngine(AudioOutput::DeviceSource devices, SoundfontLocator locator,
+                         AudioInput::Devices inputs, const QString& testInput, QObject* parent)
     : QObject(parent), m_output(new AudioOutput(std::move(devices), std::move(locator))),
-      m_statusText(tr("Sound: starting…")) {
+      m_input(new AudioInput(std::move(inputs), testInput)), m_statusText(tr("Sound: starting…")) {
     m_thread.setObjectName(QStringLiteral("audio"));
     m_output->moveToThread(&m_thread);
+    m_input->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_output, &QObject::deleteLater);
+    connect(&m_thread, &QThread::finished, m_input, &QObject::deleteLater);
+    connect(m_output, &AudioOutput::streamingChanged, m_input, &AudioInput::setOutputSounding);
+    connectInput();
     connect(m_output, &AudioOutput::statusChanged, this,
             [this](bool available, const QString& text) {
                 m_available = available;
@@ -34,6 +49,42 @@ AudioEngine::~AudioEngine() {
     // The output is deleted on its own thread as the thread finishes.
     m_thread.quit();
     m_thread.wait();
+}
+
+void AudioEngine::connectInput() {
+    connect(m_input, &AudioInput::heard, this, [this](int midi, double cents, qint64 onsetMs) {
+        if (m_listening && m_heardHandler)
+            m_heardHandler(midi, cents, onsetMs);
+    });
+    connect(m_input, &AudioInput::levelChanged, this,
+            [this](double dbfs, const std::optional<PitchReading>& pitch) {
+                if (m_listening && m_levelHandler)
+                    m_levelHandler(dbfs, pitch);
+            });
+    connect(m_input, &AudioInput::statusChanged, this, [this](bool ok, const QString& text) {
+        if (m_inputStatusHandler)
+            m_inputStatusHandler(ok, text);
+    });
+    connect(m_input, &AudioInput::devicesFound, this,
+            [this](const std::vector<InputDevice>& devices) {
+                m_inputDevices = devices;
+                if (m_inputDevicesHandler)
+                    m_inputDevicesHandler(m_inputDevices);
+            });
+}
+
+// What was heard before a stop may still be on its way from the audio
+// thread; the handlers drop it rather than answer a drill that has moved on.
+void AudioEngine::startListening(const ListenSetup& setup) {
+    m_listening = true;
+    AudioInput* input = m_input;
+    QMetaObject::invokeMethod(
+        input, [input, setup] { input->start(setup); }, Qt::QueuedConnection);
+}
+
+void AudioEngine::stopListening() {
+    m_listening = false;
+    QMetaObject::invokeMethod(m_input, &AudioInput::stop, Qt::QueuedConnection);
 }
 
 void AudioEngine::play(int midiNote) {

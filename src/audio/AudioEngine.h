@@ -1,8 +1,10 @@
 #pragma once
 
+#include "AudioInput.h"
 #include "AudioOutput.h"
 #include "Instrument.h"
 #include "Position.h"
+#include "SoundListener.h"
 #include "SoundPlayer.h"
 #include "SoundfontLocator.h"
 
@@ -15,15 +17,21 @@ namespace kelvaro {
 // The trainer's sound, as the GUI thread sees it. Every call only posts to
 // the audio thread and returns: opening the device, loading the soundfont
 // and rendering all happen there. Without a device the engine says so in
-// statusText() and every call stays harmless.
-class AudioEngine : public QObject, public SoundPlayer {
+// statusText() and every call stays harmless. Listening shares the audio
+// thread, where the output tells the input when Kelvaro itself sounds.
+class AudioEngine : public QObject, public SoundPlayer, public SoundListener {
     Q_OBJECT
 public:
+    // The system's devices; KELVARO_TEST_INPUT may name a WAV file that
+    // stands in for every input.
     explicit AudioEngine(QObject* parent = nullptr);
     // `devices` runs on the audio thread and names the output to use; a
-    // null device means there is none.
+    // null device means there is none. `inputs` run there too; a non-empty
+    // testInput is a WAV file heard instead of them.
     AudioEngine(AudioOutput::DeviceSource devices, SoundfontLocator locator,
                 QObject* parent = nullptr);
+    AudioEngine(AudioOutput::DeviceSource devices, SoundfontLocator locator,
+                AudioInput::Devices inputs, const QString& testInput, QObject* parent = nullptr);
     ~AudioEngine() override;
 
     void play(int midiNote) override;
@@ -39,20 +47,43 @@ public:
     // Whether a device was found and opened; false while still starting.
     bool available() const { return m_available; }
     QString statusText() const override { return m_statusText; }
+    SoundListener* listener() override { return this; }
+
+    std::vector<InputDevice> inputDevices() const override { return m_inputDevices; }
+    void startListening(const ListenSetup& setup) override;
+    void stopListening() override;
+    bool listening() const override { return m_listening; }
+    void setHeardHandler(HeardHandler handler) override { m_heardHandler = std::move(handler); }
+    void setLevelHandler(LevelHandler handler) override { m_levelHandler = std::move(handler); }
+    void setInputStatusHandler(InputStatusHandler handler) override {
+        m_inputStatusHandler = std::move(handler);
+    }
+    void setInputDevicesHandler(InputDevicesHandler handler) override {
+        m_inputDevicesHandler = std::move(handler);
+    }
 
 Q_SIGNALS:
     void statusChanged();
 
 private:
     void postVolume();
+    void connectInput();
 
     QThread m_thread;
     AudioOutput* m_output;
+    AudioInput* m_input;
     int m_volume = 100;
     bool m_enabled = true;
     bool m_available = false;
     QString m_statusText;
     StatusHandler m_statusHandler;
+
+    bool m_listening = false;
+    std::vector<InputDevice> m_inputDevices;
+    HeardHandler m_heardHandler;
+    LevelHandler m_levelHandler;
+    InputStatusHandler m_inputStatusHandler;
+    InputDevicesHandler m_inputDevicesHandler;
 };
 
 } // namespace kelvaro

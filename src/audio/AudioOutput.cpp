@@ -93,6 +93,7 @@ void AudioOutput::startStream() {
         return;
     }
     m_silentFrames = 0;
+    Q_EMIT streamingChanged(true);
     fill();
     m_timer.start();
 }
@@ -126,10 +127,12 @@ void AudioOutput::fill() {
 
 void AudioOutput::stopStream() {
     m_timer.stop();
-    if (m_sink)
-        m_sink->stop();
+    if (!m_sink)
+        return;
+    m_sink->stop();
     m_sink.reset();
     m_io = nullptr;
+    Q_EMIT streamingChanged(false);
 }
 
 } // namespace kelvaro

@@ -49,6 +49,8 @@ public:
 
 Q_SIGNALS:
     void statusChanged(bool available, const QString& text);
+    // The device stream opens with a note and closes once it has died away.
+    void streamingChanged(bool streaming);
 
 private:
     bool chooseFormat();

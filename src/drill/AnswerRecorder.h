@@ -7,6 +7,9 @@
 
 namespace kelvaro {
 
+// How an answer reached the engine.
+enum class AnswerSource { Mouse = 0, Keyboard, Microphone };
+
 // One verdict as the engine reports it for the practice history.
 struct Verdict {
     DrillType type = DrillType::ShowNote;
@@ -16,6 +19,7 @@ struct Verdict {
     bool correct = false;
     int responseMs = 0;    // from the question on the screen to the answer
     bool adaptive = false; // the weak-spot draw chose the question
+    AnswerSource source = AnswerSource::Mouse;
 };
 
 // Where the engine reports each drill's start and each verdict. It must not

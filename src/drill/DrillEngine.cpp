@@ -254,6 +254,23 @@ void DrillEngine::answerPitchClass(int pitchClass) {
           std::string(CircleNames[static_cast<std::size_t>(pitchClass)]));
 }
 
+void DrillEngine::answerPlayed(int midiNote) {
+    if (m_phase != Phase::Asking || midiNote < 0)
+        return;
+    const std::string given = "midi" + std::to_string(midiNote);
+    switch (answerKindOf(m_progress.type)) {
+    case AnswerKind::Circle:
+        judge(m_judge.judgePitchClass(m_question, midiNote % 12), given, AnswerSource::Microphone);
+        break;
+    case AnswerKind::Fretboard:
+        judge(midiNote == SoundingPitch::midiOf(m_question.position), given,
+              AnswerSource::Microphone);
+        break;
+    case AnswerKind::Staff:
+        break;
+    }
+}
+
 void DrillEngine::answerWritten(const std::string& spelling) {
     if (!accepts(AnswerKind::Staff))
         return;
@@ -262,7 +279,7 @@ void DrillEngine::answerWritten(const std::string& spelling) {
 
 // Shows and counts the verdict, then waits: for the next question, or, after
 // the last one, for the shake to finish before the summary.
-void DrillEngine::judge(bool correct, const std::string& given) {
+void DrillEngine::judge(bool correct, const std::string& given, AnswerSource source) {
     m_phase = Phase::Pause;
     ++m_progress.judged;
     const int responseMs =
@@ -270,7 +287,7 @@ void DrillEngine::judge(bool correct, const std::string& given) {
     m_answerTimes.push_back(responseMs);
     if (m_recorder)
         m_recorder->judged({m_progress.type, m_settings.drillMode, m_question, given, correct,
-                            responseMs, m_adaptive});
+                            responseMs, m_adaptive, source});
     m_repeat = !correct;
     if (correct)
         ++m_progress.correct;

@@ -80,6 +80,11 @@ public:
     void onClockTick();
     void answerPosition(Position position);
     void answerPitchClass(int pitchClass);
+    // A note played on the guitar, as the MIDI note it sounded. Circle
+    // answers take its pitch class in any octave; fretboard answers need the
+    // very pitch (an octave off is wrong, and the string cannot be told, so
+    // Force string does not apply); written answers stay written.
+    void answerPlayed(int midiNote);
     void answerWritten(const std::string& spelling);
     // The question's note once more (the R key, a click on the staff): in a
     // Hear note drill, or wherever each question's note is played.
@@ -100,7 +105,7 @@ private:
     void leave();
     void askQuestion();
     void showQuestion();
-    void judge(bool correct, const std::string& given);
+    void judge(bool correct, const std::string& given, AnswerSource source = AnswerSource::Mouse);
     RevealedAnswer revealedAnswer() const;
     bool questionsPlayed() const;
     bool countReached() const;

@@ -6,8 +6,8 @@ namespace kelvaro {
 
 std::string_view skillKeyword(Skill skill) {
     static constexpr std::array<std::string_view, SkillCount> Keywords = {
-        "position-to-name", "staff-to-position", "position-to-staff", "flash-to-position",
-        "name-from-memory", "sound-to-position"};
+        "position-to-name",  "staff-to-position", "position-to-staff",
+        "flash-to-position", "name-from-memory",  "sound-to-position"};
     const auto index = static_cast<std::size_t>(skill);
     return index < Keywords.size() ? Keywords[index] : std::string_view("unknown");
 }

@@ -2,6 +2,7 @@
 
 #include "DisplayPane.h"
 #include "DrillTexts.h"
+#include "MicrophonePane.h"
 #include "PracticePane.h"
 #include "RangePreset.h"
 #include "SoundPane.h"
@@ -99,10 +100,12 @@ void PreferencesPage::createChoicesPanes() {
     m_practice = new PracticePane(this);
     m_display = new DisplayPane(this);
     m_sound = new SoundPane(this);
+    m_microphone = new MicrophonePane(this);
     const std::pair<QString, ChoicesPane*> tabs[] = {
         {QStringLiteral("Practice"), m_practice},
         {QStringLiteral("Display"), m_display},
         {QStringLiteral("Sound"), m_sound},
+        {QStringLiteral("Microphone"), m_microphone},
     };
     for (const auto& [text, pane] : tabs) {
         pane->setGeometry(ChoicesArea);
@@ -111,7 +114,7 @@ void PreferencesPage::createChoicesPanes() {
 }
 
 std::vector<ChoicesPane*> PreferencesPage::choicesPanes() const {
-    return {m_practice, m_display, m_sound};
+    return {m_practice, m_display, m_sound, m_microphone};
 }
 
 void PreferencesPage::createDrillOptions() {

@@ -16,6 +16,7 @@ namespace kelvaro {
 
 class ChoicesPane;
 class DisplayPane;
+class MicrophonePane;
 class PracticePane;
 class SoundPane;
 
@@ -48,6 +49,7 @@ public:
     PracticePane* practicePane() const { return m_practice; }
     DisplayPane* displayPane() const { return m_display; }
     SoundPane* soundPane() const { return m_sound; }
+    MicrophonePane* microphonePane() const { return m_microphone; }
     // The tabs after "Options", in order.
     std::vector<ChoicesPane*> choicesPanes() const;
 
@@ -64,6 +66,7 @@ private:
     PracticePane* m_practice = nullptr;
     DisplayPane* m_display = nullptr;
     SoundPane* m_sound = nullptr;
+    MicrophonePane* m_microphone = nullptr;
     QComboBox* m_drillModeList = nullptr;
     QComboBox* m_drillTypeList = nullptr;
     QComboBox* m_rangeList = nullptr;

@@ -1,8 +1,9 @@
 // The sound as the main window drives it: the player is made only when
 // sound is first wanted, it gets the user's choices, and positions clicked
 // outside a drill sound at their pitch.
-#include "FretboardView.h"
 #include "SoundController.h"
+#include "FretboardView.h"
+#include "SoundingPitch.h"
 #include "WindowFixture.h"
 
 #include <QSignalSpy>
@@ -14,6 +15,36 @@ using namespace kelvaro::testing;
 
 namespace {
 
+// What the listening side was told.
+struct ListenerLog {
+    std::vector<ListenSetup> starts;
+    int stops = 0;
+    SoundListener::HeardHandler heard;
+};
+
+class FakeListener : public SoundListener {
+public:
+    explicit FakeListener(ListenerLog& log) : m_log(log) {}
+    std::vector<InputDevice> inputDevices() const override { return {}; }
+    void startListening(const ListenSetup& setup) override {
+        m_log.starts.push_back(setup);
+        m_on = true;
+    }
+    void stopListening() override {
+        ++m_log.stops;
+        m_on = false;
+    }
+    bool listening() const override { return m_on; }
+    void setHeardHandler(HeardHandler handler) override { m_log.heard = std::move(handler); }
+    void setLevelHandler(LevelHandler) override {}
+    void setInputStatusHandler(InputStatusHandler) override {}
+    void setInputDevicesHandler(InputDevicesHandler) override {}
+
+private:
+    ListenerLog& m_log;
+    bool m_on = false;
+};
+
 // What a player was told, kept after the controller has destroyed it.
 struct PlayerLog {
     std::vector<int> played;
@@ -22,11 +53,13 @@ struct PlayerLog {
     bool enabled = false;
     SoundPlayer::StatusHandler status;
     int made = 0;
+    ListenerLog listener;
 };
 
 class FakePlayer : public SoundPlayer {
 public:
-    explicit FakePlayer(PlayerLog& log) : m_log(log) {}
+    explicit FakePlayer(PlayerLog& log) : m_log(log), m_listener(log.listener) {}
+    SoundListener* listener() override { return &m_listener; }
     void play(int midiNote) override { m_log.played.push_back(midiNote); }
     void setInstrument(Instrument instrument) override { m_log.instrument = instrument; }
     void setVolume(int percent) override { m_log.volume = percent; }
@@ -36,6 +69,7 @@ public:
 
 private:
     PlayerLog& m_log;
+    FakeListener m_listener;
 };
 
 SoundController::Loader fakeLoader(PlayerLog& log) {
@@ -118,11 +152,46 @@ TEST(SoundController, WithoutAPlayerSoundIsOffWithAReason) {
     sound.play(64);
     EXPECT_EQ(tries, 1);
     EXPECT_FALSE(sound.loaded());
-    EXPECT_EQ(sound.statusText(), QStringLiteral("Sound is off: the sound module is not installed."));
+    EXPECT_EQ(sound.statusText(),
+              QStringLiteral("Sound is off: the sound module is not installed."));
     // The program's own loader, from a folder without the module, says the same.
     QString why;
     EXPECT_EQ(SoundController::loadModule(&why), nullptr);
     EXPECT_FALSE(why.isEmpty());
+}
+
+// The drill and the Microphone tab each may want listening; it runs while
+// either does, restarts only for other choices, and needs no sound output.
+TEST(SoundController, ListensWhileADrillOrTheMicrophoneTabWantsIt) {
+    PlayerLog log;
+    SoundController sound(nullptr, fakeLoader(log));
+    Settings silent;
+    silent.sound.enabled = false;
+    sound.apply(silent);
+    Settings::Microphone mic;
+    mic.device = "usb-interface";
+    mic.channel = 1;
+    using L = SoundController::Listener;
+    sound.listen(L::Drill, true, mic);
+    ASSERT_EQ(log.listener.starts.size(), 1u);
+    EXPECT_EQ(log.listener.starts[0].deviceId, QStringLiteral("usb-interface"));
+    EXPECT_EQ(log.listener.starts[0].channel, 1);
+    sound.listen(L::Preferences, true, mic); // the same choices: no restart
+    EXPECT_EQ(log.listener.starts.size(), 1u);
+    mic.threshold = 80;
+    sound.listen(L::Preferences, true, mic); // a new threshold: restarted with it
+    ASSERT_EQ(log.listener.starts.size(), 2u);
+    EXPECT_EQ(log.listener.starts[1].threshold, 80);
+    sound.listen(L::Drill, false, mic);
+    EXPECT_EQ(log.listener.stops, 0); // the tab still listens
+    EXPECT_TRUE(sound.listening());
+    sound.listen(L::Preferences, false, mic);
+    EXPECT_EQ(log.listener.stops, 1);
+    EXPECT_FALSE(sound.listening());
+    QSignalSpy heard(&sound, &SoundController::heard);
+    log.listener.heard(45, 3.0, 0);
+    ASSERT_EQ(heard.count(), 1);
+    EXPECT_EQ(heard.at(0).at(0).toInt(), 45);
 }
 
 class WindowSoundTest : public WindowFixture {
@@ -158,6 +227,24 @@ TEST_F(WindowSoundTest, AClickOutsideADrillPlaysThePositionAndTheHoverGetsReady)
     Q_EMIT board->positionPressed(Position{6, 5});
     EXPECT_EQ(log.played.size(), before);
     EXPECT_EQ(log.played.size(), 2u);
+}
+
+// A drill answered by playing listens while it runs, and a heard note is
+// an answer.
+TEST_F(WindowSoundTest, ADrillAnsweredByPlayingTakesTheHeardNote) {
+    Settings playing = window->settings();
+    playing.microphone.answerByPlaying = true;
+    playing.setOption(Settings::ShowInfo, false);
+    playing.drillType = static_cast<int>(DrillType::NameNote);
+    window->applySettings(playing);
+    engine().toggleStartStop();
+    fire(drill().questionTimer());
+    ASSERT_EQ(log.listener.starts.size(), 1u); // from the first question on
+    const int asked = SoundingPitch::midiOf(engine().question().position);
+    log.listener.heard(asked - 12, 0.0, 0); // an octave down names it too
+    EXPECT_EQ(engine().progress().correct, 1);
+    engine().toggleStartStop();
+    EXPECT_EQ(log.listener.stops, 1);
 }
 
 } // namespace

@@ -12,6 +12,7 @@ import subprocess
 import sys
 import time
 
+import drill_e2e
 import e2e_runner
 import kelvaro_screen as ks
 from kelvaro_screen import expect
@@ -23,9 +24,17 @@ SHOW_NOTE = 1
 
 class SoundSession(Session):
     """A session whose runtime folder holds a PulseAudio server with one
-    null sink, "test", which the program finds as its default output."""
+    null sink, "test", which the program finds as its default output, and a
+    source "mic" that hears whatever the sink plays, its default input."""
+
+    choices = ""  # the second settings file, written before the start
 
     def start_program(self):
+        if self.choices:
+            folder = os.path.join(self.config_home, "Kelvaro")
+            os.makedirs(folder, exist_ok=True)
+            with open(os.path.join(folder, "kelvaro.conf"), "w") as f:
+                f.write(self.choices)
         runtime = self.env["XDG_RUNTIME_DIR"]
         with open(os.path.join(self.tmp, "pulseaudio.log"), "wb") as log:
             self._spawn(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
@@ -41,7 +50,19 @@ class SoundSession(Session):
                                   timeout=10).returncode == 0
 
         wait_for(serving, what="the sound server")
+        # Qt lists no monitor as an input; a source remapped onto it is one.
+        for command in (["pactl", "load-module", "module-remap-source", "source_name=mic",
+                         "master=test.monitor", "source_properties=device.description=TestMic"],
+                        ["pactl", "set-default-source", "mic"]):
+            subprocess.run(command, env=self.env, check=True, capture_output=True, timeout=10)
         super().start_program()
+
+    def play_note(self, midi):
+        """A plucked note of that sounding pitch played into the sink, as a
+        guitar in front of a microphone."""
+        path = os.path.join(self.tmp, f"note{midi}.wav")
+        write_pluck(path, 440.0 * 2 ** ((midi - 69) / 12))
+        self._spawn(["paplay", "-d", "test", path], env=self.env)
 
     def record(self, seconds, during):
         """Raw 16-bit mono samples of the sink while during() runs and for
@@ -96,6 +117,23 @@ def fundamental(samples):
     return RATE * cycles / (best + shift)
 
 
+def write_pluck(path, hz, seconds=1.5):
+    """A 16-bit mono WAV of a plucked string: harmonics falling off with
+    their number, each decaying, the higher ones faster."""
+    import wave
+    frames = array.array("h")
+    for i in range(int(RATE * seconds)):
+        t = i / RATE
+        v = sum(math.sin(2 * math.pi * k * hz * t) / k * math.exp(-t * (1.5 + k))
+                for k in range(1, 7))
+        frames.append(int(0.35 * 32767 * v / 1.6))
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(frames.tobytes())
+
+
 def cents(f, reference):
     return 1200 * math.log2(f / reference)
 
@@ -111,6 +149,50 @@ def case_click_plays_the_position(s):
     expect(abs(cents(f, 110.0)) <= 5, f"string 6, fret 5 sounded at {f:.2f} Hz, not A2 (110 Hz)")
 
 
+class ListeningSession(SoundSession):
+    # Sound off: only the played notes reach the sink.
+    choices = "[Sound]\nEnabled=false\n[Microphone]\nAnswerByPlaying=true\n"
+
+
+def played_verdict(s, midi):
+    """Plays a note and tells the verdict it got from the statistics lines,
+    read once the note has rung: reading the screen while the note plays
+    holds up the program's input on this X server, so the transient banner
+    is not watched."""
+    correct = ks.stats_line(s, "correct")
+    wrong = ks.stats_line(s, "wrong")
+    s.play_note(midi)
+    time.sleep(2.5)
+    if not ks.same(ks.stats_line(s, "wrong"), wrong):
+        return "wrong"
+    if not ks.same(ks.stats_line(s, "correct"), correct):
+        return "correct"
+    return None
+
+
+def case_name_note_answered_by_playing(s):
+    """A Name note drill on string 1, frets 5 to 7: a wrong note played is
+    counted wrong and the question comes back; the marked note played an
+    octave down (any octave names it) is counted right."""
+    baseline = ks.fretboard_baseline(s, drill_e2e.STRING, drill_e2e.FRETS)
+    start = drill_e2e.start_drill(s)
+    # The first drill loads the sound module and opens the input; a note
+    # played before that is not heard, as by a microphone not yet on.
+    wait_for(lambda: subprocess.run(["pactl", "list", "short", "source-outputs"], env=s.env,
+                                    capture_output=True, text=True).stdout.strip() != "",
+             timeout=60, what="the program to open its input", interval=0.2)
+    fret = drill_e2e.question_on_fretboard(s, baseline)
+    midi = 64 + fret  # string 1 sounds E4 open
+    verdict = played_verdict(s, midi + 2)
+    expect(verdict == "wrong", f"a whole tone above the marked note got a {verdict} verdict")
+    ks.wait_for_blank_banner(s)
+    again = drill_e2e.question_on_fretboard(s, baseline)
+    expect(again == fret, f"after a wrong answer fret {again} was asked, not {fret}")
+    verdict = played_verdict(s, midi - 12)
+    expect(verdict == "correct", f"the marked note played got a {verdict} verdict")
+    drill_e2e.stop_drill(s, start)
+
+
 def settings():
     lines = ["classical", "123456", "2", "3", str(SHOW_NOTE), "0", "4"] + ["0"] * 5 + ["-1"] * 8
     return lines
@@ -118,7 +200,11 @@ def settings():
 
 CASES = {
     "click_plays_the_position": (settings(), case_click_plays_the_position),
+    "name_note_answered_by_playing": (drill_e2e.settings(drill_e2e.NAME_NOTE),
+                                      case_name_note_answered_by_playing),
 }
+SESSIONS = {"name_note_answered_by_playing": ListeningSession}
 
 if __name__ == "__main__":
-    sys.exit(e2e_runner.run(sys.argv, CASES, session_class=SoundSession))
+    session = SESSIONS.get(sys.argv[2] if len(sys.argv) > 2 else "", SoundSession)
+    sys.exit(e2e_runner.run(sys.argv, CASES, session_class=session))

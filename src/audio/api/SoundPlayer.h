@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Instrument.h"
+#include "SoundListener.h"
 
 #include <QString>
 
@@ -25,6 +26,9 @@ public:
     virtual void setEnabled(bool enabled) = 0;
     virtual void setStatusHandler(StatusHandler handler) = 0;
     virtual QString statusText() const = 0;
+    // The microphone side of the same engine; null for a player that
+    // cannot listen, where answers come from the mouse only.
+    virtual SoundListener* listener() { return nullptr; }
 };
 
 // The module's one entry point, looked up by this name.

@@ -1,0 +1,62 @@
+#include "LevelMeter.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvaro {
+
+LevelMeter::LevelMeter(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(QStringLiteral("Input level"));
+}
+
+void LevelMeter::setLevel(double dbfs) {
+    if (dbfs == m_level)
+        return;
+    m_level = dbfs;
+    update();
+}
+
+void LevelMeter::setThreshold(double dbfs) {
+    if (dbfs == m_threshold)
+        return;
+    m_threshold = dbfs;
+    update();
+}
+
+QRect LevelMeter::barRect() const {
+    return rect().adjusted(1, 1, -1, -1);
+}
+
+int LevelMeter::reach(double dbfs) const {
+    if (!(dbfs > FloorDb)) // NaN too
+        return 0;
+    const double part = std::min(1.0, (dbfs - FloorDb) / -FloorDb);
+    return static_cast<int>(std::lround(part * barRect().width()));
+}
+
+QSize LevelMeter::sizeHint() const {
+    return {240, 14};
+}
+
+QSize LevelMeter::minimumSizeHint() const {
+    return {80, 10};
+}
+
+void LevelMeter::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect bar = barRect();
+    painter.fillRect(bar, palette().color(QPalette::Base));
+    const bool open = m_level >= m_threshold;
+    const QColor fill = open ? QColor(60, 170, 80) : palette().color(QPalette::Mid);
+    painter.fillRect(QRect(bar.left(), bar.top(), reach(m_level), bar.height()), fill);
+    painter.setPen(palette().color(QPalette::Text));
+    const int mark = bar.left() + reach(m_threshold);
+    painter.drawLine(mark, rect().top(), mark, rect().bottom());
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace kelvaro
