@@ -67,6 +67,7 @@ MainWindow::MainWindow(SettingsStore store, RandomSource* random, QWidget* paren
     createHistory();
     connectChrome();
     connectPreview();
+    connectKeys();
     m_preferences->restore();
 }
 
@@ -220,6 +221,22 @@ void MainWindow::connectChrome() {
     connect(m_circle, &NotesCircle::backgroundMoved, this,
             [this](QPoint pos, Qt::MouseButtons buttons) { m_panelDragger.move(pos, buttons); });
     connect(m_circle, &NotesCircle::backgroundReleased, this, [this] { m_panelDragger.release(); });
+}
+
+// The keys a desktop program is expected to answer to. Space is the start
+// button's: no control of the main window takes the focus, so it never
+// presses anything else.
+void MainWindow::connectKeys() {
+    const auto key = [this](QKeySequence sequence, auto&& action) {
+        auto* shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    key(QKeySequence(Qt::Key_Space), [this] { m_drill->engine().toggleStartStop(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] {
+        if (m_titleBar->preferencesButton()->isEnabled()) // not during a drill
+            m_preferences->openDialog();
+    });
+    key(QKeySequence(Qt::Key_F11), [this] { toggleMaximise(); });
 }
 
 // Outside a drill the note under the pointer shows on the staff, and a

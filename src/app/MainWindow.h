@@ -91,6 +91,7 @@ private:
     void createHistory();
     void connectChrome();
     void connectPreview();
+    void connectKeys();
     void layOutClient();
     void placeStartButton();
     void showSkinButton(const Skin& skin);

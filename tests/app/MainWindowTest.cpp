@@ -3,6 +3,8 @@
 #include "ClientSurface.h"
 #include "FretboardView.h"
 #include "PictureButton.h"
+#include "PreferencesController.h"
+#include "PreferencesDialog.h"
 #include "StatisticsPanel.h"
 #include "TitleBar.h"
 #include "WindowFixture.h"
@@ -138,6 +140,31 @@ TEST_F(MainWindowTest, SkinSwitchKeepsAMarkerItsFretboardHasAndHidesOneItLacks) 
     window->switchSkin(); // the classical picture ends at fret 19
     EXPECT_FALSE(board->marker());
     EXPECT_EQ(window->settings().skin, "classical");
+}
+
+// Space starts and stops a drill, Ctrl+, opens the preferences outside a
+// drill, F11 maximises and restores.
+TEST_F(MainWindowTest, TheUsualKeys) {
+    Settings quiet = window->settings();
+    quiet.setOption(Settings::ShowInfo, false);
+    window->applySettings(quiet);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    EXPECT_TRUE(window->drill().engine().running());
+    QTest::keyClick(window.get(), Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_FALSE(window->preferences().dialog().isVisible()) << "not during a drill";
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    EXPECT_FALSE(window->drill().engine().running());
+    QTest::keyClick(window.get(), Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_TRUE(window->preferences().dialog().isVisible());
+    window->preferences().dialog().reject();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    EXPECT_TRUE(window->isMaximisedByToggle());
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    EXPECT_FALSE(window->isMaximisedByToggle());
 }
 
 } // namespace
