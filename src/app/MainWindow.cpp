@@ -161,6 +161,7 @@ void MainWindow::createParts() {
 
     m_startButton = new PictureButton(m_client);
     m_startButton->setObjectName(QStringLiteral("startButton"));
+    m_startButton->setToolTip(tr("Start or stop a drill (Space)"));
     m_startButton->setPicture(
         loadArt(QStringLiteral(":/art/chrome/start.png"), devicePixelRatioF()));
 

@@ -61,14 +61,19 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     m_preferences->setDisabledPicture(
         loadArt(QStringLiteral(":/art/chrome/preferences-disabled.png"), devicePixelRatioF()));
     m_preferences->setFixedSize(40, 40);
-    m_preferences->setToolTip(QStringLiteral("Preferences"));
+    m_preferences->setToolTip(tr("Preferences (Ctrl+,)"));
 
     m_skin = new PictureButton(this);
     m_skin->setObjectName(QStringLiteral("skinButton"));
     m_skin->resize(100, 42);
+    m_skin->setToolTip(tr("Switch between the classical and the electric guitar"));
 
     m_maximise = makeButton(this, "maximiseButton", QStringLiteral(":/art/chrome/maximise.png"));
     m_close = makeButton(this, "closeButton", QStringLiteral(":/art/chrome/close.png"));
+    m_maximise->setToolTip(tr("Maximise or restore (F11)"));
+    m_close->setToolTip(tr("Close Kelvaro"));
+    m_link->setToolTip(
+        tr("Open %1 in the web browser").arg(QString::fromLatin1(ProgramInfo::WebCaption)));
 
     connect(m_maximise, &PictureButton::clicked, this, &TitleBar::maximiseToggled);
     connect(m_close, &PictureButton::clicked, this, &TitleBar::closeClicked);

@@ -167,4 +167,19 @@ TEST_F(MainWindowTest, TheUsualKeys) {
     EXPECT_FALSE(window->isMaximisedByToggle());
 }
 
+// Every control of the title bar, and the start button, says what it does.
+TEST_F(MainWindowTest, EveryControlHasATip) {
+    TitleBar* bar = window->titleBar();
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"progress", bar->progressButton()}, {"preferences", bar->preferencesButton()},
+        {"skin", bar->skinButton()},         {"maximise", bar->maximiseButton()},
+        {"close", bar->closeButton()},       {"link", bar->link()},
+        {"start", window->startButton()},
+    };
+    for (const auto& [name, control] : controls) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(control->toolTip().isEmpty());
+    }
+}
+
 } // namespace

@@ -170,8 +170,10 @@ def case_fifo_in_place_of_the_file(s):
     code = s.wait_for_exit()
     expect(code == 0, f"exit code {code}:\n{s.program_log()}")
     expect(stat.S_ISFIFO(os.lstat(s.settings_path).st_mode), "the FIFO was replaced")
-    expect(os.listdir(os.path.dirname(s.settings_path)) == ["settings.ini"],
-           f"files left beside it: {os.listdir(os.path.dirname(s.settings_path))}")
+    # The second settings file is written as usual; no temporary file of the
+    # refused save is left.
+    expect(sorted(os.listdir(os.path.dirname(s.settings_path))) == ["kelvaro.conf", "settings.ini"],
+           f"files beside it: {os.listdir(os.path.dirname(s.settings_path))}")
 
 
 def case_second_start_brings_the_first_forward(s):
