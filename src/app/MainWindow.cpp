@@ -6,6 +6,7 @@
 #include "DrillController.h"
 #include "FretboardView.h"
 #include "HistoryRecorder.h"
+#include "NoteKeyController.h"
 #include "NotesCircle.h"
 #include "PictureButton.h"
 #include "PreferencesController.h"
@@ -238,6 +239,7 @@ void MainWindow::connectKeys() {
             m_preferences->openDialog();
     });
     key(QKeySequence(Qt::Key_F11), [this] { toggleMaximise(); });
+    new NoteKeyController(*this, m_drill->engine());
 }
 
 // Outside a drill the note under the pointer shows on the staff, and a

@@ -247,11 +247,11 @@ void DrillEngine::answerPosition(Position position) {
     judge(correct, "s" + std::to_string(position.string) + "f" + std::to_string(position.fret));
 }
 
-void DrillEngine::answerPitchClass(int pitchClass) {
+void DrillEngine::answerPitchClass(int pitchClass, AnswerSource source) {
     if (!accepts(AnswerKind::Circle) || pitchClass < 0 || pitchClass >= 12)
         return;
     judge(m_judge.judgePitchClass(m_question, pitchClass),
-          std::string(CircleNames[static_cast<std::size_t>(pitchClass)]));
+          std::string(CircleNames[static_cast<std::size_t>(pitchClass)]), source);
 }
 
 void DrillEngine::answerPlayed(int midiNote) {

@@ -79,7 +79,7 @@ public:
     void onLengthElapsed();
     void onClockTick();
     void answerPosition(Position position);
-    void answerPitchClass(int pitchClass);
+    void answerPitchClass(int pitchClass, AnswerSource source = AnswerSource::Mouse);
     // A note played on the guitar, as the MIDI note it sounded. Circle
     // answers take its pitch class in any octave; fretboard answers need the
     // very pitch (an octave off is wrong, and the string cannot be told, so

@@ -182,4 +182,26 @@ TEST_F(MainWindowTest, EveryControlHasATip) {
     }
 }
 
+// In a Name note drill a typed note name answers on Enter or after a pause.
+TEST_F(MainWindowTest, ANoteNameTypedAnswersInTheCircle) {
+    Settings naming = window->settings();
+    naming.setOption(Settings::ShowInfo, false);
+    naming.drillType = static_cast<int>(DrillType::NameNote);
+    window->applySettings(naming);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    DrillEngine& engine = window->drill().engine();
+    engine.toggleStartStop();
+    fire(window->drill().questionTimer());
+    ASSERT_EQ(engine.phase(), DrillEngine::Phase::Asking);
+    const int asked = pitchClassOf(engine.question().spelling);
+    static constexpr const char* Names[] = {"c",  "c#", "d",  "d#", "e",  "f",
+                                            "f#", "g",  "g#", "a",  "a#", "b"};
+    QTest::keyClicks(window.get(), QString::fromLatin1(Names[asked]));
+    EXPECT_EQ(engine.progress().judged, 0) << "no answer before Enter or the pause";
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(engine.progress().judged, 1);
+    EXPECT_EQ(engine.progress().correct, 1);
+}
+
 } // namespace
