@@ -194,6 +194,7 @@ void MainWindow::connectChrome() {
         if (button == Qt::LeftButton)
             resizeWindow(m_grip, m_grip->mapToGlobal(pos));
     });
+    connect(m_titleBar, &TitleBar::minimiseClicked, this, &QWidget::showMinimized);
     connect(m_titleBar, &TitleBar::maximiseToggled, this, &MainWindow::toggleMaximise);
     connect(m_titleBar, &TitleBar::closeClicked, this, &QWidget::close);
     connect(m_titleBar, &TitleBar::linkClicked, this,

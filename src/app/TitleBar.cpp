@@ -19,9 +19,10 @@ struct RightAnchored {
     int left;
     int top;
 };
-constexpr RightAnchored ProgressPlace{568, 8};
-constexpr RightAnchored PreferencesPlace{610, 8};
-constexpr RightAnchored SkinPlace{652, 8};
+constexpr RightAnchored ProgressPlace{544, 8};
+constexpr RightAnchored PreferencesPlace{586, 8};
+constexpr RightAnchored SkinPlace{628, 8};
+constexpr RightAnchored MinimisePlace{732, 8};
 constexpr RightAnchored MaximisePlace{756, 8};
 constexpr RightAnchored ClosePlace{780, 8};
 
@@ -68,6 +69,8 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     m_skin->resize(100, 42);
     m_skin->setToolTip(tr("Switch between the classical and the electric guitar"));
 
+    m_minimise = makeButton(this, "minimiseButton", QStringLiteral(":/art/chrome/minimise.png"));
+    m_minimise->setToolTip(tr("Minimise"));
     m_maximise = makeButton(this, "maximiseButton", QStringLiteral(":/art/chrome/maximise.png"));
     m_close = makeButton(this, "closeButton", QStringLiteral(":/art/chrome/close.png"));
     m_maximise->setToolTip(tr("Maximise or restore (F11)"));
@@ -75,6 +78,7 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     m_link->setToolTip(
         tr("Open %1 in the web browser").arg(QString::fromLatin1(ProgramInfo::WebCaption)));
 
+    connect(m_minimise, &PictureButton::clicked, this, &TitleBar::minimiseClicked);
     connect(m_maximise, &PictureButton::clicked, this, &TitleBar::maximiseToggled);
     connect(m_close, &PictureButton::clicked, this, &TitleBar::closeClicked);
 }
@@ -90,6 +94,7 @@ void TitleBar::resizeEvent(QResizeEvent*) {
     m_progress->move(ProgressPlace.left + shift, ProgressPlace.top);
     m_preferences->move(PreferencesPlace.left + shift, PreferencesPlace.top);
     m_skin->move(SkinPlace.left + shift, SkinPlace.top);
+    m_minimise->move(MinimisePlace.left + shift, MinimisePlace.top);
     m_maximise->move(MaximisePlace.left + shift, MaximisePlace.top);
     m_close->move(ClosePlace.left + shift, ClosePlace.top);
 }

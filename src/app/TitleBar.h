@@ -10,7 +10,7 @@ namespace kelvaro {
 class PictureButton;
 
 // The home-made title bar: logo, web link, progress and preferences buttons, skin switch,
-// maximise and close. It reports what the user did; the main window acts.
+// minimise, maximise and close. It reports what the user did; the main window acts.
 class TitleBar : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +21,7 @@ public:
     PictureButton* progressButton() const { return m_progress; }
     PictureButton* preferencesButton() const { return m_preferences; }
     PictureButton* skinButton() const { return m_skin; }
+    PictureButton* minimiseButton() const { return m_minimise; }
     PictureButton* maximiseButton() const { return m_maximise; }
     PictureButton* closeButton() const { return m_close; }
     QWidget* logo() const { return m_logo; }
@@ -28,6 +29,7 @@ public:
 
 Q_SIGNALS:
     void movePressed(QPoint globalPos); // a left press that may start a move
+    void minimiseClicked();
     void maximiseToggled();
     void closeClicked();
     void linkClicked();
@@ -45,6 +47,7 @@ private:
     PictureButton* m_progress = nullptr;
     PictureButton* m_preferences = nullptr;
     PictureButton* m_skin = nullptr;
+    PictureButton* m_minimise = nullptr;
     PictureButton* m_maximise = nullptr;
     PictureButton* m_close = nullptr;
     bool m_linkPressed = false;

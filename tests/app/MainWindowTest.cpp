@@ -171,9 +171,13 @@ TEST_F(MainWindowTest, TheUsualKeys) {
 TEST_F(MainWindowTest, EveryControlHasATip) {
     TitleBar* bar = window->titleBar();
     const std::pair<const char*, QWidget*> controls[] = {
-        {"progress", bar->progressButton()}, {"preferences", bar->preferencesButton()},
-        {"skin", bar->skinButton()},         {"maximise", bar->maximiseButton()},
-        {"close", bar->closeButton()},       {"link", bar->link()},
+        {"progress", bar->progressButton()},
+        {"preferences", bar->preferencesButton()},
+        {"skin", bar->skinButton()},
+        {"minimise", bar->minimiseButton()},
+        {"maximise", bar->maximiseButton()},
+        {"close", bar->closeButton()},
+        {"link", bar->link()},
         {"start", window->startButton()},
     };
     for (const auto& [name, control] : controls) {
@@ -202,6 +206,11 @@ TEST_F(MainWindowTest, ANoteNameTypedAnswersInTheCircle) {
     QTest::keyClick(window.get(), Qt::Key_Return);
     EXPECT_EQ(engine.progress().judged, 1);
     EXPECT_EQ(engine.progress().correct, 1);
+}
+
+TEST_F(MainWindowTest, TheMinimiseButtonMinimises) {
+    QTest::mouseClick(window->titleBar()->minimiseButton(), Qt::LeftButton);
+    EXPECT_TRUE(window->windowState() & Qt::WindowMinimized);
 }
 
 } // namespace

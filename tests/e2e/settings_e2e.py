@@ -91,7 +91,7 @@ def case_preference_survives_restart(s):
     expect(s.settings() == wanted, f"after the restart the settings file reads {s.settings()}")
 
 
-SKIN_BUTTON = (652, 8, 100, 42)
+SKIN_BUTTON = (628, 8, 100, 42)
 SKIN_LINE = 1
 FRETBOARD_SAMPLES = [(x, 470) for x in range(120, 800, 40)]
 

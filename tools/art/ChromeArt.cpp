@@ -91,6 +91,14 @@ QImage maximiseGlyph(qreal scale) {
     return image;
 }
 
+// A bar along the foot of the same box the maximise outline fills.
+QImage minimiseGlyph(qreal scale) {
+    QImage image = blankImage(16, 13, Qt::black, scale);
+    QPainter p(&image);
+    p.fillRect(QRect(3, 10, 10, 2), ChromeGrey);
+    return image;
+}
+
 QImage closeGlyph(qreal scale) {
     QImage image = blankImage(16, 13, Qt::black, scale);
     QPainter p(&image);
@@ -302,6 +310,7 @@ void addChromeArt(ArtSet& set) {
                     [](qreal s) { return wordButton(QStringLiteral("Start"), Qt::white, s); });
     set.addScalable("chrome/stop.png",
                     [](qreal s) { return wordButton(QStringLiteral("Stop"), StopOrange, s); });
+    set.addScalable("chrome/minimise.png", minimiseGlyph);
     set.addScalable("chrome/maximise.png", maximiseGlyph);
     set.addScalable("chrome/close.png", closeGlyph);
     set.addScalable("chrome/preferences.png", [](qreal s) { return gear(true, s); });
