@@ -16,6 +16,7 @@
 #include "ShakeClickGuard.h"
 #include "Skin.h"
 #include "SoundController.h"
+#include "SoundingPitch.h"
 #include "StaffView.h"
 #include "StatisticsPanel.h"
 #include "TitleBar.h"
@@ -108,11 +109,8 @@ void MainWindow::showHeard(const std::optional<PitchReading>& pitch) {
         palette.setColor(QPalette::WindowText, QColor(192, 192, 192));
         m_heard->setPalette(palette);
     }
-    static constexpr const char* Names[] = {"C", "C\u266F", "D", "D\u266F", "E", "F", "F\u266F",
-                                            "G", "G\u266F", "A", "A\u266F", "B"};
-    m_heard->setText(pitch ? QStringLiteral("heard: %1%2")
-                                 .arg(QString::fromUtf8(Names[pitch->midi % 12]))
-                                 .arg(pitch->midi / 12 - 1)
+    m_heard->setText(pitch ? QStringLiteral("heard: %1")
+                                 .arg(QString::fromStdString(SoundingPitch::nameOf(pitch->midi)))
                            : QStringLiteral("heard: \u2014"));
     m_heard->adjustSize();
     m_heard->move(m_statistics->geometry().bottomLeft() + QPoint(0, 4));

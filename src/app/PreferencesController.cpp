@@ -49,12 +49,17 @@ void PreferencesController::connectMicrophone() {
             [pane](bool, const QString& text) { pane->setStatus(text); });
     connect(&sound, &SoundController::inputDevicesFound, pane, &MicrophonePane::setDevices);
     connect(m_dialog->page()->tabBar(), &QTabBar::currentChanged, this,
-            &PreferencesController::followMicrophoneTab);
-    connect(pane, &ChoicesPane::edited, this, &PreferencesController::followMicrophoneTab);
-    connect(m_dialog, &QDialog::finished, this, &PreferencesController::followMicrophoneTab);
+            &PreferencesController::followShownTab);
+    connect(pane, &ChoicesPane::edited, this, &PreferencesController::followShownTab);
+    connect(m_dialog, &QDialog::finished, this, &PreferencesController::followShownTab);
 }
 
-void PreferencesController::followMicrophoneTab() {
+// The sound module is loaded when the Sound tab first shows, so that it can
+// say which voice and output play, or why none does; opening the dialog for
+// another tab loads nothing.
+void PreferencesController::followShownTab() {
+    if (m_dialog->isVisible() && m_dialog->page()->soundPane()->isVisible())
+        m_window.sound().warmUp();
     const bool shown = m_dialog->isVisible() && m_dialog->page()->microphonePane()->isVisible();
     m_window.sound().listen(SoundController::Listener::Preferences, shown,
                             m_dialog->settings().microphone);
@@ -76,10 +81,8 @@ void PreferencesController::tellIfUnreadable() {
 void PreferencesController::openDialog() {
     PreferencesDialog& shown = dialog();
     shown.setSettings(m_window.settings());
-    // The Sound tab says which voice and output play, or why none does.
-    m_window.sound().warmUp();
     shown.open();
-    followMicrophoneTab(); // the dialog may open on that tab
+    followShownTab(); // the dialog may open on the Sound or Microphone tab
 }
 
 // Ok keeps the edited choices, Cancel (or closing the dialog) goes back to

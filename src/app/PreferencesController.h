@@ -53,7 +53,7 @@ public:
 private:
     void onDialogFinished(int result);
     void connectMicrophone();
-    void followMicrophoneTab();
+    void followShownTab();
     // The choices to keep: while the dialog is open the window previews
     // edits nobody has confirmed, and those are not saved.
     const Settings& confirmedSettings() const;

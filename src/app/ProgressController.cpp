@@ -98,8 +98,8 @@ void ProgressController::drillRunningChanged(bool running) {
     m_drillRunning = running;
     if (running)
         showHeatmap();
-    else
-        refresh(); // the drill's answers join the figures
+    else if (m_progress && (m_progress->isVisible() || m_progress->heatmapShown()))
+        refresh(); // the drill's answers join what is shown; a hidden window refills on opening
 }
 
 bool ProgressController::exportTo(const QString& path, bool json) {

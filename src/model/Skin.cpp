@@ -10,12 +10,12 @@ extern const std::string_view FenderRectsText;
 // The electric guitar's keyword is what settings files have always stored
 // for it; it is never shown to the user.
 const Skin& classicalSkin() {
-    static const Skin skin{"classical", 19, "classical", data::ClassicalRectsText};
+    static const Skin skin{"classical", 19, "classical", data::ClassicalRectsText, false};
     return skin;
 }
 
 const Skin& electricSkin() {
-    static const Skin skin{"fender", 22, "electric", data::FenderRectsText};
+    static const Skin skin{"fender", 22, "electric", data::FenderRectsText, true};
     return skin;
 }
 

@@ -15,6 +15,7 @@ struct Skin {
     int lastFret;
     std::string_view picture;
     std::string_view rectTable;
+    bool inlaysInPicture; // the picture shows the inlay dots itself
 
     friend bool operator==(const Skin& a, const Skin& b) { return a.keyword == b.keyword; }
 };

@@ -1,5 +1,7 @@
 #include "MicrophonePane.h"
 
+#include "SoundingPitch.h"
+
 #include "LevelMeter.h"
 
 #include <QCheckBox>
@@ -152,7 +154,7 @@ void MicrophonePane::setTuner(const std::optional<PitchReading>& pitch) {
     }
     const long cents = std::lround(pitch->cents);
     m_tuner->setText(QStringLiteral("%1  %2%3 cents")
-                         .arg(noteName(pitch->midi))
+                         .arg(QString::fromStdString(SoundingPitch::nameOf(pitch->midi)))
                          .arg(cents > 0 ? QStringLiteral("+") : QString())
                          .arg(cents));
 }
@@ -160,14 +162,6 @@ void MicrophonePane::setTuner(const std::optional<PitchReading>& pitch) {
 void MicrophonePane::setStatus(const QString& text) {
     m_status->setText(text);
     m_status->setVisible(!text.isEmpty());
-}
-
-QString MicrophonePane::noteName(int midi) {
-    static constexpr std::array<const char*, 12> Names = {"C",  "C#", "D",  "D#", "E",  "F",
-                                                          "F#", "G",  "G#", "A",  "A#", "B"};
-    const int octave = (midi >= 0 ? midi / 12 : (midi - 11) / 12) - 1;
-    const int pitchClass = ((midi % 12) + 12) % 12;
-    return QStringLiteral("%1%2").arg(QLatin1String(Names[std::size_t(pitchClass)])).arg(octave);
 }
 
 } // namespace kelvaro

@@ -33,9 +33,6 @@ public:
     // One line about the input (no device, access refused); empty for none.
     void setStatus(const QString& text);
 
-    // "A#3" for MIDI 58.
-    static QString noteName(int midi);
-
     QCheckBox* answerByPlayingBox() const { return m_answerByPlaying; }
     QComboBox* deviceList() const { return m_device; }
     QComboBox* channelList() const { return m_channel; }

@@ -185,7 +185,7 @@ void FretboardView::paintEvent(QPaintEvent* event) {
     // The classical fingerboard is plain, as on the instrument; the electric
     // picture has its dots drawn in.
     if (m_fretNumbers)
-        m_overlay.paintFretNumbers(p, m_geometry.skin() == classicalSkin());
+        m_overlay.paintFretNumbers(p, !m_geometry.skin().inlaysInPicture);
     if (m_heatmap)
         m_overlay.paintHeatmap(p, *m_heatmap, event->rect());
     if (m_hovered)

@@ -5,6 +5,8 @@
 #include "PredrawnText.h"
 #include "VerdictBanner.h"
 
+#include "../support/ImageDifference.h"
+
 #include <QLabel>
 #include <QPainter>
 
@@ -18,30 +20,12 @@ using namespace kelvaro;
 
 namespace {
 
-struct Difference {
-    int largest = 0;
-    int pixels = 0;
-    QRect inkA, inkB;
-};
+using Difference = kelvaro::testing::ImageDifference;
 
+// The pictures compared here must also be of one size.
 Difference compare(const QImage& a, const QImage& b) {
-    Difference d;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(x.size(), y.size());
-    for (int row = 0; row < std::min(x.height(), y.height()); ++row)
-        for (int col = 0; col < std::min(x.width(), y.width()); ++col) {
-            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            const int diff = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                       std::abs(qBlue(p) - qBlue(q))});
-            d.largest = std::max(d.largest, diff);
-            d.pixels += diff > 2;
-            if ((p & 0xFFFFFF) != 0)
-                d.inkA |= QRect(col, row, 1, 1);
-            if ((q & 0xFFFFFF) != 0)
-                d.inkB |= QRect(col, row, 1, 1);
-        }
-    return d;
+    EXPECT_EQ(a.size(), b.size());
+    return kelvaro::testing::compareImages(a, b);
 }
 
 TEST(SharpTextTest, LabelsUseTheirTwiceAsLargePictures) {

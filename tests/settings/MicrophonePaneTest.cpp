@@ -141,15 +141,6 @@ TEST(MicrophonePane, ShowsTheTunerAndTheStatus) {
     EXPECT_FALSE(pane.statusLabel()->isVisible());
 }
 
-TEST(MicrophonePane, NamesNotesByOctave) {
-    const std::pair<int, const char*> cases[] = {{40, "E2"},  {59, "B3"}, {60, "C4"},
-                                                 {61, "C#4"}, {0, "C-1"}, {127, "G9"}};
-    for (const auto& [midi, name] : cases) {
-        SCOPED_TRACE(midi);
-        EXPECT_EQ(MicrophonePane::noteName(midi), QLatin1String(name));
-    }
-}
-
 TEST(LevelMeter, ReachesAcrossTheBarByLevel) {
     LevelMeter meter;
     meter.resize(162, 14); // a bar 160 pixels wide inside the frame

@@ -6,6 +6,8 @@
 #include "StatisticsPanel.h"
 #include "VerdictBanner.h"
 
+#include "ImageDifference.h"
+
 #include <QLabel>
 #include <QPainter>
 
@@ -18,30 +20,8 @@ using namespace kelvaro;
 
 namespace {
 
-struct Difference {
-    int largest = 0;  // in one colour channel of one pixel
-    int pixels = 0;   // that differ by more than rounding
-    QRect inkA, inkB; // where each image is not black
-};
-
-Difference compare(const QImage& a, const QImage& b) {
-    Difference d;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    for (int row = 0; row < std::min(x.height(), y.height()); ++row)
-        for (int col = 0; col < std::min(x.width(), y.width()); ++col) {
-            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            const int diff = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                       std::abs(qBlue(p) - qBlue(q))});
-            d.largest = std::max(d.largest, diff);
-            d.pixels += diff > 2;
-            if ((p & 0xFFFFFF) != 0)
-                d.inkA |= QRect(col, row, 1, 1);
-            if ((q & 0xFFFFFF) != 0)
-                d.inkB |= QRect(col, row, 1, 1);
-        }
-    return d;
-}
+using Difference = kelvaro::testing::ImageDifference;
+using kelvaro::testing::compareImages;
 
 // What the label showed before it had pictures: QLabel with the style's font.
 QImage fontDrawn(const QString& style, const QString& text, QSize size, const QColor& colour) {
@@ -96,7 +76,7 @@ TEST(PredrawnLabelTest, LooksLikeTheTextDrawnWithItsFont) {
             EXPECT_EQ(size.height(), plain.sizeHint().height());
         }
         const Difference d =
-            compare(predrawn(label, size, Grey), fontDrawn(style, text, size, Grey));
+            compareImages(predrawn(label, size, Grey), fontDrawn(style, text, size, Grey));
         EXPECT_FALSE(d.inkA.isEmpty());
         EXPECT_EQ(d.inkA, d.inkB) << "the letters at another place";
         EXPECT_LE(d.largest, 2);
@@ -123,8 +103,8 @@ TEST(PredrawnLabelTest, TextsWithoutPicturesAreDrawnWithTheFont) {
         EXPECT_FALSE(label.isPredrawn());
         EXPECT_EQ(label.accessibleName(), text);
         const Difference d =
-            compare(predrawn(label, StatisticsLineSize, Grey),
-                    fontDrawn(QStringLiteral("statistics"), text, StatisticsLineSize, Grey));
+            compareImages(predrawn(label, StatisticsLineSize, Grey),
+                          fontDrawn(QStringLiteral("statistics"), text, StatisticsLineSize, Grey));
         if (c.style == std::string("statistics")) {
             EXPECT_EQ(d.largest, 0);
         }
@@ -146,7 +126,7 @@ TEST(PredrawnLabelTest, FollowsItsTextAndColour) {
         SCOPED_TRACE(c.name);
         const QImage shown = predrawn(label, StatisticsLineSize, c.colour);
         EXPECT_NE(shown, before);
-        const Difference d = compare(
+        const Difference d = compareImages(
             shown, fontDrawn(QStringLiteral("statistics"), seven, StatisticsLineSize, c.colour));
         EXPECT_EQ(d.inkA, d.inkB);
         EXPECT_LE(d.largest, 2);
@@ -199,7 +179,7 @@ TEST(PredrawnVerdictTest, LooksLikeTheVerdictDrawnWithItsFont) {
         p.setPen(c.colour);
         p.drawText(QRect(QPoint(1, 2), banner.size()), Qt::AlignLeft | Qt::AlignTop, text);
         p.end();
-        const Difference d = compare(banner.bitmap(), reference);
+        const Difference d = compareImages(banner.bitmap(), reference);
         EXPECT_FALSE(d.inkA.isEmpty());
         EXPECT_EQ(d.inkA, d.inkB);
         EXPECT_LE(d.largest, 2);
