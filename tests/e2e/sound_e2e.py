@@ -91,13 +91,15 @@ def fundamental(samples):
     block = RATE // 50
     loudest = max(range(0, len(samples) - block, block),
                   key=lambda i: sum(abs(v) for v in samples[i:i + block]))
-    start = loudest + RATE // 20  # past the pluck
+    # Past the pluck: a plucked string (and the recorded samples of one)
+    # starts a few cents sharp and settles within the first tenths of a
+    # second, so the pitch is measured once it has settled.
+    start = loudest + RATE * 2 // 5
     window = [v / 32768.0 for v in samples[start:start + RATE * 2 // 5]]
     expect(len(window) == RATE * 2 // 5, "the recording ends before the note does")
     n = len(window) // 2
     energy = sum(v * v for v in window[:n])
     expect(energy > 1e-4, f"the recording is silent (energy {energy})")
-
 
     # Each lag normalised by the energy of both stretches it compares, so
     # the note's decay does not pull the peak towards shorter lags.
@@ -143,7 +145,7 @@ def case_click_plays_the_position(s):
     x, y = ks.fret_centre(6, 5)
     s.xdotool("mousemove", *s.client_to_screen(x, y))
     wait_for(lambda: ks.head_pixels(s, "A1") >= 20, what="A1 on the staff (string 6, fret 5)")
-    samples = s.record(2.0, lambda: s.click_client(x, y))
+    samples = s.record(2.5, lambda: s.click_client(x, y))
     f = fundamental(samples)
     print(f"heard {f:.2f} Hz for string 6, fret 5")
     expect(abs(cents(f, 110.0)) <= 5, f"string 6, fret 5 sounded at {f:.2f} Hz, not A2 (110 Hz)")
