@@ -7,8 +7,8 @@
 
 namespace kelvaro {
 
-NoteKeyController::NoteKeyController(QWidget& window, DrillEngine& engine)
-    : QObject(&window), m_engine(engine) {
+NoteKeyController::NoteKeyController(QWidget& window, DrillEngine& engine, const QWidget& circle)
+    : QObject(&window), m_engine(engine), m_gate(window, {&circle}) {
     m_pause.setSingleShot(true);
     m_pause.setInterval(PauseMs);
     connect(&m_pause, &QTimer::timeout, this, &NoteKeyController::confirm);
@@ -25,6 +25,8 @@ bool NoteKeyController::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (!m_gate.open())
         return false;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         m_pause.stop();

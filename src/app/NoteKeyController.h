@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerKeyGate.h"
 #include "NoteKeyEntry.h"
 
 #include <QObject>
@@ -18,10 +19,16 @@ class NoteKeyController : public QObject {
 public:
     static constexpr int PauseMs = 700;
 
-    // Watches the key presses that reach window.
-    NoteKeyController(QWidget& window, DrillEngine& engine);
+    // Watches the key presses that reach window; circle: the view that
+    // may hold the focus while keys answer in it.
+    NoteKeyController(QWidget& window, DrillEngine& engine, const QWidget& circle);
 
     const QTimer& pauseTimer() const { return m_pause; }
+    // The names typed follow the names shown; a half-typed note is dropped.
+    void setNameStyle(NoteNameStyle style) {
+        m_pause.stop();
+        m_entry.setStyle(style);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +38,7 @@ private:
     void confirm();
 
     DrillEngine& m_engine;
+    AnswerKeyGate m_gate;
     NoteKeyEntry m_entry;
     QTimer m_pause;
 };

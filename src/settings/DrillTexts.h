@@ -17,6 +17,14 @@ struct DrillTexts {
     static QString modeName(int drillMode); // "20 questions"
     static QString typeName(int drillType); // "Show note"
     static QString description(int drillType);
+    // The keys that answer a drill type's questions, one line for below
+    // its description; and the fretboard's tip, which also says what the
+    // keys do outside a drill (empty for types answered elsewhere).
+    static QString keysLine(int drillType);
+    // What the drill info dialog shows before a drill: the description with
+    // the keys line below it.
+    static QString briefing(int drillType);
+    static QString fretboardKeysTip(int drillType);
 
     // The lines a drill's summary adds below its score: "median answer
     // time: 2.4 s" (no figure for -1, nothing answered) and "missed: string

@@ -19,6 +19,9 @@ namespace {
 // A clear second colour for positions to look at: far from the heatmap's
 // blue-to-yellow, from the wood of either board and from the red ball.
 const QColor HighlightColour(39, 224, 255);
+// The key cursor: apart from the hover mark's white, the highlight's cyan,
+// the red ball, the heatmap's blue-to-yellow and the wood.
+const QColor KeyCursorColour(255, 80, 220);
 // The frets marked on a guitar neck; the twelfth and twenty-fourth twice.
 constexpr int MarkedFrets[] = {3, 5, 7, 9, 12, 15, 17, 19, 21, 24};
 
@@ -67,6 +70,45 @@ QRect FretboardOverlay::hoverRect(Position position) const {
         return {};
     const double margin = std::ceil(scale()) + 1;
     return c.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+}
+
+namespace {
+// The cursor's band in whole pixels, so that its edges fall on device
+// pixels at 1x and 2x alike.
+int keyCursorBand(double scale) {
+    return std::max(2, static_cast<int>(std::lround(2 * scale)));
+}
+} // namespace
+
+QRect FretboardOverlay::keyCursorRect(Position position) const {
+    const QRectF c = cell(position);
+    if (c.isEmpty())
+        return {};
+    const int band = keyCursorBand(scale()) + 1; // and the dark edge
+    return c.toRect().adjusted(-band, -band, band, band);
+}
+
+void FretboardOverlay::paintKeyCursor(QPainter& p, Position position) const {
+    const QRectF c = cell(position);
+    if (c.isEmpty())
+        return;
+    const int band = keyCursorBand(scale());
+    const QRect inner = c.toRect();
+    const QRect outer = inner.adjusted(-band, -band, band, band);
+    const auto frame = [&p](const QRect& out, const QRect& in, const QColor& colour) {
+        p.fillRect(QRect(out.left(), out.top(), out.width(), in.top() - out.top()), colour);
+        p.fillRect(QRect(out.left(), in.bottom() + 1, out.width(), out.bottom() - in.bottom()),
+                   colour);
+        p.fillRect(QRect(out.left(), in.top(), in.left() - out.left(), in.height()), colour);
+        p.fillRect(QRect(in.right() + 1, in.top(), out.right() - in.right(), in.height()), colour);
+    };
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // The dark edges keep the band apart from pale maple and from the strings.
+    frame(outer.adjusted(-1, -1, 1, 1), outer, QColor(0, 0, 0, 200));
+    frame(outer, inner, KeyCursorColour);
+    frame(inner, inner.adjusted(1, 1, -1, -1), QColor(0, 0, 0, 140));
+    p.restore();
 }
 
 QRect FretboardOverlay::legendRect() const {

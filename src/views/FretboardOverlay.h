@@ -15,7 +15,7 @@ class QPainter;
 namespace kelvaro {
 
 // Everything drawn over the fretboard picture: the heatmap with its legend,
-// highlighted positions, the hover mark, fret numbers and inlays. Every
+// highlighted positions, the hover mark, the key cursor, fret numbers and inlays. Every
 // mark is placed from the same FretboardGeometry that hit testing reads, so
 // a mark always sits on the position a click there would report.
 class FretboardOverlay {
@@ -27,6 +27,8 @@ public:
     QRectF cell(Position position) const;
     // All that the hover mark of a position covers: the part to repaint.
     QRect hoverRect(Position position) const;
+    // All that the key cursor on a position covers.
+    QRect keyCursorRect(Position position) const;
     // Where the heatmap's legend sits, below the neck.
     QRect legendRect() const;
 
@@ -35,6 +37,9 @@ public:
     void paintLegend(QPainter& p, Heatmap::Measure measure, const QString& title) const;
     void paintHighlights(QPainter& p, const std::vector<Position>& positions) const;
     void paintHover(QPainter& p, Position position) const;
+    // A square-cornered frame in whole pixels round the cell, so it stays
+    // sharp at any device pixel ratio and never reads as the hover mark.
+    void paintKeyCursor(QPainter& p, Position position) const;
     // inlays: whether to add the usual dots, for a picture that has none.
     void paintFretNumbers(QPainter& p, bool inlays) const;
 

@@ -1,0 +1,136 @@
+#include "CursorKeyController.h"
+
+#include "DrillEngine.h"
+#include "DrillTexts.h"
+#include "FretboardView.h"
+#include "NoteSpelling.h"
+#include "NotesCircle.h"
+#include "StaffView.h"
+
+#include <QKeyEvent>
+
+namespace kelvaro {
+
+CursorKeyController::CursorKeyController(QWidget& window, DrillEngine& engine,
+                                         FretboardView& fretboard, StaffView& staff,
+                                         NotesCircle& circle)
+    : QObject(&window), m_engine(engine), m_fretboard(fretboard), m_staff(staff), m_circle(circle),
+      m_gate(window, {&fretboard, &staff, &circle}) {
+    connect(&fretboard, &FretboardView::keyCursorDismissed, this,
+            [this] { m_fretboardCursor.hide(); });
+    window.installEventFilter(this);
+}
+
+void CursorKeyController::describeKeys(DrillType type) {
+    m_fretboard.setToolTip(DrillTexts::fretboardKeysTip(static_cast<int>(type)));
+    const AnswerKind kind = answerKindOf(type);
+    m_staff.setToolTip(kind == AnswerKind::Staff ? DrillTexts::keysLine(static_cast<int>(type))
+                                                 : QString());
+    m_circle.setToolTip(kind == AnswerKind::Circle ? DrillTexts::keysLine(static_cast<int>(type))
+                                                   : QString());
+}
+
+// Outside a drill the board takes keys wherever it takes the pointer.
+bool CursorKeyController::fretboardTakesKeys() const {
+    if (!m_fretboard.isVisible() || !m_fretboard.isEnabled())
+        return false;
+    return !m_engine.running() || answerKindOf(m_engine.progress().type) == AnswerKind::Fretboard;
+}
+
+bool CursorKeyController::staffTakesKeys() const {
+    return m_staff.isVisible() && m_engine.phase() == DrillEngine::Phase::Asking &&
+           answerKindOf(m_engine.progress().type) == AnswerKind::Staff;
+}
+
+bool CursorKeyController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (!m_gate.open())
+        return false;
+    if (staffTakesKeys())
+        return staffKey(key);
+    if (fretboardTakesKeys())
+        return fretboardKey(key);
+    return false;
+}
+
+void CursorKeyController::showFretboardCursor() {
+    m_fretboard.setKeyCursor(m_fretboardCursor.position());
+}
+
+bool CursorKeyController::fretboardKey(const QKeyEvent& key) {
+    using Direction = FretboardKeyCursor::Direction;
+    const FretboardGeometry& geometry = m_fretboard.fretboardGeometry();
+    const std::optional<Position> start = m_fretboard.hoveredPosition();
+    switch (key.key()) {
+    case Qt::Key_Left:
+        m_fretboardCursor.move(Direction::Left, geometry, start);
+        break;
+    case Qt::Key_Right:
+        m_fretboardCursor.move(Direction::Right, geometry, start);
+        break;
+    case Qt::Key_Up:
+        m_fretboardCursor.move(Direction::Up, geometry, start);
+        break;
+    case Qt::Key_Down:
+        m_fretboardCursor.move(Direction::Down, geometry, start);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const std::optional<Position> chosen = m_fretboardCursor.position();
+        if (!chosen)
+            return false;
+        if (m_engine.running())
+            m_engine.answerPosition(*chosen, AnswerSource::Keyboard);
+        else
+            Q_EMIT positionEntered(*chosen);
+        return true;
+    }
+    default:
+        if (key.key() < Qt::Key_1 || key.key() > Qt::Key_6)
+            return false;
+        m_fretboardCursor.jumpToString(key.key() - Qt::Key_0, geometry, start);
+        break;
+    }
+    showFretboardCursor();
+    return true;
+}
+
+bool CursorKeyController::staffKey(const QKeyEvent& key) {
+    using Key = StaffKeyCursor::Key;
+    const int question = m_engine.progress().asked;
+    if (question != m_staffQuestion) {
+        m_staffCursor.hide();
+        m_staffQuestion = question;
+    }
+    const QString text = key.text();
+    std::optional<Key> move;
+    if (key.key() == Qt::Key_Up)
+        move = Key::Up;
+    else if (key.key() == Qt::Key_Down)
+        move = Key::Down;
+    else if (key.key() == Qt::Key_Left || text == QLatin1String("b"))
+        move = Key::Lower;
+    else if (key.key() == Qt::Key_Right || text == QLatin1String("#"))
+        move = Key::Raise;
+    if (move) {
+        m_staffCursor.press(*move, m_staff.note());
+        const std::string pending = m_staffCursor.spelling();
+        m_staff.showNote(pending);
+        m_staff.setNoteName(QString::fromStdString(noteName(pending, m_staff.nameStyle())));
+        return true;
+    }
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    if (!m_staffCursor.shown())
+        return false;
+    const std::string written = m_staffCursor.spelling();
+    m_staffCursor.hide();
+    m_engine.answerWritten(written, AnswerSource::Keyboard);
+    return true;
+}
+
+} // namespace kelvaro

@@ -1,0 +1,150 @@
+// The cursors the keyboard moves: where a sequence of keys ends, on the
+// staff and on the fretboard as it is seen on the screen.
+#include "FretboardGeometry.h"
+#include "FretboardKeyCursor.h"
+#include "StaffKeyCursor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace kelvaro;
+
+namespace {
+
+// U/D move the note, - and + lower and raise its sign.
+std::string written(const std::string& start, const std::string& keys) {
+    StaffKeyCursor cursor;
+    for (const char key : keys) {
+        using Key = StaffKeyCursor::Key;
+        const Key k = key == 'U'   ? Key::Up
+                      : key == 'D' ? Key::Down
+                      : key == '-' ? Key::Lower
+                                   : Key::Raise;
+        cursor.press(k, start);
+    }
+    return cursor.spelling();
+}
+
+TEST(StaffKeyCursor, KeySequencesWriteTheExpectedNote) {
+    const struct {
+        const char* name;
+        const char* start;
+        const char* keys;
+        const char* spelling;
+    } cases[] = {
+        {"the first arrow shows the middle line", "", "U", "B2"},
+        {"later arrows step diatonically", "", "UUU", "D3"},
+        {"down across the octave", "", "DDDDDDDD", "B1"},
+        {"a sign applies at once", "", "+", "B2s"},
+        {"flat, kept at one flat", "", "---", "B2f"},
+        {"sharp, kept at one sharp", "", "+++", "B2s"},
+        {"back to natural", "", "-+", "B2"},
+        {"the sign stays while the note moves", "", "-UU", "D3f"},
+        {"starts from the note shown", "E2f", "U", "E2f"},
+        {"and moves from it", "E2f", "UU", "F2f"},
+        {"a sharp shown is raised no further", "G2s", "+", "G2s"},
+        {"a start of any case", "c3s", "D", "C3s"},
+        {"a start that is no note starts at home", "x9", "D", "B2"},
+        {"stops at the top of the staff", "D5", "UUUU", "E5"},
+        {"stops at the bottom of the staff", "F1", "DDDD", "E1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(written(c.start, c.keys), c.spelling);
+    }
+}
+
+TEST(StaffKeyCursor, HiddenItWritesNothingAndStartsAgain) {
+    StaffKeyCursor cursor;
+    EXPECT_EQ(cursor.spelling(), "");
+    cursor.press(StaffKeyCursor::Key::Up);
+    cursor.press(StaffKeyCursor::Key::Up);
+    cursor.hide();
+    EXPECT_FALSE(cursor.shown());
+    EXPECT_EQ(cursor.spelling(), "");
+    cursor.press(StaffKeyCursor::Key::Down, "G2");
+    EXPECT_EQ(cursor.spelling(), "G2");
+}
+
+// L/R/U/D as seen on the screen, 0-9 a string number.
+std::optional<Position> chosen(const Skin& skin, bool leftHanded, std::optional<Position> start,
+                               const std::string& keys) {
+    FretboardGeometry geometry(skin);
+    geometry.setSize(800, 500);
+    geometry.setLeftHanded(leftHanded);
+    FretboardKeyCursor cursor;
+    using Direction = FretboardKeyCursor::Direction;
+    for (const char key : keys) {
+        if (key >= '0' && key <= '9') {
+            cursor.jumpToString(key - '0', geometry, start);
+            continue;
+        }
+        const Direction d = key == 'L'   ? Direction::Left
+                            : key == 'R' ? Direction::Right
+                            : key == 'U' ? Direction::Up
+                                         : Direction::Down;
+        cursor.move(d, geometry, start);
+    }
+    return cursor.position();
+}
+
+TEST(FretboardKeyCursor, KeySequencesEndOnTheExpectedPosition) {
+    const struct {
+        const char* name;
+        bool leftHanded;
+        std::optional<Position> start;
+        const char* keys;
+        Position expected;
+    } cases[] = {
+        {"the first arrow shows the start", false, Position{3, 5}, "R", {3, 5}},
+        {"right goes up the neck", false, Position{3, 5}, "RRR", {3, 7}},
+        {"left goes to the nut", false, Position{3, 5}, "LLL", {3, 3}},
+        {"left-handed, right goes to the nut", true, Position{3, 5}, "RRR", {3, 3}},
+        {"left-handed, left goes up the neck", true, Position{3, 5}, "LLL", {3, 7}},
+        {"up is the thinner string, on top", false, Position{3, 5}, "UU", {2, 5}},
+        {"down is the thicker string", false, Position{3, 5}, "DDD", {5, 5}},
+        {"left-handed, up and down stay", true, Position{3, 5}, "DDDDD", {6, 5}},
+        {"the open string at the nut's edge", false, Position{1, 1}, "LLLL", {1, 0}},
+        {"left-handed, the nut is on the right", true, Position{1, 1}, "RRRR", {1, 0}},
+        {"the top string is the edge", false, Position{1, 4}, "UUU", {1, 4}},
+        {"a number jumps at once, keeping the fret", false, Position{3, 7}, "6", {6, 7}},
+        {"jumps after moves", true, Position{3, 7}, "LL1", {1, 8}},
+        {"jump, then move along the new string", false, Position{2, 2}, "5RR", {5, 4}},
+        {"numbers off the strings are ignored", false, Position{2, 2}, "U09", {2, 2}},
+        {"without a start, the first string's open note", false, std::nullopt, "D", {1, 0}},
+    };
+    for (const Skin* skin : {&classicalSkin(), &electricSkin()})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << skin->keyword << ": " << c.name);
+            EXPECT_EQ(chosen(*skin, c.leftHanded, c.start, c.keys), c.expected);
+        }
+}
+
+// Each skin stops at its own last fret.
+TEST(FretboardKeyCursor, StopsAtTheSkinsLastFret) {
+    for (const Skin* skin : {&classicalSkin(), &electricSkin()})
+        for (const bool left : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << skin->keyword << (left ? " left" : " right"));
+            const std::string upTheNeck(30, left ? 'L' : 'R');
+            EXPECT_EQ(chosen(*skin, left, Position{4, 0}, upTheNeck),
+                      (Position{4, skin->lastFret}));
+        }
+}
+
+TEST(FretboardKeyCursor, HiddenItKeepsItsPlaceForNextTime) {
+    FretboardGeometry geometry;
+    geometry.setSize(800, 500);
+    FretboardKeyCursor cursor;
+    cursor.move(FretboardKeyCursor::Direction::Right, geometry, Position{4, 9});
+    cursor.move(FretboardKeyCursor::Direction::Right, geometry);
+    cursor.hide();
+    EXPECT_EQ(cursor.position(), std::nullopt);
+    cursor.move(FretboardKeyCursor::Direction::Left, geometry);
+    EXPECT_EQ(cursor.position(), (Position{4, 10}));
+    cursor.hide();
+    cursor.move(FretboardKeyCursor::Direction::Left, geometry, Position{2, 3}); // a new start wins
+    EXPECT_EQ(cursor.position(), (Position{2, 3}));
+}
+
+} // namespace
