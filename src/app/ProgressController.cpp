@@ -6,6 +6,7 @@
 #include "HistoryExport.h"
 #include "HistoryRecorder.h"
 #include "MainWindow.h"
+#include "NoteSpelling.h"
 #include "PracticeStats.h"
 #include "ProgressWindow.h"
 
@@ -48,11 +49,30 @@ void ProgressController::openWindow() {
     m_progress->activateWindow();
 }
 
+// The store's notice in the user's language.
+QString ProgressController::noticeText(const HistoryStore& store) {
+    const QString file = QString::fromStdString(store.noticeFile());
+    switch (store.notice()) {
+    case HistoryStore::Notice::None:
+        break;
+    case HistoryStore::Notice::Off:
+        return tr("History is off.");
+    case HistoryStore::Notice::Unwritable:
+        return tr("History is off: %1 cannot be written.").arg(file);
+    case HistoryStore::Notice::Newer:
+        return tr("History is off: %1 was written by a newer Kelvaro.").arg(file);
+    case HistoryStore::Notice::MovedAside:
+        return tr("The history was damaged; it was moved to %1 and a new one was started.")
+            .arg(file);
+    }
+    return {};
+}
+
 void ProgressController::refresh() {
     if (!m_progress)
         return;
     HistoryStore& store = m_history.store();
-    m_progress->setNotice(QString::fromStdString(store.message()));
+    m_progress->setNotice(noticeText(store));
     m_progress->setSessions(store.sessions());
     // One read of the answers serves the trend and the chosen skill.
     const std::vector<AnswerRecord> answers = store.answers();
@@ -64,13 +84,29 @@ void ProgressController::fillSkill(Skill skill) {
     showSkill(PracticeStats(m_history.store().answers(skill)));
 }
 
+void ProgressController::setNameStyle(NoteNameStyle style) {
+    if (style == m_nameStyle)
+        return;
+    m_nameStyle = style;
+    if (m_progress && m_stats)
+        showSkill(std::move(*m_stats));
+}
+
+QString ProgressController::positionNote(Position position) const {
+    const TextList spellings = m_spellings.spellingsAt(position);
+    if (spellings.empty())
+        return {};
+    return QString::fromStdString(pitchClassName(pitchClassOf(spellings.front()), m_nameStyle));
+}
+
 void ProgressController::showSkill(PracticeStats stats) {
     QStringList weakest;
     for (const Position p : stats.weakest(10)) {
         const PracticeStats::PositionRecord& r = *stats.at(p);
-        weakest << tr("String %1, fret %2: %3 % right of %4, %5 s")
+        weakest << tr("String %1, fret %2 (%3): %4 % right of %5, %L6 s")
                        .arg(p.string)
                        .arg(p.fret)
+                       .arg(positionNote(p))
                        .arg(qRound(100.0 * r.correct / r.attempts))
                        .arg(r.attempts)
                        .arg(r.medianMs / 1000.0, 0, 'f', 1);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "AnswerRecord.h"
+#include "HistoryStore.h"
+#include "NoteNames.h"
 #include "PracticeStats.h"
 #include "ProgressWindow.h"
+#include "SpellingTable.h"
 
 #include <QObject>
 #include <QPointer>
@@ -35,14 +38,20 @@ public:
     bool clearHistory();
     // A drill began or ended.
     void drillRunningChanged(bool running);
+    // The style of the note names in the lists; an open window shows it at once.
+    void setNameStyle(NoteNameStyle style);
+    NoteNameStyle nameStyle() const { return m_nameStyle; }
 
 Q_SIGNALS:
     // A drill of the positions of a skill that are due for review.
     void reviewRequested(kelvaro::Skill skill);
 
 private:
+    static QString noticeText(const HistoryStore& store);
     void fillSkill(Skill skill);
     void showSkill(PracticeStats stats);
+    // The note a position sounds, named in the chosen style: "F♯/G♭".
+    QString positionNote(Position position) const;
     void showHeatmap();
     void chooseExportFile(bool json);
     void confirmClear();
@@ -51,6 +60,8 @@ private:
     HistoryRecorder& m_history;
     QPointer<ProgressWindow> m_progress;
     std::optional<PracticeStats> m_stats; // of the skill shown
+    SpellingTable m_spellings;            // a position's note, for its name
+    NoteNameStyle m_nameStyle = NoteNameStyle::English;
     bool m_drillRunning = false;
 };
 

@@ -4,7 +4,8 @@
 
 namespace kelvaro {
 
-// The "Display" tab: what the fretboard shows besides the picture.
+// The "Display" tab: what the fretboard shows besides the picture, and
+// how notes are named.
 class DisplayPane : public ChoicesPane {
     Q_OBJECT
 public:
@@ -14,9 +15,11 @@ public:
     void readChoices(Settings& settings) const override;
 
     QCheckBox* fretNumbersBox() const { return m_fretNumbers; }
+    QComboBox* noteNamesList() const { return m_noteNames; }
 
 private:
     QCheckBox* m_fretNumbers = nullptr;
+    QComboBox* m_noteNames = nullptr;
 };
 
 } // namespace kelvaro

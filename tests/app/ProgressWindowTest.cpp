@@ -61,7 +61,8 @@ TEST_F(ProgressWindowTest, ShowsTheDrillsTheWeakestPositionsAndWhatIsDue) {
 
     progress.skillList()->setCurrentIndex(static_cast<int>(Skill::StaffToPosition));
     ASSERT_GE(progress.weakestList()->count(), 3);
-    EXPECT_TRUE(progress.weakestList()->item(0)->text().startsWith("String 6, fret 5: 0 % right"))
+    EXPECT_TRUE(
+        progress.weakestList()->item(0)->text().startsWith("String 6, fret 5 (A): 0 % right"))
         << progress.weakestList()->item(0)->text().toStdString();
     EXPECT_TRUE(progress.reviewButton()->isEnabled()); // the misses are due at once
 

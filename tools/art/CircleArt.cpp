@@ -1,10 +1,13 @@
 // The notes circle: its background with the frame and the twelve dots, and
-// a normal and a glowing face for each of the twelve buttons.
+// a normal and a glowing face for each of the twelve buttons in each style
+// of note names.
 #include "ArtSet.h"
 #include "ArtStyle.h"
 #include "CircleLayout.h"
+#include "NoteNames.h"
 #include "NoteSpelling.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QtMath>
@@ -44,10 +47,9 @@ QImage background(qreal scale) {
     return image;
 }
 
-// "c" -> "C"; "cs" -> "#C" over "bD".
-QImage face(std::string_view name, bool glowing, qreal scale) {
-    QImage image = blankImage(Face, Face, Qt::black, scale);
-    QPainter p(&image);
+// A face's ground, and the pen of its name.
+void blankFace(QPainter& p, QImage& image, bool glowing) {
+    p.begin(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     if (glowing) {
@@ -59,8 +61,15 @@ QImage face(std::string_view name, bool glowing, qreal scale) {
         p.setBrush(glow);
         p.drawEllipse(QRectF(0, 0, Face, Face));
     }
-    const QString letter = QString(QChar(name[0]).toUpper());
     p.setPen(glowing ? QColor(255, 250, 230) : Qt::white);
+}
+
+// The English faces: "c" -> "C"; "cs" -> "#C" over "bD".
+QImage face(std::string_view name, bool glowing, qreal scale) {
+    QImage image = blankImage(Face, Face, Qt::black, scale);
+    QPainter p;
+    blankFace(p, image, glowing);
+    const QString letter = QString(QChar(name[0]).toUpper());
     if (name.size() == 1) {
         p.setFont(uiFont(17, true, true));
         p.drawText(QRectF(0, 0, Face, Face), Qt::AlignCenter, letter);
@@ -71,6 +80,39 @@ QImage face(std::string_view name, bool glowing, qreal scale) {
     p.setFont(uiFont(10, true, true));
     p.drawText(QRectF(0, 0, Face, 13), Qt::AlignCenter, QStringLiteral("#") + letter);
     p.drawText(QRectF(0, 11, Face, 13), Qt::AlignCenter, QStringLiteral("b") + upper);
+    return image;
+}
+
+// The largest size up to the English one at which every name fits the face.
+QFont fittedFont(int largest, const QStringList& names) {
+    for (int size = largest;; --size) {
+        QFont font = uiFont(size, true, true);
+        const QFontMetricsF metrics(font);
+        bool fits = true;
+        for (const QString& name : names)
+            fits = fits && metrics.horizontalAdvance(name) <= Face - 2;
+        if (fits || size <= 7)
+            return font;
+    }
+}
+
+// The faces of the other styles, from the names the user reads elsewhere:
+// "H"; "Sol"; "C♯" over "D♭".
+QImage styledFace(int pitchClass, NoteNameStyle style, bool glowing, qreal scale) {
+    QStringList names;
+    for (const std::string& name : pitchClassNames(pitchClass, style))
+        names << QString::fromStdString(name);
+    QImage image = blankImage(Face, Face, Qt::black, scale);
+    QPainter p;
+    blankFace(p, image, glowing);
+    if (names.size() == 1) {
+        p.setFont(fittedFont(17, names));
+        p.drawText(QRectF(0, 0, Face, Face), Qt::AlignCenter, names[0]);
+        return image;
+    }
+    p.setFont(fittedFont(10, names));
+    p.drawText(QRectF(0, 0, Face, 13), Qt::AlignCenter, names.value(0));
+    p.drawText(QRectF(0, 11, Face, 13), Qt::AlignCenter, names.value(1));
     return image;
 }
 
@@ -85,6 +127,20 @@ void addCircleArt(ArtSet& set) {
                         [name](qreal s) { return face(name, false, s); });
         set.addScalable(base + QStringLiteral("-hover.png"),
                         [name](qreal s) { return face(name, true, s); });
+    }
+    for (const NoteNameStyle style : {NoteNameStyle::German, NoteNameStyle::Solfege}) {
+        const QString folder = QString::fromLatin1(circleFaceFolder(style).data(),
+                                                   qsizetype(circleFaceFolder(style).size()));
+        for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+            const std::string_view name = CircleNames[static_cast<std::size_t>(pitchClass)];
+            const QString base = folder + QString::fromLatin1(name.data(), qsizetype(name.size()));
+            set.addScalable(base + QStringLiteral(".png"), [pitchClass, style](qreal s) {
+                return styledFace(pitchClass, style, false, s);
+            });
+            set.addScalable(base + QStringLiteral("-hover.png"), [pitchClass, style](qreal s) {
+                return styledFace(pitchClass, style, true, s);
+            });
+        }
     }
 }
 
