@@ -2,6 +2,7 @@
 
 #include "ArtLoader.h"
 #include "DesignSize.h"
+#include "LogoTagline.h"
 #include "PictureButton.h"
 #include "PredrawnLabel.h"
 #include "ProgramInfo.h"
@@ -39,6 +40,11 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     setFixedHeight(Height);
 
     m_logo = makeButton(this, "logo", QStringLiteral(":/art/chrome/logo.png"));
+    // The logo's picture carries the English line; a translation writes its own.
+    const QString tagline = tr("FRETBOARD TRAINER");
+    if (tagline != QLatin1String("FRETBOARD TRAINER"))
+        m_logo->setPicture(
+            QPixmap::fromImage(LogoTagline::replaced(m_logo->picture().toImage(), tagline)));
     m_logo->setCursor(Qt::ArrowCursor);
     m_logo->move(5, 5);
     m_logo->installEventFilter(this);
@@ -77,6 +83,16 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     m_close->setToolTip(tr("Close Kelvaro"));
     m_link->setToolTip(
         tr("Open %1 in the web browser").arg(QString::fromLatin1(ProgramInfo::WebCaption)));
+
+    // Assistive technologies read these; the tool tips describe them.
+    m_logo->setAccessibleName(tr("Kelvaro"));
+    m_logo->setAccessibleDescription(tr("Drag the logo to move the window."));
+    m_progress->setAccessibleName(tr("Progress"));
+    m_preferences->setAccessibleName(tr("Preferences"));
+    m_skin->setAccessibleName(tr("Guitar switch"));
+    m_minimise->setAccessibleName(tr("Minimise"));
+    m_maximise->setAccessibleName(tr("Maximise"));
+    m_close->setAccessibleName(tr("Close"));
 
     connect(m_minimise, &PictureButton::clicked, this, &TitleBar::minimiseClicked);
     connect(m_maximise, &PictureButton::clicked, this, &TitleBar::maximiseToggled);

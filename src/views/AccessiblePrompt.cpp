@@ -1,0 +1,19 @@
+#include "AccessiblePrompt.h"
+
+#include "PromptView.h"
+
+namespace kelvaro {
+
+AccessiblePrompt::AccessiblePrompt(PromptView* prompt)
+    : QAccessibleWidget(prompt, QAccessible::StaticText) {}
+
+QString AccessiblePrompt::text(QAccessible::Text t) const {
+    const auto* prompt = static_cast<const PromptView*>(widget());
+    if (t == QAccessible::Name && prompt->accessibleName().isEmpty())
+        return PromptView::FirstLine;
+    if (t == QAccessible::Description && prompt->accessibleDescription().isEmpty())
+        return prompt->secondLine();
+    return QAccessibleWidget::text(t);
+}
+
+} // namespace kelvaro

@@ -1,0 +1,34 @@
+#include "AccessibleStaff.h"
+
+#include "AccessibleNoteWords.h"
+#include "StaffView.h"
+
+#include <QCoreApplication>
+
+namespace kelvaro {
+
+AccessibleStaff::AccessibleStaff(StaffView* staff)
+    : QAccessibleWidget(staff, QAccessible::Graphic) {}
+
+QString AccessibleStaff::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return QCoreApplication::translate("AccessibleStaff", "Staff");
+    if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+        return description();
+    return QAccessibleWidget::text(t);
+}
+
+QString AccessibleStaff::description() const {
+    const auto* staff = static_cast<const StaffView*>(widget());
+    const QString note = spokenSpelling(staff->note());
+    const QString shown =
+        note.isEmpty() ? QCoreApplication::translate("AccessibleStaff", "No note is shown.")
+                       : QCoreApplication::translate("AccessibleStaff", "Shows %1.").arg(note);
+    if (!staff->isWritable())
+        return shown;
+    return shown + QLatin1Char(' ') +
+           QCoreApplication::translate("AccessibleStaff",
+                                       "Click a line or a space to write a note.");
+}
+
+} // namespace kelvaro

@@ -1,0 +1,245 @@
+#include "AccessibleAnnouncement.h"
+#include "AccessibleFactory.h"
+#include "AccessibleNoteWords.h"
+#include "FretboardView.h"
+#include "NotesCircle.h"
+#include "PictureButton.h"
+#include "SpellingTable.h"
+#include "StaffView.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace kelvaro;
+
+namespace {
+
+// Qt keeps every factory installed; one is enough for the whole program.
+void installFactoryOnce() {
+    static const bool installed = [] {
+        installAccessibleFactory();
+        return true;
+    }();
+    (void)installed;
+}
+
+QAccessibleInterface* childNamed(QAccessibleInterface* parent, const QString& name) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        if (child && child->text(QAccessible::Name) == name)
+            return child;
+    }
+    return nullptr;
+}
+
+void press(QAccessibleInterface* iface) {
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+QRect globalRect(const QWidget& view, const FretRect& r) {
+    return {view.mapToGlobal(QPoint(r.left, r.top)),
+            QSize(r.right - r.left + 1, r.bottom - r.top + 1)};
+}
+
+class AccessibleFretboardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        installFactoryOnce();
+        // Away from the screen's corner, where a local rectangle would pass
+        // for a global one.
+        view.setGeometry(137, 61, 800, 500);
+        view.show();
+        iface = QAccessible::queryAccessibleInterface(&view);
+        ASSERT_NE(iface, nullptr);
+    }
+
+    SpellingTable table;
+    FretboardView view{table};
+    QAccessibleInterface* iface = nullptr;
+};
+
+TEST_F(AccessibleFretboardTest, PositionsAreNamedAndSitWhereTheyArePaintedInEitherHand) {
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Fretboard"));
+    const struct {
+        const char* name;
+        Position position;
+        const char* spoken;
+        const char* sounds;
+    } cases[] = {
+        {"open high string", {1, 0}, "String 1, fret 0", "E"},
+        {"middle of the neck", {3, 7}, "String 3, fret 7", "D"},
+        {"sharp on the low string", {6, 2}, "String 6, fret 2", "F sharp or G flat"},
+        {"octave of the low string", {6, 12}, "String 6, fret 12", "E"},
+    };
+    for (const bool leftHanded : {false, true}) {
+        view.setLeftHanded(leftHanded);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (leftHanded ? ", left-handed" : ", right-handed"));
+            QAccessibleInterface* child = childNamed(iface, QString::fromUtf8(c.spoken));
+            ASSERT_NE(child, nullptr);
+            EXPECT_EQ(child->role(), QAccessible::Button);
+            EXPECT_EQ(child->text(QAccessible::Description), QString::fromUtf8(c.sounds));
+            EXPECT_EQ(child->parent(), iface);
+            EXPECT_EQ(iface->indexOfChild(child) >= 0 ? iface->child(iface->indexOfChild(child))
+                                                      : nullptr,
+                      child);
+            const QRect rect = child->rect();
+            EXPECT_EQ(rect, globalRect(view, view.fretboardGeometry().rect(c.position)));
+            // The hand mirrors the rectangle about the view's width.
+            const FretRect design = view.fretboardGeometry().designRect(c.position);
+            const bool onLeftHalf = rect.center().x() - view.mapToGlobal(QPoint()).x() < 400;
+            EXPECT_EQ(onLeftHalf, leftHanded ? design.left >= 400 : design.right < 400);
+            // What the pointer finds at the rectangle is the same child.
+            EXPECT_EQ(iface->childAt(rect.center().x(), rect.center().y()), child);
+        }
+    }
+}
+
+TEST_F(AccessibleFretboardTest, OnlyTheSkinsFretsAreChildren) {
+    for (const Skin* skin : {&classicalSkin(), &electricSkin()}) {
+        SCOPED_TRACE(std::string(skin->keyword));
+        view.setSkin(*skin);
+        const QString last = QStringLiteral("String 1, fret %1").arg(skin->lastFret);
+        const QString beyond = QStringLiteral("String 1, fret %1").arg(skin->lastFret + 1);
+        EXPECT_NE(childNamed(iface, last), nullptr);
+        EXPECT_EQ(childNamed(iface, beyond), nullptr);
+    }
+}
+
+TEST_F(AccessibleFretboardTest, PressReportsWhatAClickOnThePositionReports) {
+    QSignalSpy pressed(&view, &FretboardView::positionPressed);
+    for (const bool leftHanded : {false, true}) {
+        SCOPED_TRACE(leftHanded ? "left-handed" : "right-handed");
+        view.setLeftHanded(leftHanded);
+        pressed.clear();
+        const Position target{4, 5};
+        QAccessibleInterface* child = childNamed(iface, QStringLiteral("String 4, fret 5"));
+        ASSERT_NE(child, nullptr);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, view.mapFromGlobal(child->rect().center()));
+        press(child);
+        ASSERT_EQ(pressed.size(), 2);
+        EXPECT_EQ(pressed.at(0).at(0).value<Position>(), target);
+        EXPECT_EQ(pressed.at(1).at(0).value<Position>(), target);
+    }
+    // A fretboard that ignores the pointer ignores the press too.
+    view.setEnabled(false);
+    pressed.clear();
+    press(childNamed(iface, QStringLiteral("String 4, fret 5")));
+    EXPECT_TRUE(pressed.isEmpty());
+}
+
+TEST_F(AccessibleFretboardTest, DescriptionTellsWhereTheBallIs) {
+    EXPECT_TRUE(iface->text(QAccessible::Description).isEmpty());
+    view.showMarker({2, 3});
+    EXPECT_EQ(iface->text(QAccessible::Description),
+              QStringLiteral("The ball marks string 2, fret 3."));
+}
+
+TEST(AccessibleNotesCircleTest, ButtonsAreNamedByTheirNotesAndPressLikeAClick) {
+    installFactoryOnce();
+    NotesCircle circle;
+    circle.move(211, 97);
+    circle.show();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&circle);
+    ASSERT_NE(iface, nullptr);
+    QSignalSpy clicks(&circle, &NotesCircle::pitchClassClicked);
+    std::vector<QString> names;
+    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+        SCOPED_TRACE(pitchClass);
+        const QString name = spokenPitchClass(pitchClass);
+        QAccessibleInterface* child = childNamed(iface, name);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->object(), circle.button(pitchClass));
+        EXPECT_EQ(child->role(), QAccessible::Button);
+        const PictureButton* button = circle.button(pitchClass);
+        EXPECT_EQ(child->rect(), QRect(button->mapToGlobal(QPoint()), button->size()));
+        clicks.clear();
+        QTest::mouseClick(circle.button(pitchClass), Qt::LeftButton);
+        press(child);
+        ASSERT_EQ(clicks.size(), 2);
+        EXPECT_EQ(clicks.at(0).at(0).toInt(), pitchClass);
+        EXPECT_EQ(clicks.at(1).at(0).toInt(), pitchClass);
+        names.push_back(name);
+    }
+    // Words, not signs, and no two alike.
+    EXPECT_EQ(spokenPitchClass(1), QStringLiteral("C sharp or D flat"));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    // A circle out of sight takes no answer.
+    circle.hide();
+    clicks.clear();
+    press(childNamed(iface, spokenPitchClass(4)));
+    EXPECT_TRUE(clicks.isEmpty());
+}
+
+TEST(AccessibleStaffTest, DescribesTheNoteShownAndWhetherItCanBeWritten) {
+    installFactoryOnce();
+    StaffView staff;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&staff);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Staff"));
+    EXPECT_EQ(iface->childCount(), 0);
+    const struct {
+        const char* spelling;
+        bool writable;
+        const char* description;
+    } cases[] = {
+        {"", false, "No note is shown."},
+        {"e2", false, "Shows E."},
+        {"f3s", false, "Shows F sharp."},
+        {"b2f", true, "Shows B flat. Click a line or a space to write a note."},
+        {"", true, "No note is shown. Click a line or a space to write a note."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        staff.showNote(c.spelling);
+        staff.setWritable(c.writable);
+        EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(c.description));
+    }
+}
+
+TEST(AccessibleNoteWordsTest, SpellingsAreSpokenInWords) {
+    const struct {
+        const char* spelling;
+        const char* spoken;
+    } cases[] = {
+        {"c3", "C"},
+        {"g1s", "G sharp"},
+        {"a4f", "A flat"},
+        {"f2ss", "F double sharp"},
+        {"B1ff", "B double flat"},
+        {"", ""},
+        {"h2", ""},
+        {"c9", ""},
+        {"c2x", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spelling);
+        EXPECT_EQ(spokenSpelling(c.spelling), QString::fromUtf8(c.spoken));
+    }
+    EXPECT_TRUE(spokenPitchClass(-1).isEmpty());
+    EXPECT_TRUE(spokenPitchClass(12).isEmpty());
+}
+
+// Whether the change reaches a screen reader needs a running bridge (the
+// offscreen platform has none); here, that the text is what it reads.
+TEST(AccessibleAnnouncementTest, TheBannerIsNamedByWhatItAnnounces) {
+    QWidget banner;
+    for (const char* text : {"Correct!", "Correct!", "Try Again.", ""}) {
+        SCOPED_TRACE(text);
+        announce(&banner, QString::fromUtf8(text));
+        EXPECT_EQ(banner.accessibleName(), QString::fromUtf8(text));
+    }
+}
+
+} // namespace
