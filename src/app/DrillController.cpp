@@ -1,6 +1,7 @@
 #include "DrillController.h"
 
 #include "ArtLoader.h"
+#include "ButtonFace.h"
 #include "DrillInfoDialog.h"
 #include "DrillTexts.h"
 #include "FretboardView.h"
@@ -13,6 +14,7 @@
 #include "SoundingPitch.h"
 #include "StaffView.h"
 #include "StatisticsPanel.h"
+#include "StatisticsWording.h"
 #include "TitleBar.h"
 #include "VerdictBanner.h"
 #include "WindowShaker.h"
@@ -76,8 +78,8 @@ void DrillController::clearVerdict() {
     m_window.statistics()->banner()->clear();
 }
 
-void DrillController::showVerdict(const std::string& verdict, Rgb colour) {
-    m_window.statistics()->banner()->showVerdict(text(verdict),
+void DrillController::showVerdict(VerdictKind verdict, Rgb colour) {
+    m_window.statistics()->banner()->showVerdict(StatisticsWording::verdict(verdict),
                                                  QColor(colour.red, colour.green, colour.blue));
 }
 
@@ -129,23 +131,33 @@ void DrillController::playNote(Position position) {
         Q_EMIT notePlayRequested(SoundingPitch::midiOf(position));
 }
 
-void DrillController::showPrompt(const std::string& secondLine) {
-    m_window.prompt()->showPrompt(text(secondLine));
+void DrillController::showPrompt(Position position) {
+    m_window.prompt()->showPrompt(
+        tr("String: %1   Fret: %2").arg(position.string).arg(position.fret));
 }
 
 void DrillController::hidePrompt() {
     m_window.prompt()->hide();
 }
 
-void DrillController::setStatisticsLine(StatisticsLine line, const std::string& caption) {
-    m_window.statistics()->setLine(line, text(caption));
+void DrillController::setStatistic(StatisticsFact fact, int value) {
+    m_window.statistics()->setLine(lineOf(fact), StatisticsWording::line(fact, value));
+}
+
+QPixmap DrillController::startButtonPicture(bool stop, qreal devicePixelRatio) {
+    const QString word = stop ? tr("Stop") : tr("Start");
+    if (word == (stop ? QLatin1String("Stop") : QLatin1String("Start")))
+        return loadArt(stop ? QStringLiteral(":/art/chrome/stop.png")
+                            : QStringLiteral(":/art/chrome/start.png"),
+                       devicePixelRatio);
+    return QPixmap::fromImage(ButtonFace::picture(
+        word, stop ? ButtonFace::StopColour : ButtonFace::StartColour, devicePixelRatio));
 }
 
 void DrillController::showStopButton(bool stop) {
     PictureButton& button = *m_window.startButton();
-    button.setPicture(loadArt(stop ? QStringLiteral(":/art/chrome/stop.png")
-                                   : QStringLiteral(":/art/chrome/start.png"),
-                              button.devicePixelRatioF()));
+    button.setPicture(startButtonPicture(stop, button.devicePixelRatioF() * m_window.uiScale()));
+    button.setAccessibleName(stop ? tr("Stop") : tr("Start"));
 }
 
 void DrillController::setPreferencesEnabled(bool enabled) {
@@ -178,13 +190,15 @@ void DrillController::showBriefing() {
     DrillInfoDialog& dialog = infoDialog();
     dialog.setBriefing(DrillTexts::modeName(settings.drillMode),
                        DrillTexts::typeName(settings.drillType),
-                       DrillTexts::description(settings.drillType));
+                       DrillTexts::briefing(settings.drillType));
     dialog.open();
 }
 
 void DrillController::showSummary(const DrillSummary& summary) {
     DrillInfoDialog& dialog = infoDialog();
-    dialog.setSummary(text(summary.correct), text(summary.wrong), text(summary.successRate),
+    dialog.setSummary(StatisticsWording::line(StatisticsFact::CorrectAnswers, summary.correct),
+                      StatisticsWording::line(StatisticsFact::WrongAnswers, summary.wrong),
+                      StatisticsWording::line(StatisticsFact::SuccessRate, summary.successRate),
                       {DrillTexts::medianTimeLine(summary.medianAnswerMs),
                        DrillTexts::missedLine(summary.missed)});
     dialog.open();

@@ -5,6 +5,7 @@
 #include "QtDrillTimer.h"
 
 #include <QObject>
+#include <QPixmap>
 
 namespace kelvaro {
 
@@ -35,9 +36,13 @@ public:
     const QTimer& lengthTimer() const { return m_lengthTimer.timer(); }
     const QTimer& clockTimer() const { return m_clockTimer.timer(); }
 
+    // The start button's face in the user's language: the built-in
+    // picture while the word is the English one, else the word drawn.
+    static QPixmap startButtonPicture(bool stop, qreal devicePixelRatio);
+
     // DrillView.
     void clearVerdict() override;
-    void showVerdict(const std::string& text, Rgb colour) override;
+    void showVerdict(VerdictKind verdict, Rgb colour) override;
     void showMarker(Position position) override;
     void hideMarker() override;
     void showStaffNote(const std::string& spelling, int forcedString, bool flash) override;
@@ -46,9 +51,9 @@ public:
     void revealAnswer(const RevealedAnswer& answer) override;
     void clearRevealedAnswer() override;
     void playNote(Position position) override;
-    void showPrompt(const std::string& secondLine) override;
+    void showPrompt(Position position) override;
     void hidePrompt() override;
-    void setStatisticsLine(StatisticsLine line, const std::string& text) override;
+    void setStatistic(StatisticsFact fact, int value) override;
     void showStopButton(bool stop) override;
     void setPreferencesEnabled(bool enabled) override;
     void arrange(const DrillLayout& layout) override;

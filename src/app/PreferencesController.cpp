@@ -5,6 +5,7 @@
 #include "MicrophonePane.h"
 #include "PreferencesDialog.h"
 #include "PreferencesPage.h"
+#include "ProgramLook.h"
 #include "SoundController.h"
 #include "SoundPane.h"
 
@@ -125,8 +126,9 @@ void PreferencesController::showNotice(const QString& text, const std::function<
             text, then ? then : [] {});
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kelvaro Preferences"), text,
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Kelvaro Preferences"), text,
                                 QMessageBox::Ok, &m_window);
+    ProgramLook::applyTo(*box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [then] {
         if (then)

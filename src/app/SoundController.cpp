@@ -112,9 +112,8 @@ void SoundController::listen(Listener who, bool wanted, const Settings::Micropho
         return;
     SoundListener* ears = listener();
     if (!ears) {
-        Q_EMIT inputStatus(false, m_status.isEmpty()
-                                      ? QStringLiteral("No input: answer with the mouse.")
-                                      : m_status);
+        Q_EMIT inputStatus(false,
+                           m_status.isEmpty() ? tr("No input: answer with the mouse.") : m_status);
         return;
     }
     ears->startListening(m_listenSetup);
@@ -141,16 +140,16 @@ std::unique_ptr<SoundPlayer> SoundController::loadModule(QString* why) {
         const auto create =
             reinterpret_cast<CreateSoundPlayer>(library->resolve(CreateSoundPlayerSymbol));
         if (!create) {
-            *why = QStringLiteral("Sound is off: the sound module could not be loaded (%1).")
+            *why = tr("Sound is off: the sound module could not be loaded (%1).")
                        .arg(library->errorString());
             return nullptr;
         }
         if (SoundPlayer* made = create())
             return std::unique_ptr<SoundPlayer>(made);
-        *why = QStringLiteral("Sound is off: the sound module could not start.");
+        *why = tr("Sound is off: the sound module could not start.");
         return nullptr;
     }
-    *why = QStringLiteral("Sound is off: the sound module is not installed.");
+    *why = tr("Sound is off: the sound module is not installed.");
     return nullptr;
 }
 

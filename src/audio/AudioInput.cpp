@@ -43,16 +43,16 @@ void AudioInput::start(const ListenSetup& setup) {
     const QList<QAudioDevice> devices =
         m_devices.inputs ? m_devices.inputs() : QList<QAudioDevice>();
     Q_EMIT devicesFound(scan(devices));
-    QString note;
-    const QAudioDevice device = choose(devices, setup.deviceId, &note);
+    QString missing;
+    const QAudioDevice device = choose(devices, setup.deviceId, &missing);
     if (device.isNull()) {
-        fail(note.isEmpty() ? tr("No input device: answer with the mouse.")
-                            : tr("%1 is not connected and there is no other input: answer with "
-                                 "the mouse.")
-                                  .arg(setup.deviceId));
+        fail(missing.isEmpty() ? tr("No input device: answer with the mouse.")
+                               : tr("%1 is not connected and there is no other input: answer with "
+                                    "the mouse.")
+                                     .arg(setup.deviceId));
         return;
     }
-    startDevice(device, setup, note);
+    startDevice(device, setup, missing);
 }
 
 std::vector<InputDevice> AudioInput::scan(const QList<QAudioDevice>& devices) const {
@@ -77,7 +77,7 @@ std::vector<InputDevice> AudioInput::scan(const QList<QAudioDevice>& devices) co
 // language, while PulseAudio's and ALSA's ids stay the same across runs. A
 // description still matches, for a settings file written by hand.
 QAudioDevice AudioInput::choose(const QList<QAudioDevice>& devices, const QString& id,
-                                QString* note) const {
+                                QString* missing) const {
     if (!id.isEmpty()) {
         const QByteArray wanted = id.toUtf8();
         for (const QAudioDevice& device : devices) {
@@ -88,13 +88,13 @@ QAudioDevice AudioInput::choose(const QList<QAudioDevice>& devices, const QStrin
             if (device.description() == id)
                 return device;
         }
-        *note = tr("%1 is not connected; ").arg(id);
+        *missing = id;
     }
     return m_devices.defaultInput ? m_devices.defaultInput() : QAudioDevice();
 }
 
 void AudioInput::startDevice(const QAudioDevice& device, const ListenSetup& setup,
-                             const QString& note) {
+                             const QString& missing) {
     // Float spares a conversion; any format the device prefers will do, as
     // the extractor reads them all.
     QAudioFormat format = device.preferredFormat();
@@ -121,10 +121,12 @@ void AudioInput::startDevice(const QAudioDevice& device, const ListenSetup& setu
     connect(m_io, &QIODevice::readyRead, this, &AudioInput::readDevice);
     m_raw.resize(static_cast<std::size_t>(format.bytesForDuration(100 * 1000)));
     m_sourceName = device.description();
-    const QString listening =
-        tr("listening to %1, channel %2").arg(m_sourceName).arg(m_extractor.channel() + 1);
-    Q_EMIT statusChanged(true, note.isEmpty() ? listening.front().toUpper() + listening.mid(1)
-                                              : note + listening);
+    const int channel = m_extractor.channel() + 1;
+    Q_EMIT statusChanged(
+        true, missing.isEmpty() ? tr("Listening to %1, channel %2").arg(m_sourceName).arg(channel)
+                                : tr("%1 is not connected; listening to %2, channel %3")
+                                      .arg(missing, m_sourceName)
+                                      .arg(channel));
 }
 
 void AudioInput::checkDevice() {

@@ -77,8 +77,9 @@ Q_SIGNALS:
 
 private:
     std::vector<InputDevice> scan(const QList<QAudioDevice>& devices) const;
-    QAudioDevice choose(const QList<QAudioDevice>& devices, const QString& id, QString* note) const;
-    void startDevice(const QAudioDevice& device, const ListenSetup& setup, const QString& note);
+    QAudioDevice choose(const QList<QAudioDevice>& devices, const QString& id,
+                        QString* missing) const;
+    void startDevice(const QAudioDevice& device, const ListenSetup& setup, const QString& missing);
     void startFile(const ListenSetup& setup);
     void readDevice();
     void feedFile();

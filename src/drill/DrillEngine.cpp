@@ -2,6 +2,7 @@
 
 #include "DrillStatistics.h"
 #include "Median.h"
+#include "NoteNames.h"
 #include "NoteSpelling.h"
 #include "Skin.h"
 #include "SoundingPitch.h"
@@ -82,18 +83,16 @@ void DrillEngine::begin() {
 // The success rate and the time line would otherwise show the previous
 // drill's values until the first verdict and the first clock tick.
 void DrillEngine::showStartingLines() {
-    m_view.setStatisticsLine(StatisticsLine::SuccessRate, "success rate:");
+    m_view.setStatistic(StatisticsFact::SuccessRate, NoValue);
     showTime();
 }
 
 void DrillEngine::showTime() {
     if (m_progress.mode.timed) {
         const int remaining = std::max(0, m_progress.mode.seconds - m_progress.elapsedSeconds);
-        m_view.setStatisticsLine(StatisticsLine::Time,
-                                 "time remaining: " + formatSeconds(remaining));
+        m_view.setStatistic(StatisticsFact::TimeRemaining, remaining);
     } else {
-        m_view.setStatisticsLine(StatisticsLine::Time,
-                                 "time elapsed: " + formatSeconds(m_progress.elapsedSeconds));
+        m_view.setStatistic(StatisticsFact::TimeElapsed, m_progress.elapsedSeconds);
     }
 }
 
@@ -111,19 +110,16 @@ void DrillEngine::end() {
     m_view.clearVerdict();
     m_view.hidePrompt();
     if (m_progress.mode.timed)
-        m_view.setStatisticsLine(StatisticsLine::Time, "time remaining: " + formatSeconds(0));
+        m_view.setStatistic(StatisticsFact::TimeRemaining, 0);
     const int wrong = m_progress.judged - m_progress.correct;
     DrillSummary summary;
-    summary.correct = "correct answers: " + std::to_string(m_progress.correct);
-    summary.wrong = "wrong answers: " + std::to_string(wrong);
-    summary.successRate = "success rate:";
+    summary.correct = m_progress.correct;
+    summary.wrong = wrong;
     if (!m_answerTimes.empty())
         summary.medianAnswerMs = medianOf(m_answerTimes);
     summary.missed = m_missed;
     if (m_progress.judged > 0)
-        summary.successRate =
-            "success rate: " + std::to_string(successRate(m_progress.correct, m_progress.judged)) +
-            "%";
+        summary.successRate = successRate(m_progress.correct, m_progress.judged);
     m_view.showSummary(summary);
 }
 
@@ -214,15 +210,14 @@ void DrillEngine::showQuestion() {
     case AnswerKind::Fretboard: // the note on the staff, answered on the fretboard
         m_view.showStaffNote(q.spelling, forced ? q.position.string : 0,
                              m_progress.type == DrillType::Flash);
-        m_view.setNoteName(displayName(q.spelling));
+        m_view.setNoteName(noteName(q.spelling, m_settings.display.noteNames));
         break;
     case AnswerKind::Circle: // a marked position (or its string and fret in words)
         m_view.showStaffNote(q.spelling, forced ? q.position.string : 0, false);
         m_view.setNoteName(""); // the name would give the answer away
         m_view.showMarker(q.position);
         if (m_progress.type == DrillType::Visualize)
-            m_view.showPrompt("String: " + std::to_string(q.position.string) +
-                              "   Fret: " + std::to_string(q.position.fret));
+            m_view.showPrompt(q.position);
         break;
     case AnswerKind::Staff: // a marked position, written on the staff: nothing written yet
         m_view.showStaffNote("", 0, false);
@@ -236,7 +231,7 @@ bool DrillEngine::accepts(AnswerKind kind) const {
     return m_phase == Phase::Asking && answerKindOf(m_progress.type) == kind;
 }
 
-void DrillEngine::answerPosition(Position position) {
+void DrillEngine::answerPosition(Position position, AnswerSource source) {
     if (!accepts(AnswerKind::Fretboard) || !position.onBoard())
         return;
     m_view.showMarker(position); // where the user pressed
@@ -244,7 +239,8 @@ void DrillEngine::answerPosition(Position position) {
         m_progress.type == DrillType::HearNote
             ? AnswerJudge::judgeHeard(m_question, position)
             : m_judge.judgePosition(m_question, position, m_settings.option(Settings::ForceString));
-    judge(correct, "s" + std::to_string(position.string) + "f" + std::to_string(position.fret));
+    judge(correct, "s" + std::to_string(position.string) + "f" + std::to_string(position.fret),
+          source);
 }
 
 void DrillEngine::answerPitchClass(int pitchClass, AnswerSource source) {
@@ -271,10 +267,10 @@ void DrillEngine::answerPlayed(int midiNote) {
     }
 }
 
-void DrillEngine::answerWritten(const std::string& spelling) {
+void DrillEngine::answerWritten(const std::string& spelling, AnswerSource source) {
     if (!accepts(AnswerKind::Staff))
         return;
-    judge(m_judge.judgeWritten(m_question, spelling), spelling);
+    judge(m_judge.judgeWritten(m_question, spelling), spelling, source);
 }
 
 // Shows and counts the verdict, then waits: for the next question, or, after
@@ -293,7 +289,8 @@ void DrillEngine::judge(bool correct, const std::string& given, AnswerSource sou
         ++m_progress.correct;
     else if (std::find(m_missed.begin(), m_missed.end(), m_question.position) == m_missed.end())
         m_missed.push_back(m_question.position);
-    m_view.showVerdict(correct ? "Correct!" : "Try Again.", correct ? CorrectColour : WrongColour);
+    m_view.showVerdict(correct ? VerdictKind::Correct : VerdictKind::TryAgain,
+                       correct ? CorrectColour : WrongColour);
     if (!correct && m_settings.practice.showAnswer)
         m_view.revealAnswer(revealedAnswer());
     if (!correct && m_settings.sound.enabled && m_settings.sound.playCorrection)
@@ -362,20 +359,13 @@ void DrillEngine::onClockTick() {
 void DrillEngine::showCounts() {
     const DrillProgress& p = m_progress;
     if (p.mode.timed)
-        m_view.setStatisticsLine(StatisticsLine::Questions,
-                                 "total questions: " + std::to_string(p.judged));
+        m_view.setStatistic(StatisticsFact::TotalQuestions, p.judged);
     else
-        m_view.setStatisticsLine(StatisticsLine::Questions,
-                                 "remaining questions: " +
-                                     std::to_string(p.mode.questions - p.judged));
-    m_view.setStatisticsLine(StatisticsLine::Correct,
-                             "correct answers: " + std::to_string(p.correct));
-    m_view.setStatisticsLine(StatisticsLine::Wrong,
-                             "wrong answers: " + std::to_string(p.judged - p.correct));
+        m_view.setStatistic(StatisticsFact::RemainingQuestions, p.mode.questions - p.judged);
+    m_view.setStatistic(StatisticsFact::CorrectAnswers, p.correct);
+    m_view.setStatistic(StatisticsFact::WrongAnswers, p.judged - p.correct);
     if (p.judged > 0)
-        m_view.setStatisticsLine(
-            StatisticsLine::SuccessRate,
-            "success rate: " + std::to_string(successRate(p.correct, p.judged)) + "%");
+        m_view.setStatistic(StatisticsFact::SuccessRate, successRate(p.correct, p.judged));
 }
 
 } // namespace kelvaro

@@ -78,14 +78,14 @@ public:
     void onQuestionDue();
     void onLengthElapsed();
     void onClockTick();
-    void answerPosition(Position position);
+    void answerPosition(Position position, AnswerSource source = AnswerSource::Mouse);
     void answerPitchClass(int pitchClass, AnswerSource source = AnswerSource::Mouse);
     // A note played on the guitar, as the MIDI note it sounded. Circle
     // answers take its pitch class in any octave; fretboard answers need the
     // very pitch (an octave off is wrong, and the string cannot be told, so
     // Force string does not apply); written answers stay written.
     void answerPlayed(int midiNote);
-    void answerWritten(const std::string& spelling);
+    void answerWritten(const std::string& spelling, AnswerSource source = AnswerSource::Mouse);
     // The question's note once more (the R key, a click on the staff): in a
     // Hear note drill, or wherever each question's note is played.
     void replayQuestion();

@@ -18,12 +18,47 @@ struct Rgb {
 // The lines of the statistics panel, top to bottom.
 enum class StatisticsLine { Questions, Correct, Wrong, SuccessRate, Time };
 
-// The score lines the summary repeats when a drill is over, and what the
-// summary adds below them.
+// What a statistics line tells, with its number; the screen words it in the
+// user's language.
+enum class StatisticsFact {
+    TotalQuestions,     // asked so far, in a timed drill
+    RemainingQuestions, // still to come, in a drill of so many questions
+    CorrectAnswers,
+    WrongAnswers,
+    SuccessRate,   // a percentage, or NoValue before the first verdict
+    TimeRemaining, // seconds
+    TimeElapsed,   // seconds
+};
+
+// The number of a fact that has none yet.
+inline constexpr int NoValue = -1;
+
+constexpr StatisticsLine lineOf(StatisticsFact fact) {
+    switch (fact) {
+    case StatisticsFact::TotalQuestions:
+    case StatisticsFact::RemainingQuestions:
+        return StatisticsLine::Questions;
+    case StatisticsFact::CorrectAnswers:
+        return StatisticsLine::Correct;
+    case StatisticsFact::WrongAnswers:
+        return StatisticsLine::Wrong;
+    case StatisticsFact::SuccessRate:
+        return StatisticsLine::SuccessRate;
+    case StatisticsFact::TimeRemaining:
+    case StatisticsFact::TimeElapsed:
+        break;
+    }
+    return StatisticsLine::Time;
+}
+
+enum class VerdictKind { Correct, TryAgain };
+
+// The score the summary repeats when a drill is over, and what the summary
+// adds below it.
 struct DrillSummary {
-    std::string correct;
-    std::string wrong;
-    std::string successRate;
+    int correct = 0;
+    int wrong = 0;
+    int successRate = NoValue;    // a percentage; NoValue when nothing was judged
     int medianAnswerMs = -1;      // -1: nothing was answered
     std::vector<Position> missed; // each missed question's position once, first miss first
     friend bool operator==(const DrillSummary&, const DrillSummary&) = default;
@@ -48,7 +83,7 @@ public:
     virtual ~DrillView() = default;
 
     virtual void clearVerdict() = 0;
-    virtual void showVerdict(const std::string& text, Rgb colour) = 0;
+    virtual void showVerdict(VerdictKind verdict, Rgb colour) = 0;
 
     virtual void showMarker(Position position) = 0;
     virtual void hideMarker() = 0;
@@ -68,11 +103,12 @@ public:
     // Sounds the pitch of a position, without waiting for it to finish.
     virtual void playNote(Position position) = 0;
 
-    // The Visualize prompt: its fixed first line and the given second one.
-    virtual void showPrompt(const std::string& secondLine) = 0;
+    // The Visualize prompt: its fixed first line, and the string and fret
+    // of the position to find in the second.
+    virtual void showPrompt(Position position) = 0;
     virtual void hidePrompt() = 0;
 
-    virtual void setStatisticsLine(StatisticsLine line, const std::string& text) = 0;
+    virtual void setStatistic(StatisticsFact fact, int value) = 0;
     virtual void showStopButton(bool stop) = 0; // false shows "Start"
     virtual void setPreferencesEnabled(bool enabled) = 0;
 

@@ -70,7 +70,7 @@ HistoryStore::~HistoryStore() {
 void HistoryStore::reset() {
     close();
     m_state = State::Closed;
-    m_message.clear();
+    tell(Notice::None, {});
 }
 
 void HistoryStore::close() {
@@ -82,10 +82,10 @@ void HistoryStore::close() {
 HistoryStore::State HistoryStore::open(const std::string& path, std::int64_t nowUtcMs) {
     close();
     m_path = path;
-    m_message.clear();
+    tell(Notice::None, {});
     if (path.empty()) {
         m_state = State::Off;
-        m_message = "History is off.";
+        tell(Notice::Off, {});
         return m_state;
     }
     std::error_code error;
@@ -103,8 +103,8 @@ HistoryStore::State HistoryStore::open(const std::string& path, std::int64_t now
             break;
     }
     m_state = State::Off;
-    if (m_message.empty())
-        m_message = "History is off: " + path + " cannot be written.";
+    if (m_notice == Notice::None)
+        tell(Notice::Unwritable, path);
     return m_state;
 }
 
@@ -126,7 +126,7 @@ bool HistoryStore::migrate() {
         return false;
     const std::int64_t from = version.integer(0);
     if (from > SchemaVersion) {
-        m_message = "History is off: " + m_path + " was written by a newer Kelvaro.";
+        tell(Notice::Newer, m_path);
         return false;
     }
     if (from == SchemaVersion)
@@ -138,6 +138,29 @@ bool HistoryStore::migrate() {
         done = execute(SchemaV1);
     done = done && execute(("PRAGMA user_version=" + std::to_string(SchemaVersion)).c_str());
     return execute(done ? "COMMIT" : "ROLLBACK") && done;
+}
+
+void HistoryStore::tell(Notice notice, const std::string& file) {
+    m_notice = notice;
+    m_noticeFile = file;
+    switch (notice) {
+    case Notice::None:
+        m_message.clear();
+        break;
+    case Notice::Off:
+        m_message = "History is off.";
+        break;
+    case Notice::Unwritable:
+        m_message = "History is off: " + file + " cannot be written.";
+        break;
+    case Notice::Newer:
+        m_message = "History is off: " + file + " was written by a newer Kelvaro.";
+        break;
+    case Notice::MovedAside:
+        m_message =
+            "The history was damaged; it was moved to " + file + " and a new one was started.";
+        break;
+    }
 }
 
 bool HistoryStore::execute(const char* sql) {
@@ -157,8 +180,7 @@ bool HistoryStore::moveAside(std::int64_t nowUtcMs) {
         return false;
     for (const char* suffix : {"-wal", "-shm"})
         fs::remove(m_path + suffix, error);
-    m_message = "The history was damaged; it was moved to " + fs::path(target).filename().string() +
-                " and a new one was started.";
+    tell(Notice::MovedAside, fs::path(target).filename().string());
     return true;
 }
 

@@ -35,6 +35,12 @@ public:
     // Closes the file; the next open() starts afresh.
     void reset();
     const std::string& message() const { return m_message; }
+    // What message() says, as data, for a user interface that words it in
+    // the user's language: the kind, and the file it names (the history
+    // file, or the damaged file's new name).
+    enum class Notice { None, Off, Unwritable, Newer, MovedAside };
+    Notice notice() const { return m_notice; }
+    const std::string& noticeFile() const { return m_noticeFile; }
     const std::string& path() const { return m_path; }
 
     // A new drill; its id, or 0 while the history is off.
@@ -50,6 +56,7 @@ private:
     bool configure();
     bool migrate();
     bool execute(const char* sql);
+    void tell(Notice notice, const std::string& file);
     void close();
     void fail(int result);
     bool moveAside(std::int64_t nowUtcMs);
@@ -61,6 +68,8 @@ private:
     State m_state = State::Closed;
     std::string m_path;
     std::string m_message;
+    Notice m_notice = Notice::None;
+    std::string m_noticeFile;
 };
 
 } // namespace kelvaro

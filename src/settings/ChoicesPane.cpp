@@ -46,6 +46,7 @@ QComboBox* ChoicesPane::addList(QGroupBox* group, const char* name, const QStrin
     list->addItems(entries);
     auto* caption = new QLabel(label, row);
     caption->setBuddy(list);
+    list->setAccessibleName(QString(label).remove(u'&')); // the caption without its mnemonic
     form->addRow(caption, list);
     group->layout()->addWidget(row);
     connect(list, &QComboBox::activated, this, &ChoicesPane::edited);

@@ -1,6 +1,7 @@
 #include "DrillInfoDialog.h"
 
 #include "ArtLoader.h"
+#include "FlowedLabel.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,7 +37,7 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 DrillInfoDialog::DrillInfoDialog(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("drillInfoDialog"));
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(tr("Info"));
     setFixedSize(OuterWidth, OuterHeight);
     // The window colour shows only as the 1-pixel frame around the client area.
     paintBackground(this, FrameColour);
@@ -62,36 +63,42 @@ DrillInfoDialog::DrillInfoDialog(QWidget* mainWindow)
         line->setGeometry(8, 48 + 16 * static_cast<int>(i), 300, 14);
         m_lines[i] = line;
     }
-    m_message = new QLabel(panel);
-    m_message->setObjectName(QStringLiteral("infoMessage"));
-    m_message->setFont(dialogFont(false));
-    setTextColour(m_message, FrameColour);
-    m_message->setGeometry(8, 98, 309, 66);
-    m_message->setWordWrap(true);
-    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The message runs down to the foot of the window and around the
+    // picture's "OK", so a long description (and a translated one, often a
+    // third longer) still shows whole.
+    const QRect okArea(240, 160, 81, 49);
+    const QRect messageArea(8, 98, 309, OuterHeight - 2 - 98 - 4);
+    auto* message = new FlowedLabel(panel);
+    message->setObjectName(QStringLiteral("infoMessage"));
+    message->setFont(dialogFont(false));
+    setTextColour(message, FrameColour);
+    message->setGeometry(messageArea);
+    message->setClearCorner(
+        QSize(messageArea.right() - okArea.left() + 5, messageArea.bottom() - okArea.top() + 3));
+    m_message = message;
 
     // No text: it only catches the click on the picture's "OK".
     m_okArea = new QLabel(panel);
     m_okArea->setObjectName(QStringLiteral("okArea"));
-    m_okArea->setGeometry(240, 160, 81, 49);
+    m_okArea->setAccessibleName(tr("OK"));
+    m_okArea->setGeometry(okArea);
     m_okArea->setCursor(Qt::PointingHandCursor);
     m_okArea->installEventFilter(this);
 }
 
 void DrillInfoDialog::setBriefing(const QString& mode, const QString& type,
                                   const QString& description) {
-    showLines({QStringLiteral("Drill mode: ") + mode, QStringLiteral("Drill type: ") + type,
-               QStringLiteral("Description:")},
+    showLines({tr("Drill mode: %1").arg(mode), tr("Drill type: %1").arg(type), tr("Description:")},
               description, false);
 }
 
 void DrillInfoDialog::setSummary(const QString& correct, const QString& wrong,
                                  const QString& successRate, const QStringList& details) {
-    showLines({correct, wrong, successRate}, QStringLiteral("Drill over!"), true);
+    showLines({correct, wrong, successRate}, tr("Drill over!"), true);
     if (details.isEmpty())
         return;
     // Rich text: the heading stays bold, the details are plain.
-    QStringList lines{QStringLiteral("<b>Drill over!</b>")};
+    QStringList lines{QStringLiteral("<b>%1</b>").arg(tr("Drill over!").toHtmlEscaped())};
     for (const QString& line : details)
         lines << line.toHtmlEscaped();
     QFont font = m_message->font();

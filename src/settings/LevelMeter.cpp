@@ -9,7 +9,7 @@ namespace kelvaro {
 
 LevelMeter::LevelMeter(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAccessibleName(QStringLiteral("Input level"));
+    setAccessibleName(tr("Input level"));
 }
 
 void LevelMeter::setLevel(double dbfs) {

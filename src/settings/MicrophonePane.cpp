@@ -30,6 +30,7 @@ QComboBox* addRow(QFormLayout* form, QWidget* parent, const char* name, const QS
     list->setObjectName(QString::fromLatin1(name));
     auto* caption = new QLabel(label, parent);
     caption->setBuddy(list);
+    list->setAccessibleName(QString(label).remove(u'&')); // the caption without its mnemonic
     form->addRow(caption, list);
     return list;
 }
@@ -38,31 +39,30 @@ QComboBox* addRow(QFormLayout* form, QWidget* parent, const char* name, const QS
 
 MicrophonePane::MicrophonePane(QWidget* parent) : ChoicesPane(parent) {
     setObjectName(QStringLiteral("microphonePane"));
-    QGroupBox* answers = addGroup("answersGroup", QStringLiteral("Answers"));
-    m_answerByPlaying =
-        addCheckBox(answers, "answerByPlayingBox", QStringLiteral("Answer by playing"),
-                    QStringLiteral("Play the note on the guitar instead of clicking it"));
+    QGroupBox* answers = addGroup("answersGroup", tr("Answers"));
+    m_answerByPlaying = addCheckBox(answers, "answerByPlayingBox", tr("Answer by playing"),
+                                    tr("Play the note on the guitar instead of clicking it"));
 
-    QGroupBox* input = addGroup("inputGroup", QStringLiteral("Input"));
+    QGroupBox* input = addGroup("inputGroup", tr("Input"));
     auto* rows = new QWidget(input);
     auto* form = new QFormLayout(rows);
     form->setContentsMargins(0, 2, 0, 0);
-    m_device = addRow(form, rows, "deviceList", QStringLiteral("Device"));
-    m_channel = addRow(form, rows, "channelList", QStringLiteral("Channel"));
+    m_device = addRow(form, rows, "deviceList", tr("Device"));
+    m_channel = addRow(form, rows, "channelList", tr("Channel"));
     m_threshold = new QSlider(Qt::Horizontal, rows);
     m_threshold->setObjectName(QStringLiteral("thresholdSlider"));
     m_threshold->setRange(0, Settings::Microphone::MaxThreshold);
     m_threshold->setPageStep(10);
-    m_threshold->setAccessibleName(QStringLiteral("Threshold"));
-    m_threshold->setToolTip(QStringLiteral("How loud a note must be to count"));
-    form->addRow(QStringLiteral("Threshold"), m_threshold);
+    m_threshold->setAccessibleName(tr("Threshold"));
+    m_threshold->setToolTip(tr("How loud a note must be to count"));
+    form->addRow(tr("Threshold"), m_threshold);
     m_meter = new LevelMeter(rows);
     m_meter->setObjectName(QStringLiteral("levelMeter"));
-    form->addRow(QStringLiteral("Level"), m_meter);
+    form->addRow(tr("Level"), m_meter);
     m_tuner = new QLabel(rows);
     m_tuner->setObjectName(QStringLiteral("tuner"));
-    m_tuner->setAccessibleName(QStringLiteral("Tuner"));
-    form->addRow(QStringLiteral("Tuner"), m_tuner);
+    m_tuner->setAccessibleName(tr("Tuner"));
+    form->addRow(tr("Tuner"), m_tuner);
     input->layout()->addWidget(rows);
 
     m_status = new QLabel(this);
@@ -112,13 +112,13 @@ void MicrophonePane::setDevices(const std::vector<InputDevice>& devices) {
 
 void MicrophonePane::fillDevices(const QString& chosenId) {
     m_device->clear();
-    m_device->addItem(QStringLiteral("Default input"), QString());
+    m_device->addItem(tr("Default input"), QString());
     for (const InputDevice& device : m_devices)
         m_device->addItem(device.name, device.id);
     int chosen = m_device->findData(chosenId);
     if (chosen < 0) {
         // Unplugged for now: the choice is kept for when it comes back.
-        m_device->addItem(QStringLiteral("%1 (not connected)").arg(chosenId), chosenId);
+        m_device->addItem(tr("%1 (not connected)").arg(chosenId), chosenId);
         chosen = m_device->count() - 1;
     }
     m_device->setCurrentIndex(chosen);
@@ -139,7 +139,7 @@ void MicrophonePane::fillChannels(int chosen) {
     const int count = std::max(channelsOfChosen(), chosen + 1);
     m_channel->clear();
     for (int channel = 1; channel <= count; ++channel)
-        m_channel->addItem(QStringLiteral("Channel %1").arg(channel));
+        m_channel->addItem(tr("Channel %1").arg(channel));
     m_channel->setCurrentIndex(std::clamp(chosen, 0, count - 1));
 }
 
@@ -153,7 +153,7 @@ void MicrophonePane::setTuner(const std::optional<PitchReading>& pitch) {
         return;
     }
     const long cents = std::lround(pitch->cents);
-    m_tuner->setText(QStringLiteral("%1  %2%3 cents")
+    m_tuner->setText(tr("%1  %2%3 cents")
                          .arg(QString::fromStdString(SoundingPitch::nameOf(pitch->midi)))
                          .arg(cents > 0 ? QStringLiteral("+") : QString())
                          .arg(cents));

@@ -9,26 +9,22 @@ namespace kelvaro {
 
 PracticePane::PracticePane(QWidget* parent) : ChoicesPane(parent) {
     setObjectName(QStringLiteral("practicePane"));
-    QGroupBox* draw = addGroup("questionsGroup", QStringLiteral("Questions"));
-    m_focus = addCheckBox(
-        draw, "focusBox", QStringLiteral("Focus on weak spots"),
-        QStringLiteral("Ask more often for the positions you miss, answer slowly or have not "
-                       "seen for a while. Positions you know still come up."));
-    m_spellings =
-        addList(draw, "spellingsList", QStringLiteral("Spellings asked"),
-                {QStringLiteral("All spellings"), QStringLiteral("Common spellings only")});
-    m_spellings->setToolTip(
-        QStringLiteral("Common spellings leave out E\u266F, B\u266F, F\u266D, C\u266D and double "
-                       "sharps and flats."));
+    QGroupBox* draw = addGroup("questionsGroup", tr("Questions"));
+    m_focus = addCheckBox(draw, "focusBox", tr("Focus on weak spots"),
+                          tr("Ask more often for the positions you miss, answer slowly or have not "
+                             "seen for a while. Positions you know still come up."));
+    m_spellings = addList(draw, "spellingsList", tr("Spellings asked"),
+                          {tr("All spellings"), tr("Common spellings only")});
+    m_spellings->setToolTip(tr("Common spellings leave out E♯, B♯, F♭, C♭ and double "
+                               "sharps and flats."));
 
-    QGroupBox* teach = addGroup("teachingGroup", QStringLiteral("After an answer"));
-    m_showAnswer = addCheckBox(
-        teach, "showAnswerBox", QStringLiteral("Show the answer after a wrong answer"),
-        QStringLiteral("While \u201cTry Again.\u201d shows, the right answer lights up where "
-                       "you answer."));
-    m_showNames = addCheckBox(
-        teach, "showNamesBox", QStringLiteral("Show note names"),
-        QStringLiteral("Off: the staff shows no name in Show note, Flash and Write note, so "
+    QGroupBox* teach = addGroup("teachingGroup", tr("After an answer"));
+    m_showAnswer = addCheckBox(teach, "showAnswerBox", tr("Show the answer after a wrong answer"),
+                               tr("While “Try Again.” shows, the right answer lights up where "
+                                  "you answer."));
+    m_showNames =
+        addCheckBox(teach, "showNamesBox", tr("Show note names"),
+                    tr("Off: the staff shows no name in Show note, Flash and Write note, so "
                        "the note must be read."));
     layout()->addStretch();
 }

@@ -3,6 +3,7 @@
 #include "ChoicesPane.h"
 #include "DrillTexts.h"
 #include "PreferencesPage.h"
+#include "ProgramLook.h"
 #include "RangePreset.h"
 #include "SettingsRestore.h"
 #include "Skin.h"
@@ -37,7 +38,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("preferencesDialog"));
-    setWindowTitle(QStringLiteral("Kelvaro Preferences"));
+    setWindowTitle(tr("Kelvaro Preferences"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(dialogFont());
     m_page = new PreferencesPage(this);
@@ -163,9 +164,9 @@ void PreferencesDialog::stabilize() {
         anyString = anyString || m_page->stringBox(stringNo)->isChecked();
     QString why;
     if (!anyString)
-        why = QStringLiteral("Choose at least one string.");
+        why = tr("Choose at least one string.");
     else if (m_page->lowFretEdit()->value() > m_page->highFretEdit()->value())
-        why = QStringLiteral("The low fret is above the high fret.");
+        why = tr("The low fret is above the high fret.");
     m_page->okNote()->setText(why);
     m_page->okButton()->setEnabled(why.isEmpty());
 }
@@ -177,30 +178,8 @@ void PreferencesDialog::showFretLimits(int lastFret) {
 
 // A clean light look: white page, quiet group frames, blue accents.
 void PreferencesDialog::applyLook() {
-    setStyleSheet(QStringLiteral(R"(
-        QDialog { background: #eceef2; }
-        QGroupBox {
-            border: 1px solid #c3c8d0; border-radius: 4px;
-            margin-top: 6px; background: #fbfcfd;
-        }
-        QGroupBox::title {
-            subcontrol-origin: margin; subcontrol-position: top left;
-            left: 8px; padding: 0 3px; color: #23406e; background: white;
-        }
-        QLabel#descriptionLabel { color: #1c4fb5; }
-        QLabel#okNote { color: #b3261e; }
-        QCheckBox { spacing: 3px; }
-        QPushButton {
-            border: 1px solid #686868; border-radius: 3px; padding: 2px 8px;
-            background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e3e6eb);
-        }
-        QPushButton:hover { border-color: #3b6fc9; }
-        QPushButton:pressed { background: #d6dbe3; }
-        QPushButton:disabled { color: #9aa0a8; border-color: #b9bec6; background: #f1f2f4; }
-    )"));
-    // Size the boxes with the sheet applied; the tight gap between box and
-    // text keeps "1st (High E)" clear of the second column and lets "Shake on
-    // wrong answer" fit its group.
+    ProgramLook::applyTo(*this);
+    // Size the boxes with the sheet applied.
     for (QCheckBox* box : findChildren<QCheckBox*>()) {
         box->ensurePolished();
         box->adjustSize();

@@ -20,8 +20,15 @@ namespace {
 
 // The entries of the range list, by RangePreset index.
 constexpr std::array<const char*, RangePreset::Count> RangeNames = {
-    "Use whole fretboard", "First 12 frets only", "1st position", "2nd position", "4th position",
-    "5th position",        "7th position",        "9th position", "Custom"};
+    QT_TRANSLATE_NOOP("kelvaro::PreferencesPage", "Use whole fretboard"),
+    QT_TRANSLATE_NOOP("kelvaro::PreferencesPage", "First 12 frets only"),
+    QT_TRANSLATE_NOOP("kelvaro::PreferencesPage", "1st position"),
+    QT_TRANSLATE_NOOP("kelvaro::PreferencesPage", "2nd position"),
+    QT_TRANSLATE_NOOP("kelvaro::PreferencesPage", "4th position"),
+    QT_TRANSLATE_NOOP("kelvaro::PreferencesPage", "5th position"),
+    QT_TRANSLATE_NOOP("kelvaro::PreferencesPage", "7th position"),
+    QT_TRANSLATE_NOOP("kelvaro::PreferencesPage", "9th position"),
+    QT_TRANSLATE_NOOP("kelvaro::PreferencesPage", "Custom")};
 
 template <typename Widget> Widget* place(Widget* widget, const char* name, int left, int top) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -29,14 +36,14 @@ template <typename Widget> Widget* place(Widget* widget, const char* name, int l
     return widget;
 }
 
-QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top) {
-    auto* widget = place(new QLabel(QString::fromLatin1(text), parent), name, left, top);
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* widget = place(new QLabel(text, parent), name, left, top);
     widget->adjustSize();
     return widget;
 }
 
-QGroupBox* groupBox(QWidget* parent, const char* name, const char* title, QRect bounds) {
-    auto* box = new QGroupBox(QString::fromLatin1(title), parent);
+QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, QRect bounds) {
+    auto* box = new QGroupBox(title, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(bounds);
     return box;
@@ -51,8 +58,8 @@ QComboBox* list(QWidget* parent, const char* name, QRect bounds, const QStringLi
     return combo;
 }
 
-QCheckBox* checkBox(QWidget* parent, const char* name, const char* text, int left, int top) {
-    auto* box = place(new QCheckBox(QString::fromLatin1(text), parent), name, left, top);
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* box = place(new QCheckBox(text, parent), name, left, top);
     box->adjustSize();
     return box;
 }
@@ -91,7 +98,7 @@ PreferencesPage::PreferencesPage(QWidget* parent) : TabFrame(parent) {
     createFretRange();
     createStrings();
     createMiscSettings();
-    addTab(QStringLiteral("Options"), m_optionsPane);
+    addTab(tr("Options"), m_optionsPane);
     createChoicesPanes();
     createButtons();
 }
@@ -102,10 +109,10 @@ void PreferencesPage::createChoicesPanes() {
     m_sound = new SoundPane(this);
     m_microphone = new MicrophonePane(this);
     const std::pair<QString, ChoicesPane*> tabs[] = {
-        {QStringLiteral("Practice"), m_practice},
-        {QStringLiteral("Display"), m_display},
-        {QStringLiteral("Sound"), m_sound},
-        {QStringLiteral("Microphone"), m_microphone},
+        {tr("Practice"), m_practice},
+        {tr("Display"), m_display},
+        {tr("Sound"), m_sound},
+        {tr("Microphone"), m_microphone},
     };
     for (const auto& [text, pane] : tabs) {
         pane->setGeometry(ChoicesArea);
@@ -118,41 +125,50 @@ std::vector<ChoicesPane*> PreferencesPage::choicesPanes() const {
 }
 
 void PreferencesPage::createDrillOptions() {
-    auto* box = groupBox(m_optionsPane, "drillOptionsGroup", "Drill options", {19, 31, 321, 187});
-    label(box, "drillModeLabel", "Drill mode", 16, 34);
+    auto* box =
+        groupBox(m_optionsPane, "drillOptionsGroup", tr("Drill options"), {19, 31, 321, 187});
+    label(box, "drillModeLabel", tr("Drill mode"), 16, 34);
     m_drillModeList = list(box, "drillModeList", {70, 30, 145, 21},
                            entries(DrillModeCount, &DrillTexts::modeName));
-    label(box, "drillTypeLabel", "Drill type", 16, 77);
+    m_drillModeList->setAccessibleName(tr("Drill mode"));
+    label(box, "drillTypeLabel", tr("Drill type"), 16, 77);
     m_drillTypeList = list(box, "drillTypeList", {70, 73, 145, 21},
                            entries(DrillTypeCount, &DrillTexts::typeName));
+    m_drillTypeList->setAccessibleName(tr("Drill type"));
     m_descriptionLabel = new QLabel(box);
     m_descriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
     m_descriptionLabel->setGeometry(16, 98, 287, 66);
     m_descriptionLabel->setWordWrap(true);
     m_descriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setOptionBox(Settings::ShowInfo,
-                 checkBox(box, "showInfoBox", "Show this info before drill", 8, 165));
+                 checkBox(box, "showInfoBox", tr("Show this info before drill"), 8, 165));
 }
 
 void PreferencesPage::createFretRange() {
-    auto* box = groupBox(m_optionsPane, "fretRangeGroup", "Fretboard range", {19, 232, 158, 110});
-    label(box, "rangeLabel", "Set fretboard limits", 9, 20);
+    auto* box =
+        groupBox(m_optionsPane, "fretRangeGroup", tr("Fretboard range"), {19, 232, 158, 110});
+    label(box, "rangeLabel", tr("Set fretboard limits"), 9, 20);
     m_rangeList = list(box, "rangeList", {7, 39, 137, 21}, entries(RangePreset::Count, [](int i) {
-                           return QString::fromLatin1(RangeNames[static_cast<std::size_t>(i)]);
+                           return tr(RangeNames[static_cast<std::size_t>(i)]);
                        }));
-    label(box, "lowFretLabel", "Low fret", 7, 65);
+    m_rangeList->setAccessibleName(tr("Set fretboard limits"));
+    label(box, "lowFretLabel", tr("Low fret"), 7, 65);
     m_lowFretEdit = fretEdit(box, "lowFretEdit", {7, 79, 49, 19});
-    label(box, "highFretLabel", "High fret", 93, 65);
+    m_lowFretEdit->setAccessibleName(tr("Low fret"));
+    label(box, "highFretLabel", tr("High fret"), 93, 65);
     m_highFretEdit = fretEdit(box, "highFretEdit", {93, 79, 49, 19});
+    m_highFretEdit->setAccessibleName(tr("High fret"));
 }
 
 // Two columns of string boxes, filled column by column, starting 40 pixels
 // below the top of the group.
 void PreferencesPage::createStrings() {
-    auto* box = groupBox(m_optionsPane, "stringsGroup", "Strings available", {181, 232, 160, 110});
-    label(box, "forceStringsLabel", "Force selected strings", 5, 22);
-    constexpr std::array<const char*, Settings::StringCount> names = {
-        "1st (High E)", "2nd (B)", "3rd (G)", "4th (D)", "5th (A)", "6th (Low E)"};
+    auto* box =
+        groupBox(m_optionsPane, "stringsGroup", tr("Strings available"), {181, 232, 160, 110});
+    label(box, "forceStringsLabel", tr("Force selected strings"), 5, 22);
+    const std::array<QString, Settings::StringCount> names = {
+        tr("1st (High E)"), tr("2nd (B)"), tr("3rd (G)"),
+        tr("4th (D)"),      tr("5th (A)"), tr("6th (Low E)")};
     constexpr int BoxesPerColumn = 3;
     constexpr int ColumnWidth = 78;
     constexpr int RowHeight = 22;
@@ -165,26 +181,26 @@ void PreferencesPage::createStrings() {
 }
 
 void PreferencesPage::createMiscSettings() {
-    auto* box = groupBox(m_optionsPane, "miscGroup", "Misc settings", {19, 352, 321, 89});
-    auto* forceString = checkBox(box, "forceStringBox", "Force string", 8, 19);
-    forceString->setToolTip(QStringLiteral(
-        "Answer must be on particular string shown next  to the note in staff view"));
+    auto* box = groupBox(m_optionsPane, "miscGroup", tr("Misc settings"), {19, 352, 321, 89});
+    auto* forceString = checkBox(box, "forceStringBox", tr("Force string"), 8, 19);
+    forceString->setToolTip(
+        tr("Answer must be on particular string shown next to the note in staff view"));
     setOptionBox(Settings::ForceString, forceString);
     setOptionBox(Settings::DoubleFlats,
-                 checkBox(box, "doubleFlatsBox", "Allow double flats", 8, 40));
+                 checkBox(box, "doubleFlatsBox", tr("Allow double flats"), 8, 40));
     setOptionBox(Settings::DoubleSharps,
-                 checkBox(box, "doubleSharpsBox", "Allow double sharps", 8, 61));
-    setOptionBox(Settings::WhiteStaff, checkBox(box, "whiteStaffBox", "White staff", 184, 19));
+                 checkBox(box, "doubleSharpsBox", tr("Allow double sharps"), 8, 61));
+    setOptionBox(Settings::WhiteStaff, checkBox(box, "whiteStaffBox", tr("White staff"), 184, 19));
     setOptionBox(Settings::LeftHanded,
-                 checkBox(box, "leftHandedBox", "Left handed fretboard", 184, 40));
-    setOptionBox(Settings::Shake, checkBox(box, "shakeBox", "Shake on wrong answer", 184, 60));
+                 checkBox(box, "leftHandedBox", tr("Left handed fretboard"), 184, 40));
+    setOptionBox(Settings::Shake, checkBox(box, "shakeBox", tr("Shake on wrong answer"), 184, 60));
 }
 
 void PreferencesPage::createButtons() {
-    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_okButton = new QPushButton(tr("Ok"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setGeometry(172, 448, 80, 27);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setGeometry(260, 448, 80, 27);
     // Enter must not close the dialog through a focused button.

@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
+
 #include "ChoicesFile.h"
 #include "RegularFile.h"
 #include "SettingsRestore.h"
@@ -77,15 +79,18 @@ bool SettingsStore::save(const Settings& settings, QString* error, bool mainFile
 }
 
 QString SettingsStore::saveFailureText() const {
-    return QStringLiteral("Your settings could not be saved to %1. "
-                          "Your choices stay in effect until Kelvaro is closed.")
+    return QCoreApplication::translate("SettingsStore",
+                                       "Your settings could not be saved to %1. "
+                                       "Your choices stay in effect until Kelvaro is closed.")
         .arg(filePath());
 }
 
 QString SettingsStore::readFailureText() const {
-    return QStringLiteral("Your settings could not be read from %1. Kelvaro starts with the "
-                          "factory settings and leaves that file as it is unless you change a "
-                          "setting and press Ok in the preferences.")
+    return QCoreApplication::translate(
+               "SettingsStore",
+               "Your settings could not be read from %1. Kelvaro starts with the factory "
+               "settings and leaves that file as it is unless you change a setting and press Ok "
+               "in the preferences.")
         .arg(filePath());
 }
 

@@ -12,17 +12,17 @@ namespace kelvaro {
 
 SoundPane::SoundPane(QWidget* parent) : ChoicesPane(parent) {
     setObjectName(QStringLiteral("soundPane"));
-    QGroupBox* voice = addGroup("voiceGroup", QStringLiteral("Guitar voice"));
-    m_enabled = addCheckBox(voice, "soundBox", QStringLiteral("Sound on"));
+    QGroupBox* voice = addGroup("voiceGroup", tr("Guitar voice"));
+    m_enabled = addCheckBox(voice, "soundBox", tr("Sound on"));
     auto* volumeRow = new QWidget(voice);
     auto* row = new QHBoxLayout(volumeRow);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* volumeLabel = new QLabel(QStringLiteral("Volume"), volumeRow);
+    auto* volumeLabel = new QLabel(tr("Volume"), volumeRow);
     m_volume = new QSlider(Qt::Horizontal, volumeRow);
     m_volume->setObjectName(QStringLiteral("volumeSlider"));
     m_volume->setRange(0, Settings::Sound::MaxVolume);
     m_volume->setPageStep(10);
-    m_volume->setAccessibleName(QStringLiteral("Volume"));
+    m_volume->setAccessibleName(tr("Volume"));
     volumeLabel->setBuddy(m_volume);
     row->addWidget(volumeLabel);
     row->addWidget(m_volume, 1);
@@ -30,19 +30,16 @@ SoundPane::SoundPane(QWidget* parent) : ChoicesPane(parent) {
     // Sliders report every step; the edit is the value where the user lets go
     // or each key press.
     connect(m_volume, &QSlider::valueChanged, this, &ChoicesPane::edited);
-    m_instrument =
-        addList(voice, "instrumentList", QStringLiteral("Instrument"),
-                {QStringLiteral("Follow the skin"), QStringLiteral("Nylon-string guitar"),
-                 QStringLiteral("Steel-string guitar"), QStringLiteral("Electric guitar")});
+    m_instrument = addList(voice, "instrumentList", tr("Instrument"),
+                           {tr("Follow the skin"), tr("Nylon-string guitar"),
+                            tr("Steel-string guitar"), tr("Electric guitar")});
 
-    QGroupBox* when = addGroup("whenGroup", QStringLiteral("Play"));
-    m_playOnClick =
-        addCheckBox(when, "playOnClickBox",
-                    QStringLiteral("Play a position when it is clicked outside a drill"));
-    m_playQuestion =
-        addCheckBox(when, "playQuestionBox", QStringLiteral("Play each question's note"));
-    m_playCorrection = addCheckBox(when, "playCorrectionBox",
-                                   QStringLiteral("Play the right note after a wrong answer"));
+    QGroupBox* when = addGroup("whenGroup", tr("Play"));
+    m_playOnClick = addCheckBox(when, "playOnClickBox",
+                                tr("Play a position when it is clicked outside a drill"));
+    m_playQuestion = addCheckBox(when, "playQuestionBox", tr("Play each question's note"));
+    m_playCorrection =
+        addCheckBox(when, "playCorrectionBox", tr("Play the right note after a wrong answer"));
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("soundStatus"));

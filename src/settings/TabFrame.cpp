@@ -1,14 +1,14 @@
 #include "TabFrame.h"
 
+#include "ProgramLook.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabBar>
 
-namespace kelvaro {
+#include <algorithm>
 
-namespace {
-const QColor PageBorder(190, 194, 200);
-} // namespace
+namespace kelvaro {
 
 TabFrame::TabFrame(QWidget* parent) : QWidget(parent) {
     m_tabBar = new QTabBar(this);
@@ -22,10 +22,22 @@ TabFrame::TabFrame(QWidget* parent) : QWidget(parent) {
 void TabFrame::addTab(const QString& text, QWidget* page) {
     m_pages.push_back(page);
     m_tabBar->addTab(text);
-    m_tabBar->resize(m_tabBar->sizeHint().width(), HeaderHeight);
+    fitTabBar();
     // A page placed in the frame's own coordinates covers the header.
     m_tabBar->raise();
     showPage(m_tabBar->currentIndex());
+}
+
+// The bar spans the frame: a focused or chosen tab is drawn a little wider,
+// and a bar only as wide as its tabs would then hide the last one behind
+// scroll arrows.
+void TabFrame::fitTabBar() {
+    m_tabBar->resize(std::max(m_tabBar->sizeHint().width(), width() - 2 * m_tabBar->x()),
+                     HeaderHeight);
+}
+
+void TabFrame::resizeEvent(QResizeEvent*) {
+    fitTabBar();
 }
 
 void TabFrame::showPage(int index) {
@@ -36,8 +48,8 @@ void TabFrame::showPage(int index) {
 void TabFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect page(0, HeaderHeight - 1, width() - 1, height() - HeaderHeight);
-    p.fillRect(page, Qt::white);
-    p.setPen(PageBorder);
+    p.fillRect(page, ProgramLook::surface());
+    p.setPen(ProgramLook::line());
     p.drawRect(page);
 }
 

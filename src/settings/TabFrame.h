@@ -26,10 +26,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void showPage(int index);
+    void fitTabBar();
 
     QTabBar* m_tabBar = nullptr;
     std::vector<QWidget*> m_pages;

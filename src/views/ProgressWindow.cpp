@@ -1,9 +1,11 @@
 #include "ProgressWindow.h"
 
+#include "ProgramLook.h"
 #include "TrendChart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,25 +22,28 @@ namespace kelvaro {
 namespace {
 // The skills in the words of the drills that train them.
 const char* const SkillNames[SkillCount] = {
-    QT_TRANSLATE_NOOP("ProgressWindow", "Name note: position to name"),
-    QT_TRANSLATE_NOOP("ProgressWindow", "Show note: staff to position"),
-    QT_TRANSLATE_NOOP("ProgressWindow", "Write note: position to staff"),
-    QT_TRANSLATE_NOOP("ProgressWindow", "Flash: note to position"),
-    QT_TRANSLATE_NOOP("ProgressWindow", "Visualize: name from memory"),
-    QT_TRANSLATE_NOOP("ProgressWindow", "Hear note: sound to position"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressWindow", "Name note: position to name"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressWindow", "Show note: staff to position"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressWindow", "Write note: position to staff"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressWindow", "Flash: note to position"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressWindow", "Visualize: name from memory"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressWindow", "Hear note: sound to position"),
 };
 
 constexpr int SizedRows = 60;
 
+// With the decimal separator of the user's language.
 QString seconds(int ms) {
-    return QStringLiteral("%1 s").arg(ms / 1000.0, 0, 'f', 1);
+    return QCoreApplication::translate("kelvaro::ProgressWindow", "%L1 s")
+        .arg(ms / 1000.0, 0, 'f', 1);
 }
 } // namespace
 
 ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("progressWindow"));
-    setWindowTitle(QStringLiteral("Kelvaro Progress"));
+    setWindowTitle(tr("Kelvaro Progress"));
     resize(760, 620);
+    ProgramLook::applyTo(*this);
 
     m_notice = new QLabel(this);
     m_notice->setObjectName(QStringLiteral("historyNotice"));
@@ -48,15 +53,18 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_chart = new TrendChart(this);
 
     m_skill = new QComboBox(this);
+    m_skill->setAccessibleName(tr("Skill"));
     for (const char* name : SkillNames)
         m_skill->addItem(tr(name));
     m_due = new QLabel(this);
     m_review = new QPushButton(tr("Review due positions"), this);
     m_weakest = new QListWidget(this);
+    m_weakest->setAccessibleName(tr("Weakest positions"));
     m_weakest->setMaximumHeight(120);
     m_heatmap = new QCheckBox(tr("&Heatmap on the fretboard"), this);
     m_heatmap->setToolTip(tr("Colours each position by this skill's figures while no drill runs."));
     m_measure = new QComboBox(this);
+    m_measure->setAccessibleName(tr("Heatmap measure"));
     m_measure->addItem(tr("Accuracy"));
     m_measure->addItem(tr("Answer time"));
     m_measure->setEnabled(false);
@@ -72,6 +80,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     skillGrid->addWidget(m_measure, 4, 1);
 
     m_sessions = new QTableWidget(0, 8, this);
+    m_sessions->setAccessibleName(tr("Drills"));
     m_sessions->setHorizontalHeaderLabels({tr("Date"), tr("Drill type"), tr("Mode"),
                                            tr("Questions"), tr("Correct"), tr("Success rate"),
                                            tr("Median time"), tr("Weak spots")});
@@ -175,8 +184,10 @@ void ProgressWindow::setTrend(const std::vector<DayPoint>& trend) {
 }
 
 void ProgressWindow::setSkillSummary(int dueCount, const QStringList& weakest) {
+    // One is a sentence of its own in English; a translation picks its
+    // plural form for the other counts.
     m_due->setText(dueCount == 1 ? tr("1 position due for review")
-                                 : tr("%1 positions due for review").arg(dueCount));
+                                 : tr("%n positions due for review", nullptr, dueCount));
     m_review->setEnabled(dueCount > 0);
     m_weakest->clear();
     if (weakest.isEmpty())

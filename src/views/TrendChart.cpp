@@ -1,6 +1,7 @@
 #include "TrendChart.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -61,10 +62,10 @@ void TrendChart::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(AccuracyColour);
         p.drawText(QRectF(0, y - 8, Left - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("%1 %").arg(25 * step));
+                   tr("%1 %").arg(25 * step));
         p.setPen(TimeColour);
         p.drawText(QRectF(plot.right() + 6, y - 8, Right - 6, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("%1 s").arg(topSeconds * step / 4.0, 0, 'g', 2));
+                   tr("%L1 s").arg(topSeconds * step / 4.0, 0, 'g', 2));
     }
 
     const std::size_t count = m_trend.size();
@@ -98,11 +99,12 @@ void TrendChart::paintEvent(QPaintEvent*) {
         // The date and how many answers the day had, so a thin day reads as thin.
         if (count <= 14 || i % ((count + 13) / 14) == 0) {
             p.setPen(TextColour);
-            const QString date = QDateTime::fromMSecsSinceEpoch(d.dayStartUtcMs, Qt::UTC)
-                                     .toString(QStringLiteral("d MMM"));
+            // The month's short name in the user's language.
+            const QString date = QLocale().toString(
+                QDateTime::fromMSecsSinceEpoch(d.dayStartUtcMs, Qt::UTC).date(), tr("d MMM"));
             p.drawText(QRectF(xOf(i) - 30, plot.bottom() + 2, 60, 16), Qt::AlignCenter, date);
             p.drawText(QRectF(xOf(i) - 30, plot.bottom() + 17, 60, 16), Qt::AlignCenter,
-                       d.answers == 1 ? tr("1 answer") : tr("%1 answers").arg(d.answers));
+                       d.answers == 1 ? tr("1 answer") : tr("%n answers", nullptr, d.answers));
         }
     }
 }

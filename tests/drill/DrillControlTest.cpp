@@ -1,5 +1,6 @@
 // Whole drills on fake time.
 #include "DrillHarness.h"
+#include "NoteNames.h"
 
 using namespace kelvaro;
 using namespace kelvaro::testing;
@@ -35,9 +36,9 @@ TEST_F(DrillControl, TwentyQuestionDrillEndsOnTheTwentiethVerdictEvenWhenWrong) 
     EXPECT_EQ(line(StatisticsLine::Wrong), "wrong answers: 7");
     EXPECT_EQ(line(StatisticsLine::SuccessRate), "success rate: 65%");
     ASSERT_EQ(view.summaries.size(), 1u);
-    EXPECT_EQ(view.summaries[0].correct, "correct answers: 13");
-    EXPECT_EQ(view.summaries[0].wrong, "wrong answers: 7");
-    EXPECT_EQ(view.summaries[0].successRate, "success rate: 65%");
+    EXPECT_EQ(view.summaries[0].correct, 13);
+    EXPECT_EQ(view.summaries[0].wrong, 7);
+    EXPECT_EQ(view.summaries[0].successRate, 65);
     EXPECT_FALSE(view.stopButton);
     EXPECT_TRUE(view.preferencesEnabled);
     EXPECT_FALSE(view.markerVisible);
@@ -63,9 +64,9 @@ TEST_F(DrillControl, TimedDrillEndsWhenItsLengthHasPassed) {
     EXPECT_FALSE(running());
     EXPECT_EQ(line(StatisticsLine::Time), "time remaining: 0:00");
     ASSERT_EQ(view.summaries.size(), 1u);
-    EXPECT_EQ(view.summaries[0].correct, "correct answers: 0");
-    EXPECT_EQ(view.summaries[0].wrong, "wrong answers: 0");
-    EXPECT_EQ(view.summaries[0].successRate, "success rate:");
+    EXPECT_EQ(view.summaries[0].correct, 0);
+    EXPECT_EQ(view.summaries[0].wrong, 0);
+    EXPECT_EQ(view.summaries[0].successRate, NoValue);
     EXPECT_EQ(engine.progress().asked, 1);
     clock.advance(10000); // nothing more happens
     EXPECT_EQ(view.summaries.size(), 1u);
@@ -229,7 +230,7 @@ TEST_F(DrillControl, BriefingWaitsForItsDialogToClose) {
         nextQuestion();
     }
     ASSERT_EQ(view.summaries.size(), 1u);
-    EXPECT_EQ(view.summaries[0].successRate, "success rate: 100%");
+    EXPECT_EQ(view.summaries[0].successRate, 100);
     EXPECT_FALSE(view.promptVisible);
 }
 
@@ -277,7 +278,7 @@ TEST_F(DrillControl, EveryDrillTypeRunsInBothModes) {
             if (t.kind == AnswerKind::Fretboard) {
                 EXPECT_EQ(view.staffNote, q.spelling);
                 EXPECT_EQ(view.staffFlash, t.type == DrillType::Flash);
-                EXPECT_EQ(view.noteName, displayName(q.spelling));
+                EXPECT_EQ(view.noteName, noteName(q.spelling, NoteNameStyle::English));
                 EXPECT_FALSE(view.markerVisible);
             } else {
                 EXPECT_TRUE(view.markerVisible);
@@ -297,7 +298,7 @@ TEST_F(DrillControl, EveryDrillTypeRunsInBothModes) {
             }
             EXPECT_FALSE(running());
             ASSERT_EQ(view.summaries.size(), 1u);
-            EXPECT_EQ(view.summaries[0].successRate, "success rate: 100%");
+            EXPECT_EQ(view.summaries[0].successRate, 100);
             EXPECT_EQ(engine.progress().correct, verdicts);
             EXPECT_EQ(view.verdict, ""); // the end clears the banner
             EXPECT_EQ(verdicts, mode == TwentyQuestions ? 20 : 24);

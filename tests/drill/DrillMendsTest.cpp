@@ -63,7 +63,7 @@ TEST_F(DrillMends, TimeRunningOutDuringTheShakeShowsOneSummaryWithTheWindowInPla
     clock.advance(200);
     ASSERT_EQ(view.summaries.size(), 1u);
     EXPECT_FALSE(view.shakingAtSummary);
-    EXPECT_EQ(view.summaries[0].wrong, "wrong answers: 1"); // includes this answer
+    EXPECT_EQ(view.summaries[0].wrong, 1); // includes this answer
     EXPECT_FALSE(questionTimer.isActive());
     clock.advance(10000);
     EXPECT_EQ(view.summaries.size(), 1u);
@@ -84,7 +84,7 @@ TEST_F(DrillMends, LastVerdictWrongShowsTheSummaryAfterTheShake) {
     clock.advance(DrillEngine::ShakeDuration);
     ASSERT_EQ(view.summaries.size(), 1u);
     EXPECT_FALSE(view.shakingAtSummary);
-    EXPECT_EQ(view.summaries[0].successRate, "success rate: 95%");
+    EXPECT_EQ(view.summaries[0].successRate, 95);
     EXPECT_EQ(engine.progress().asked, 20);
 }
 
@@ -95,10 +95,10 @@ TEST_F(DrillMends, NoDrillStartsWithoutAPositionToAsk) {
         std::array<bool, 6> strings;
         int low;
         int high;
-    } cases[] = {{"no string", {false, false, false, false, false, false}, 0, 4},
-                 {"low fret above high fret", {true, true, true, true, true, true}, 7, 5},
-                 {"low fret above the classical picture", {true, true, true, true, true, true},
-                  20, 22}};
+    } cases[] = {
+        {"no string", {false, false, false, false, false, false}, 0, 4},
+        {"low fret above high fret", {true, true, true, true, true, true}, 7, 5},
+        {"low fret above the classical picture", {true, true, true, true, true, true}, 20, 22}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         change([&](Settings& s) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrillStatistics.h"
 #include "DrillView.h"
 
 #include <array>
@@ -45,8 +46,8 @@ public:
     }
 
     void clearVerdict() override { verdict.clear(); }
-    void showVerdict(const std::string& text, Rgb colour) override {
-        verdict = text;
+    void showVerdict(VerdictKind shown, Rgb colour) override {
+        verdict = shown == VerdictKind::Correct ? "Correct!" : "Try Again.";
         verdictColour = colour;
         ++verdictsShown;
     }
@@ -66,13 +67,27 @@ public:
     void revealAnswer(const RevealedAnswer& answer) override { revealed = answer; }
     void clearRevealedAnswer() override { revealed.reset(); }
     void playNote(Position position) override { played.push_back(position); }
-    void showPrompt(const std::string& secondLine) override {
+    void showPrompt(Position position) override {
         promptVisible = true;
-        promptLine = secondLine;
+        promptLine = "String: " + std::to_string(position.string) +
+                     "   Fret: " + std::to_string(position.fret);
     }
     void hidePrompt() override { promptVisible = false; }
-    void setStatisticsLine(StatisticsLine which, const std::string& text) override {
-        lines[static_cast<std::size_t>(which)] = text;
+    // Each fact in the words of the English screen, so that a test reads
+    // which fact came with which number as the user would.
+    void setStatistic(StatisticsFact fact, int value) override {
+        static constexpr const char* Captions[] = {
+            "total questions:", "remaining questions:", "correct answers:", "wrong answers:",
+            "success rate:",    "time remaining:",      "time elapsed:"};
+        std::string text = Captions[static_cast<std::size_t>(fact)];
+        if (value != NoValue) {
+            const bool time =
+                fact == StatisticsFact::TimeRemaining || fact == StatisticsFact::TimeElapsed;
+            text += ' ' + (time ? formatSeconds(value) : std::to_string(value));
+            if (fact == StatisticsFact::SuccessRate)
+                text += '%';
+        }
+        lines[static_cast<std::size_t>(lineOf(fact))] = text;
     }
     void showStopButton(bool stop) override { stopButton = stop; }
     void setPreferencesEnabled(bool enabled) override { preferencesEnabled = enabled; }

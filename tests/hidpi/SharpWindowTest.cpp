@@ -185,12 +185,14 @@ TEST_F(SharpWindowTest, BannerAndPromptDrawTheirTextsAtTwoTimes) {
          window->statistics()->banner(),
          {113, 36},
          [&] {
-             drillView.showVerdict("Correct!", {255, 255, 255});
+             drillView.showVerdict(VerdictKind::Correct, {255, 255, 255});
          }},
         {"prompt",
          window->prompt(),
          {312, 72},
-         [&] { drillView.showPrompt("String: 3   Fret: 7"); }},
+         [&] {
+             drillView.showPrompt(Position{3, 7});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace kelvaro {
+
+// The program's texts in the user's language. The first of the user's
+// languages that is English or has a translation built in decides; English,
+// the language of the sources, loads nothing, so an English start-up costs
+// nothing here.
+class ProgramTranslation {
+public:
+    // The built-in translation for these languages (as QLocale's
+    // uiLanguages() lists them, first preferred); empty for English or when
+    // none has one.
+    static QString fileFor(const QStringList& uiLanguages);
+
+    // Installs the translation for the system's languages on the
+    // application, with Qt's own texts (dialog buttons) when the system has
+    // them. Returns the file installed, empty when none.
+    static QString install(QCoreApplication& application);
+    // Installs the given .qm file; false when it cannot be read.
+    static bool installFile(QCoreApplication& application, const QString& file);
+};
+
+} // namespace kelvaro

@@ -1,0 +1,60 @@
+// Every briefing and a long summary show whole in the drill info dialog, in
+// English and in each built-in translation.
+#include "DrillInfoDialog.h"
+#include "DrillTexts.h"
+#include "FlowedLabel.h"
+#include "ProgramTranslation.h"
+#include "StatisticsWording.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+using namespace kelvaro;
+
+namespace {
+
+TEST(InfoDialogFits, EveryBriefingAndSummaryShowsWhole) {
+    for (const char* qm : {"", ":/i18n/kelvaro_de.qm", ":/i18n/kelvaro_es.qm"}) {
+        SCOPED_TRACE(*qm ? qm : "English");
+        QTranslator* translator = nullptr;
+        if (*qm) {
+            ASSERT_TRUE(ProgramTranslation::installFile(*QCoreApplication::instance(),
+                                                        QString::fromLatin1(qm)));
+            translator = QCoreApplication::instance()->findChildren<QTranslator*>().constLast();
+        }
+        DrillInfoDialog dialog(nullptr);
+        auto* message = qobject_cast<FlowedLabel*>(dialog.message());
+        ASSERT_NE(message, nullptr);
+        const auto lineFits = [](const QLabel* line) {
+            return line->fontMetrics().horizontalAdvance(line->text()) <= line->width();
+        };
+        for (int type = 0; type < DrillTypeCount; ++type) {
+            SCOPED_TRACE(type);
+            dialog.setBriefing(DrillTexts::modeName(type % DrillModeCount),
+                               DrillTexts::typeName(type), DrillTexts::briefing(type));
+            EXPECT_TRUE(message->fits()) << message->textHeight() << " > " << message->height();
+            for (int i = 0; i < 3; ++i)
+                EXPECT_TRUE(lineFits(dialog.infoLine(i)))
+                    << dialog.infoLine(i)->text().toStdString();
+        }
+        std::vector<Position> missed;
+        for (int fret = 10; fret < 22; ++fret)
+            missed.push_back(Position{6, fret});
+        dialog.setSummary(StatisticsWording::line(StatisticsFact::CorrectAnswers, 100),
+                          StatisticsWording::line(StatisticsFact::WrongAnswers, 100),
+                          StatisticsWording::line(StatisticsFact::SuccessRate, 50),
+                          {DrillTexts::medianTimeLine(12345), DrillTexts::missedLine(missed)});
+        EXPECT_TRUE(message->fits()) << message->textHeight();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(lineFits(dialog.infoLine(i))) << dialog.infoLine(i)->text().toStdString();
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// The start button and the logo speak the user's language: a word the
+// translation keeps in English shows the picture made at build time, any
+// other word is drawn on the same face.
+#include "ArtLoader.h"
+#include "ButtonFace.h"
+#include "LogoTagline.h"
+#include "PictureButton.h"
+#include "ProgramTranslation.h"
+#include "TitleBar.h"
+#include "WindowFixture.h"
+
+#include <QTranslator>
+
+using namespace kelvaro;
+using namespace kelvaro::testing;
+
+namespace {
+
+QImage shown(const PictureButton* button) {
+    return button->picture().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage art(const char* path, qreal ratio) {
+    return loadArtImage(QString::fromLatin1(path), ratio).convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage face(const char* word, const QColor& colour, qreal ratio) {
+    return ButtonFace::picture(QString::fromUtf8(word), colour, ratio)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+class TranslatedFacesTest : public WindowFixture {
+protected:
+    void TearDown() override {
+        window.reset();
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    void openIn(const char* qm) {
+        if (*qm) {
+            ASSERT_TRUE(ProgramTranslation::installFile(*QCoreApplication::instance(),
+                                                        QString::fromLatin1(qm)));
+            translator = QCoreApplication::instance()->findChildren<QTranslator*>().constLast();
+        }
+        Settings settings;
+        settings.setOption(Settings::ShowInfo, false);
+        writeSettings(settings);
+        openWindow();
+    }
+    QTranslator* translator = nullptr;
+};
+
+TEST_F(TranslatedFacesTest, TheStartButtonShowsTheWordOfTheUsersLanguage) {
+    const struct {
+        const char* language;
+        const char* qm;
+        const char* start; // empty: the built-in face
+        const char* stop;
+    } cases[] = {
+        {"English", "", "", ""},
+        {"German", ":/i18n/kelvaro_de.qm", "", "Stopp"},
+        {"Spanish", ":/i18n/kelvaro_es.qm", "Iniciar", "Detener"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        openIn(c.qm);
+        const qreal ratio = window->startButton()->devicePixelRatioF();
+        const QImage start = *c.start ? face(c.start, ButtonFace::StartColour, ratio)
+                                      : art(":/art/chrome/start.png", ratio);
+        const QImage stop = *c.stop ? face(c.stop, ButtonFace::StopColour, ratio)
+                                    : art(":/art/chrome/stop.png", ratio);
+        EXPECT_EQ(shown(window->startButton()), start);
+        engine().toggleStartStop();
+        ASSERT_TRUE(engine().running());
+        EXPECT_EQ(shown(window->startButton()), stop);
+        engine().toggleStartStop();
+        EXPECT_EQ(shown(window->startButton()), start);
+        EXPECT_EQ(window->startButton()->size(), ButtonFace::Size);
+        TearDown();
+        translator = nullptr;
+    }
+}
+
+TEST_F(TranslatedFacesTest, TheLogoCarriesTheTranslatedLine) {
+    openIn(":/i18n/kelvaro_de.qm");
+    const qreal ratio = window->titleBar()->logo()->devicePixelRatioF();
+    const QImage built = art(":/art/chrome/logo.png", ratio);
+    const auto* logo = static_cast<const PictureButton*>(window->titleBar()->logo());
+    EXPECT_EQ(shown(logo), LogoTagline::replaced(built, QStringLiteral("GRIFFBRETT-TRAINER"))
+                               .convertToFormat(QImage::Format_ARGB32));
+    EXPECT_NE(shown(logo), built);
+}
+
+} // namespace
