@@ -4,7 +4,7 @@ namespace kelvaro {
 
 namespace data {
 extern const std::string_view ClassicalRectsText;
-extern const std::string_view FenderRectsText;
+extern const std::string_view ElectricRectsText;
 } // namespace data
 
 // The electric guitar's keyword is what settings files have always stored
@@ -15,7 +15,7 @@ const Skin& classicalSkin() {
 }
 
 const Skin& electricSkin() {
-    static const Skin skin{"fender", 22, "electric", data::FenderRectsText, true};
+    static const Skin skin{"fender", 22, "electric", data::ElectricRectsText, true};
     return skin;
 }
 

@@ -2,7 +2,6 @@
 // tools/art: the checked-in tables are exactly what the layout writes, and
 // in the drawn pictures every rectangle covers a string between two wires.
 #include "ArtSet.h"
-#include "DesignSize.h"
 #include "FretboardGeometry.h"
 #include "FretboardLayout.h"
 
@@ -11,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 using namespace kelvaro;
 using art::FretboardLayout;
@@ -68,34 +66,6 @@ TEST(FretboardArtTest, PicturesAreNamedBySkinAndAgreeWithTheirTables) {
                 EXPECT_TRUE(wire) << "no fret wire or nut before the rectangle";
                 EXPECT_FALSE(metal(picture.pixel(x, int(r.top * scale) + 2))) << "wood inside";
             }
-    }
-}
-
-// A window of the design size shows the small picture as it is, any other
-// size the large one scaled: both must show the same fretboard.
-TEST(FretboardArtTest, DesignSizePicturesAreTheLargeOnesScaledDown) {
-    for (const Skin* skin : {&classicalSkin(), &electricSkin()}) {
-        SCOPED_TRACE(skin->keyword);
-        const QImage large(QStringLiteral(":/art/") +
-                           art::skinArtName(*skin, "fretboard/", ".jpg"));
-        const QImage small(QStringLiteral(":/art/") +
-                           art::skinArtName(*skin, "fretboard/", "-design.jpg"));
-        ASSERT_EQ(small.size(), QSize(DesignSize::Width, DesignSize::Height));
-        const QImage expected =
-            large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .convertToFormat(QImage::Format_RGB32);
-        const QImage shown = small.convertToFormat(QImage::Format_RGB32);
-        double total = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
-                const QRgb a = shown.pixel(x, y);
-                const QRgb b = expected.pixel(x, y);
-                total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                         std::abs(qBlue(a) - qBlue(b));
-            }
-        // A second JPEG encoding costs 0.6 to 0.8 per channel; the picture
-        // one pixel off differs by 1.5 to 2.2, the other skin's by far more.
-        EXPECT_LT(total / (3.0 * shown.width() * shown.height()), 1.2);
     }
 }
 

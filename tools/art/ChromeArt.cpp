@@ -2,6 +2,8 @@
 // preferences button, the resize grip and the chrome's pre-drawn texts.
 #include "ArtSet.h"
 #include "ArtStyle.h"
+#include "ButtonFace.h"
+#include "LogoTagline.h"
 #include "PredrawnTexts.h"
 
 #include <QFontMetricsF>
@@ -55,29 +57,12 @@ QImage logo(qreal scale) {
     QFont word = uiFont(25, true);
     word.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     drawWordmark(p, QPointF(40, 25), word, QStringLiteral("KEL"), QStringLiteral("VARO"));
-    QFont tag = uiFont(9);
-    tag.setLetterSpacing(QFont::AbsoluteSpacing, 2.2);
-    p.setFont(tag);
-    p.setPen(QColor(140, 140, 140));
-    p.drawText(QPointF(41, 37), QStringLiteral("FRETBOARD TRAINER"));
+    kelvaro::LogoTagline::paint(p, QStringLiteral("FRETBOARD TRAINER"));
     return image;
 }
 
 QImage wordButton(const QString& word, const QColor& colour, qreal scale) {
-    QImage image = blankImage(84, 35, Qt::black, scale);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame(1.5, 1.5, 81, 32);
-    QLinearGradient face(frame.topLeft(), frame.bottomLeft());
-    face.setColorAt(0, QColor(34, 34, 34));
-    face.setColorAt(1, QColor(8, 8, 8));
-    p.setPen(QPen(QColor(70, 70, 70), 1.0));
-    p.setBrush(face);
-    p.drawRoundedRect(frame, 7, 7);
-    p.setFont(uiFont(20, true));
-    p.setPen(colour);
-    p.drawText(QRectF(0, 0, 84, 35), Qt::AlignCenter, word);
-    return image;
+    return kelvaro::ButtonFace::picture(word, colour, scale);
 }
 
 // A window outline with a doubled top edge. Whole-pixel rectangles rather
@@ -287,11 +272,17 @@ void addTextArt(ArtSet& set) {
                          .join(tab) +
                      u'\n';
         }
+        QStringList texts;
+        for (const PredrawnPhrase& phrase : PredrawnPhrases)
+            if (name == QLatin1String(phrase.style))
+                texts += QString::fromUtf8(phrase.text);
+        if (name == QLatin1String(CaptionStyle))
+            for (const char* drill : CaptionDrills)
+                for (const char* length : CaptionLengths)
+                    texts += QString::fromUtf8(drill) + QStringLiteral(" · ") +
+                             QString::fromUtf8(length);
         int count = 0;
-        for (const PredrawnPhrase& phrase : PredrawnPhrases) {
-            if (name != QLatin1String(phrase.style))
-                continue;
-            const QString text = QString::fromUtf8(phrase.text);
+        for (const QString& text : std::as_const(texts)) {
             const QString picture = QStringLiteral("text/%1-%2.png").arg(name).arg(count++);
             set.addScalable(picture,
                             [&box, &text](qreal scale) { return phrasePicture(box, text, scale); });
@@ -306,10 +297,12 @@ void addTextArt(ArtSet& set) {
 
 void addChromeArt(ArtSet& set) {
     set.addScalable("chrome/logo.png", logo);
-    set.addScalable("chrome/start.png",
-                    [](qreal s) { return wordButton(QStringLiteral("Start"), Qt::white, s); });
-    set.addScalable("chrome/stop.png",
-                    [](qreal s) { return wordButton(QStringLiteral("Stop"), StopOrange, s); });
+    set.addScalable("chrome/start.png", [](qreal s) {
+        return wordButton(QStringLiteral("Start"), kelvaro::ButtonFace::StartColour, s);
+    });
+    set.addScalable("chrome/stop.png", [](qreal s) {
+        return wordButton(QStringLiteral("Stop"), kelvaro::ButtonFace::StopColour, s);
+    });
     set.addScalable("chrome/minimise.png", minimiseGlyph);
     set.addScalable("chrome/maximise.png", maximiseGlyph);
     set.addScalable("chrome/close.png", closeGlyph);

@@ -2,8 +2,9 @@
 // their hit-rectangle tables, plus the marker ball and the skin button's
 // guitars (GuitarIconArt.cpp).
 #include "ArtSet.h"
-#include "DesignSize.h"
+#include "ElectricBody.h"
 #include "FretboardLayout.h"
+#include "FretboardPicture.h"
 #include "GuitarIconArt.h"
 #include "WoodTexture.h"
 
@@ -17,8 +18,8 @@ namespace kelvaro::art {
 namespace {
 
 constexpr double P = FretboardLayout::PictureScale;
-constexpr int Width = 2000;
-constexpr int Height = 1250;
+constexpr int Width = FretboardPicture::Width;
+constexpr int Height = FretboardPicture::Height;
 
 struct Look {
     WoodStyle board;
@@ -219,62 +220,6 @@ void paintClassicalBody(QPainter& p, const FretboardLayout& l) {
     p.drawEllipse(hole, 222, 222);
 }
 
-// The electric body: a sunburst with horns around the neck, a pickguard
-// and the neck pickup past the end of the fingerboard.
-void paintElectricBody(QPainter& p, const FretboardLayout& l) {
-    const double join = l.bodyJoin() * P;
-    const double boardTop = l.boardTop(l.bodyJoin()) * P,
-                 boardBottom = l.boardBottom(l.bodyJoin()) * P;
-    QPainterPath body;
-    body.moveTo(2100, -200);
-    body.cubicTo(1900, 200, 1380, 300, 1400, 560); // upper horn tip
-    body.cubicTo(1420, 700, join - 60, boardTop - 70, join, boardTop - 8);
-    body.lineTo(join, boardBottom + 8);
-    body.cubicTo(join - 60, boardBottom + 80, 1440, 1000, 1470, 1120); // lower horn
-    body.cubicTo(1500, 1300, 1900, 1300, 2100, 1400);
-    body.closeSubpath();
-    paintWood(p, body, {QColor(200, 130, 50), QColor(120, 60, 20), 260, 4.0, 0.35, 11});
-    QRadialGradient burst(QPointF(2250, 880), 900);
-    burst.setColorAt(0.0, QColor(235, 160, 40, 120));
-    burst.setColorAt(0.45, QColor(210, 110, 20, 90));
-    burst.setColorAt(0.7, QColor(120, 30, 10, 220));
-    burst.setColorAt(0.9, QColor(30, 10, 5, 250));
-    burst.setColorAt(1.0, QColor(10, 5, 3, 255));
-    p.fillPath(body, burst);
-    // Rolled edge catching the light, then the gloss of the clear coat.
-    p.setPen(QPen(QColor(255, 220, 170, 70), 6));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(body);
-    QRadialGradient gloss(QPointF(1700, 1050), 260);
-    gloss.setColorAt(0.0, QColor(255, 255, 255, 60));
-    gloss.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.fillPath(body, gloss);
-    // Three-ply pickguard and the neck pickup.
-    const double end = l.boardEnd() * P;
-    QPainterPath guard;
-    guard.moveTo(end - 30, boardTop - 150);
-    guard.cubicTo(end + 60, boardTop - 200, 2050, boardTop - 220, 2050, boardTop - 220);
-    guard.lineTo(2050, boardBottom + 260);
-    guard.cubicTo(end + 100, boardBottom + 280, end - 40, boardBottom + 160, end - 30,
-                  boardBottom + 120);
-    guard.closeSubpath();
-    p.setPen(QPen(QColor(20, 20, 20), 10));
-    p.setBrush(QColor(236, 232, 220));
-    p.drawPath(guard);
-    p.setPen(QPen(QColor(250, 248, 240), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(guard);
-    QLinearGradient cover(0, boardTop - 40, 0, boardBottom + 40);
-    cover.setColorAt(0.0, QColor(210, 206, 192));
-    cover.setColorAt(0.4, QColor(248, 246, 238));
-    cover.setColorAt(1.0, QColor(196, 190, 176));
-    p.setPen(QPen(QColor(120, 116, 104), 2));
-    p.setBrush(cover);
-    p.drawRoundedRect(QRectF(end + 28, boardTop - 40, 90, boardBottom - boardTop + 80), 40, 40);
-    for (int s = 1; s <= 6; ++s)
-        paintDot(p, {end + 60, l.stringY(s, 800) * P}, 7);
-}
-
 QImage fretboardPicture(const FretboardLayout& l, const Look& look) {
     const bool electric = l.skin() == electricSkin();
     QImage image(Width, Height, QImage::Format_RGB32);
@@ -282,7 +227,7 @@ QImage fretboardPicture(const FretboardLayout& l, const Look& look) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     if (electric)
-        paintElectricBody(p, l);
+        ElectricBody(l).paint(p);
     else
         paintClassicalBody(p, l);
     paintBoard(p, l, look);
@@ -293,6 +238,21 @@ QImage fretboardPicture(const FretboardLayout& l, const Look& look) {
     paintStrings(p, l, look);
     paintDarkness(p, l);
     return image;
+}
+
+// The window's usual size, shown straight from the program's file: no
+// decoding at start-up, and the pages it reads are shared with the file.
+QByteArray designPixels(const QImage& picture) {
+    const QImage small = picture
+                             .scaled(FretboardPicture::DesignWidth, FretboardPicture::DesignHeight,
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB888);
+    QByteArray pixels;
+    pixels.reserve(qsizetype(FretboardPicture::DesignBytesPerLine) * small.height());
+    for (int y = 0; y < small.height(); ++y)
+        pixels.append(reinterpret_cast<const char*>(small.constScanLine(y)),
+                      FretboardPicture::DesignBytesPerLine);
+    return pixels;
 }
 
 } // namespace
@@ -321,12 +281,8 @@ void addFretboardArt(ArtSet& set) {
         const Look& look = layout->skin() == electricSkin() ? maple : rosewood;
         const QImage picture = fretboardPicture(*layout, look);
         set.add(skinArtName(layout->skin(), "fretboard/", ".jpg"), picture, 90);
-        // The window's usual size: shown as it is decoded, a fifth of the
-        // work of decoding the large picture at that size.
-        set.add(skinArtName(layout->skin(), "fretboard/", "-design.jpg"),
-                picture.scaled(DesignSize::Width, DesignSize::Height, Qt::IgnoreAspectRatio,
-                               Qt::SmoothTransformation),
-                90);
+        set.addData(skinArtName(layout->skin(), "fretboard/", "-design.rgb"),
+                    designPixels(picture));
     }
     addGuitarIconArt(set);
 }

@@ -54,26 +54,43 @@ QImage electricGuitar(qreal scale) {
     QImage image = blankImage(100, 38, Qt::transparent, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // The body of the fretboard picture, in small: a long swept upper horn,
+    // a short bevelled lower one, teal over maple, a black guard.
     QPainterPath body;
-    body.moveTo(56, 19);
-    body.cubicTo(54, 10, 50, 3, 58, 4);
-    body.cubicTo(66, 5, 68, 9, 76, 7);
-    body.cubicTo(88, 3, 99, 8, 98, 19);
-    body.cubicTo(99, 30, 88, 35, 76, 31);
-    body.cubicTo(68, 29, 64, 36, 57, 34);
-    body.cubicTo(51, 32, 54, 26, 56, 19);
-    QRadialGradient burst(QPointF(82, 19), 22);
-    burst.setColorAt(0.0, QColor(240, 170, 50));
-    burst.setColorAt(0.6, QColor(170, 50, 15));
-    burst.setColorAt(1.0, QColor(40, 12, 5));
-    p.setPen(QPen(QColor(255, 210, 150, 110), 0.8));
+    body.moveTo(62, 16.5);
+    body.cubicTo(58, 15, 53, 9, 50, 4);
+    body.cubicTo(49, 2, 51, 1.5, 53, 2.5);
+    body.cubicTo(62, 6, 72, 6, 82, 5);
+    body.cubicTo(94, 4, 99, 11, 98, 19);
+    body.cubicTo(98, 29, 92, 35, 80, 34);
+    body.cubicTo(72, 33.5, 64, 36, 58, 33);
+    body.cubicTo(55, 31.5, 56, 29, 58, 28);
+    body.lineTo(62, 21.5);
+    body.closeSubpath();
+    QRadialGradient burst(QPointF(84, 19), 24);
+    burst.setColorAt(0.0, QColor(70, 190, 170));
+    burst.setColorAt(0.6, QColor(16, 110, 120));
+    burst.setColorAt(1.0, QColor(4, 30, 42));
+    p.setPen(QPen(QColor(238, 226, 196), 0.9)); // binding
     p.setBrush(burst);
     p.drawPath(body);
+    p.setPen(QPen(QColor(236, 232, 222), 0.5));
+    p.setBrush(QColor(20, 20, 22));
+    QPainterPath guard;
+    guard.moveTo(63, 15);
+    guard.lineTo(58, 9);
+    guard.cubicTo(66, 11, 76, 11, 84, 12);
+    guard.lineTo(84, 27);
+    guard.cubicTo(74, 28, 67, 27, 63, 23);
+    guard.closeSubpath();
+    p.drawPath(guard);
+    p.setPen(QPen(QColor(90, 90, 96), 0.5));
+    p.setBrush(QColor(200, 200, 206));
+    p.drawRoundedRect(QRectF(70, 14.5, 5, 9), 1.2, 1.2); // pickups
+    p.drawRoundedRect(QRectF(80, 14.5, 5, 9), 1.2, 1.2);
+    p.setBrush(QColor(214, 214, 220));
+    p.drawRoundedRect(QRectF(89, 14, 4, 10), 1, 1); // bridge
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(240, 236, 226));
-    p.drawRoundedRect(QRectF(64, 12, 22, 14), 5, 5);
-    p.setBrush(QColor(30, 30, 30));
-    p.drawRect(QRectF(91, 14, 2, 10)); // bridge
     // Maple neck and headstock.
     QLinearGradient maple(0, 16, 0, 22);
     maple.setColorAt(0, QColor(240, 200, 140));

@@ -46,4 +46,14 @@ inline constexpr PredrawnPhrase PredrawnPhrases[] = {
     {"verdict", "Try Again."},
 };
 
+// The caption beside Start, drawn whole for every drill type and length in
+// the style of the statistics lines: drill, " · ", length ("Name note · 20
+// questions"). The drills are the preferences' names of the drill types and
+// the lengths those of the drill modes, in the settings file's order.
+inline constexpr const char* CaptionStyle = "statistics";
+inline constexpr const char* CaptionDrills[] = {"Name note", "Show note", "Write note",
+                                                "Flash",     "Visualize", "Hear note"};
+inline constexpr const char* CaptionLengths[] = {"1 minute",     "2 minutes",    "5 minutes",
+                                                 "20 questions", "50 questions", "100 questions"};
+
 } // namespace kelvaro::art

@@ -1,6 +1,6 @@
 // Writes the hit-rectangle tables of both fretboard pictures from the same
 // layout the pictures are drawn from: kelvaro_rectgen DATA_DIR. A table is
-// named after the keyword its skin is stored under ("classical_rects.txt").
+// named after its skin's picture ("electric_rects.txt"), like the picture.
 #include "FretboardLayout.h"
 
 #include <cstdio>
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
             status = 1;
         }
         const std::string path =
-            std::string(argv[1]) + "/" + std::string(layout->skin().keyword) + "_rects.txt";
+            std::string(argv[1]) + "/" + std::string(layout->skin().picture) + "_rects.txt";
         std::ofstream(path, std::ios::binary) << layout->tableText();
     }
     return status;

@@ -1,0 +1,186 @@
+#include "ProgramLook.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace kelvaro {
+
+const QColor& ProgramLook::window() {
+    static const QColor colour(28, 24, 21);
+    return colour;
+}
+
+const QColor& ProgramLook::surface() {
+    static const QColor colour(40, 33, 28);
+    return colour;
+}
+
+const QColor& ProgramLook::field() {
+    static const QColor colour(16, 13, 11);
+    return colour;
+}
+
+const QColor& ProgramLook::text() {
+    static const QColor colour(240, 235, 227);
+    return colour;
+}
+
+const QColor& ProgramLook::quietText() {
+    static const QColor colour(201, 191, 178);
+    return colour;
+}
+
+// Dim enough to read as off, still legible for what it says.
+const QColor& ProgramLook::disabledText() {
+    static const QColor colour(128, 120, 111);
+    return colour;
+}
+
+// The amber of the main window's frames and buttons.
+const QColor& ProgramLook::accent() {
+    static const QColor colour(192, 107, 1);
+    return colour;
+}
+
+const QColor& ProgramLook::accentText() {
+    static const QColor colour(242, 169, 59);
+    return colour;
+}
+
+// White on the amber falls short of a readable contrast; near-black does not.
+const QColor& ProgramLook::onAccent() {
+    static const QColor colour(18, 10, 0);
+    return colour;
+}
+
+const QColor& ProgramLook::line() {
+    static const QColor colour(96, 84, 74);
+    return colour;
+}
+
+QPalette ProgramLook::palette() {
+    QPalette pal;
+    const auto both = [&pal](QPalette::ColorRole role, const QColor& colour) {
+        pal.setColor(QPalette::Active, role, colour);
+        pal.setColor(QPalette::Inactive, role, colour);
+    };
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Window, window());
+        pal.setColor(group, QPalette::Base, field());
+        pal.setColor(group, QPalette::AlternateBase, surface());
+        pal.setColor(group, QPalette::Button, surface());
+        pal.setColor(group, QPalette::ToolTipBase, field());
+        pal.setColor(group, QPalette::Highlight, accent());
+        pal.setColor(group, QPalette::HighlightedText, onAccent());
+        pal.setColor(group, QPalette::Link, accentText());
+        pal.setColor(group, QPalette::LinkVisited, accentText());
+        pal.setColor(group, QPalette::Light, line().lighter(150));
+        pal.setColor(group, QPalette::Midlight, line().lighter(120));
+        pal.setColor(group, QPalette::Mid, line());
+        pal.setColor(group, QPalette::Dark, field());
+        pal.setColor(group, QPalette::Shadow, Qt::black);
+        pal.setColor(group, QPalette::PlaceholderText, disabledText());
+    }
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                     QPalette::ToolTipText, QPalette::BrightText})
+        both(role, text());
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                     QPalette::ToolTipText, QPalette::BrightText})
+        pal.setColor(QPalette::Disabled, role, disabledText());
+    pal.setColor(QPalette::Disabled, QPalette::Highlight, line());
+    return pal;
+}
+
+// The windows the look reaches; the main window draws itself from its
+// pictures, and a rule for every QLabel or QPushButton would reach its
+// widgets too.
+const QStringList& ProgramLook::scopes() {
+    static const QStringList names{QStringLiteral("QDialog"),
+                                   QStringLiteral("kelvaro--ProgressWindow")};
+    return names;
+}
+
+// Controls keep the style's own shapes where the palette is enough (check
+// marks, arrows, slider handles, backgrounds, label colours); the sheet adds
+// the room around them, the focus ring on every control that takes the
+// keyboard, and tabs drawn as tabs. The disabled rules come after the focus
+// rules so that a disabled control never looks active.
+QString ProgramLook::styleSheet() {
+    struct Rule {
+        const char* selectors;
+        const char* body;
+    };
+    static constexpr Rule rules[] = {
+        // A widget the sheet reaches no longer inherits its parent's font,
+        // so the dialogs' font is given here, to each of their widgets.
+        {"*", "font-family: \"Liberation Sans\"; font-size: 11px;"},
+        {"QGroupBox", "background: %2; border: 1px solid %10; border-radius: 5px;"
+                      " margin-top: 7px; padding: 8px 6px 6px 6px;"},
+        {"QGroupBox::title", "subcontrol-origin: margin; subcontrol-position: top left;"
+                             " left: 10px; padding: 0 4px; color: %8; background: %1;"},
+        {"QLabel#descriptionLabel", "color: %5;"},
+        {"QLabel#okNote", "color: %8;"},
+        {"QTabBar::tab", "background: %1; color: %5; border: 1px solid %10; border-bottom: none;"
+                         " border-top-left-radius: 5px; border-top-right-radius: 5px;"
+                         " padding: 5px 12px; margin-right: 2px; margin-top: 3px;"},
+        {"QTabBar::tab:hover", "color: %4;"},
+        {"QTabBar::tab:selected",
+         "background: %2; color: %8; border-top: 2px solid %7; margin-top: 0;"},
+        {"QTabBar::tab:focus", "border: 2px solid %7; border-bottom: none;"},
+        {"QPushButton",
+         "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %10, stop:1 %2);"
+         " color: %4; border: 1px solid %10; border-radius: 4px; padding: 4px 12px;"},
+        {"QPushButton:hover", "border-color: %7;"},
+        {"QPushButton:pressed", "background: %3;"},
+        {"QPushButton:focus", "border: 2px solid %7; padding: 3px 11px;"},
+        {"QPushButton:disabled", "color: %6; background: %1; border: 1px solid %2;"},
+        // The option pages place their boxes to the pixel: the focus ring's
+        // border takes the two pixels the tighter spacing gives back, so a
+        // box is as wide as it was without the ring.
+        {"QCheckBox, QRadioButton",
+         "spacing: 1px; padding: 0; border: 1px solid transparent; border-radius: 3px;"},
+        {"QCheckBox:focus, QRadioButton:focus", "border-color: %7;"},
+        {"QComboBox, QSpinBox, QLineEdit",
+         "background: %3; color: %4; border: 1px solid %10; border-radius: 4px;"
+         " padding: 2px 6px; selection-background-color: %7; selection-color: %9;"},
+        {"QComboBox:hover, QSpinBox:hover, QLineEdit:hover", "border-color: %5;"},
+        {"QComboBox:focus, QSpinBox:focus, QLineEdit:focus",
+         "border: 2px solid %7; padding: 1px 5px;"},
+        {"QComboBox:disabled, QSpinBox:disabled, QLineEdit:disabled",
+         "color: %6; background: %1; border-color: %2;"},
+        {"QComboBox QAbstractItemView", "background: %3; color: %4; border: 1px solid %7;"
+                                        " selection-background-color: %7; selection-color: %9;"},
+        {"QSlider", "padding: 2px; border: 1px solid transparent; border-radius: 3px;"},
+        {"QSlider:focus", "border-color: %7;"},
+        {"QAbstractScrollArea", "border: 1px solid %10;"},
+        {"QAbstractScrollArea:focus", "border: 2px solid %7;"},
+        {"QHeaderView::section",
+         "background: %2; color: %5; border: none; border-right: 1px solid %10;"
+         " border-bottom: 1px solid %10; padding: 3px 6px;"},
+        {"QTableView", "gridline-color: %10; alternate-background-color: %2;"},
+    };
+    QString sheet = QStringLiteral(
+        "QDialog, kelvaro--ProgressWindow { font-family: \"Liberation Sans\"; font-size: 11px; }\n"
+        "QToolTip { background: %3; color: %4; border: 1px solid %7;"
+        " padding: 4px 6px; }\n");
+    for (const Rule& rule : rules) {
+        QStringList scoped;
+        for (const QString& scope : scopes())
+            for (const QString& selector : QString::fromLatin1(rule.selectors).split(u','))
+                scoped += scope + u' ' + selector.trimmed();
+        sheet += scoped.join(QStringLiteral(", ")) + QStringLiteral(" { ") +
+                 QString::fromLatin1(rule.body) + QStringLiteral(" }\n");
+    }
+    return sheet.arg(window().name(), surface().name(), field().name(), text().name(),
+                     quietText().name(), disabledText().name(), accent().name(),
+                     accentText().name(), onAccent().name(), line().name());
+}
+
+// One sheet, made once and shared by every window it is set on.
+void ProgramLook::applyTo(QWidget& window) {
+    static const QString sheet = styleSheet();
+    window.setPalette(palette());
+    window.setStyleSheet(sheet);
+}
+
+} // namespace kelvaro
