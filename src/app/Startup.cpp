@@ -1,11 +1,14 @@
 #include "Startup.h"
 
+#include "AccessibleFactory.h"
 #include "AppIcon.h"
 #include "ErrorSink.h"
+#include "FirstFrameCall.h"
 #include "HistoryRecorder.h"
 #include "MainWindow.h"
 #include "PreferencesController.h"
 #include "ProgramInfo.h"
+#include "ProgramTranslation.h"
 #include "SettingsLocation.h"
 #include "SettingsStore.h"
 #include "ShutdownSaver.h"
@@ -62,18 +65,20 @@ void nameApplication() {
     QApplication::setApplicationName(title);
     // No display name: the platform would append it to every dialog's caption.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramInfo::DesktopId));
-    QApplication::setWindowIcon(applicationIcon());
 }
 
 } // namespace
 
 int runKelvaro(int& argc, char** argv, const StartupHook& beforeShow) {
     if (!displayAvailable()) {
+        // Before the application exists, so no translation is loaded yet.
         std::fprintf(stderr, "kelvaro: no display available (set DISPLAY or WAYLAND_DISPLAY)\n");
         return 1;
     }
     KelvaroApplication app(argc, argv);
+    ProgramTranslation::install(app); // before any widget takes its texts
     nameApplication();
+    installAccessibleFactory(); // before any widget: Qt keeps the first interface it makes
 
     const std::filesystem::path folder = SettingsLocation::folder();
     SingleInstance instance(SingleInstance::runtimeFolder(), folder);
@@ -88,6 +93,10 @@ int runKelvaro(int& argc, char** argv, const StartupHook& beforeShow) {
     ShutdownSaver saver([&window] { window.preferences().saveUnattended(); });
     QObject::connect(&saver, &ShutdownSaver::quitRequested, &app,
                      [] { QCoreApplication::exit(0); });
+    // Decoding the icon's sizes would delay the first frame; a window manager
+    // takes the icon whenever it is set, and a dialog already open takes it
+    // then too.
+    new FirstFrameCall(window, [] { QApplication::setWindowIcon(applicationIcon()); });
     if (beforeShow)
         beforeShow(window);
     window.show();

@@ -1,6 +1,7 @@
 #include "ArtLoader.h"
 
 #include <QImageReader>
+#include <QResource>
 
 namespace kelvaro {
 
@@ -51,10 +52,15 @@ QPixmap loadArt(const QString& path, qreal devicePixelRatio) {
     return QPixmap::fromImage(loadArtImage(path, devicePixelRatio));
 }
 
-QSize artImageSize(const QString& path) {
-    QImageReader reader;
-    openPicture(reader, path);
-    return reader.size();
+QImage rawArtImage(const QString& path, QSize pixels) {
+    const QResource resource(path);
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 3;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.isEmpty() || resource.size() != bytesPerLine * pixels.height())
+        return {};
+    // Resources live as long as the program, so nothing needs to be freed.
+    return QImage(resource.data(), pixels.width(), pixels.height(), bytesPerLine,
+                  QImage::Format_RGB888);
 }
 
 QImage loadArtImageAt(const QString& path, QSize pixels) {

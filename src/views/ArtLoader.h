@@ -27,9 +27,10 @@ QString detailArtPath(const QString& path);
 QImage loadArtImage(const QString& path, qreal devicePixelRatio);
 QPixmap loadArt(const QString& path, qreal devicePixelRatio);
 
-// A picture's size in pixels, read from its header alone; empty when it
-// cannot be read.
-QSize artImageSize(const QString& path);
+// A picture stored as bare pixels (rows of RGB888 without padding), shown
+// in place: the image reads the program's file and owns no copy. Null when
+// the resource is missing, compressed or not of that size.
+QImage rawArtImage(const QString& path, QSize pixels);
 // A picture decoded straight to pixels (width x height): a JPEG decoder
 // skips what a smaller size does not need, so a large picture shown small
 // never exists at full size in memory. Null when it cannot be read.

@@ -1,7 +1,7 @@
 #include "FretboardView.h"
 
 #include "ArtLoader.h"
-#include "DesignSize.h"
+#include "FretboardPicture.h"
 #include "NoteSpelling.h"
 #include "SpellingTable.h"
 
@@ -14,15 +14,15 @@ namespace kelvaro {
 
 namespace {
 // A skin has its picture large enough for a maximised window, and the same
-// at the design size, which a window of the usual size shows as it is
-// decoded; the large one gives the ball its scale.
-QString picturePath(const Skin& skin, QSize target = {}) {
-    const QString name = QString::fromLatin1(skin.picture.data(), qsizetype(skin.picture.size()));
-    const bool designSize = !target.isEmpty() && target.width() <= DesignSize::Width &&
-                            target.height() <= DesignSize::Height;
-    return QStringLiteral(":/art/fretboard/") + name +
-           (designSize ? QStringLiteral("-design.jpg") : QStringLiteral(".jpg"));
+// at the design size as bare pixels, which a window of the usual size shows
+// without a decode and smaller windows scale down.
+QString picturePath(const Skin& skin, const char* suffix) {
+    return QStringLiteral(":/art/fretboard/") +
+           QString::fromLatin1(skin.picture.data(), qsizetype(skin.picture.size())) +
+           QLatin1String(suffix);
 }
+
+constexpr QSize DesignPixels(FretboardPicture::DesignWidth, FretboardPicture::DesignHeight);
 
 // The middle of the pixels a rectangle covers.
 QPointF centreOf(const FretRect& r) {
@@ -35,21 +35,27 @@ FretboardView::FretboardView(const SpellingTable& table, QWidget* parent)
     setObjectName(QStringLiteral("fretboard"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_pictureSize = artImageSize(picturePath(m_geometry.skin()));
     m_geometry.setSize(width(), height());
-    // The ball is drawn scaled with the board; on a large window of a sharp
-    // screen the 2x ball keeps it crisp. It lies in the middle of its picture.
-    m_ball = loadArtImage(QStringLiteral(":/art/fretboard/marker.png"), devicePixelRatioF());
+}
+
+// The ball is drawn scaled with the board; on a large window of a sharp
+// screen the 2x ball keeps it crisp. It lies in the middle of its picture,
+// which is read when a marker first shows: none does at start-up.
+const QImage& FretboardView::ball() const {
+    if (m_ball.isNull())
+        m_ball = loadArtImage(QStringLiteral(":/art/fretboard/marker.png"), devicePixelRatioF());
+    return m_ball;
 }
 
 void FretboardView::setSkin(const Skin& skin) {
     if (skin == m_geometry.skin())
         return;
     m_geometry.setSkin(skin);
-    m_pictureSize = artImageSize(picturePath(skin));
-    m_scaled = QPixmap();
+    m_scaled = QImage();
     if (m_marker && m_marker->fret > skin.lastFret)
         m_marker.reset();
+    if (m_keyCursor && m_keyCursor->fret > skin.lastFret)
+        dismissKeyCursor();
     m_hovered.reset();
     clearPreview();
     update();
@@ -80,11 +86,11 @@ void FretboardView::hideMarker() {
 // The ball keeps its roundness when the board is stretched: it scales with
 // the shorter side of the picture.
 QRectF FretboardView::markerRect() const {
-    if (!m_marker || m_ball.isNull() || m_pictureSize.isEmpty())
+    if (!m_marker || ball().isNull() || pictureSize().isEmpty())
         return {};
-    const double scale = std::min(width() / double(m_pictureSize.width()),
-                                  height() / double(m_pictureSize.height()));
-    const QSizeF size = m_ball.deviceIndependentSize() * scale;
+    const double scale = std::min(width() / double(pictureSize().width()),
+                                  height() / double(pictureSize().height()));
+    const QSizeF size = ball().deviceIndependentSize() * scale;
     const QPointF centre = centreOf(m_geometry.rect(*m_marker));
     return {centre - QPointF(size.width() / 2, size.height() / 2), size};
 }
@@ -146,42 +152,82 @@ void FretboardView::setHovered(std::optional<Position> position) {
 }
 
 void FretboardView::setPreviewEnabled(bool on) {
+    if (on != m_previewEnabled)
+        dismissKeyCursor(); // a drill starts or ends
     m_previewEnabled = on;
     m_previewed.clear();
 }
 
-// A change of hand alone mirrors the pixels already decoded.
-const QPixmap& FretboardView::scaledPicture() {
+void FretboardView::setKeyCursor(std::optional<Position> position) {
+    if (position && (!position->onBoard() || position->fret > m_geometry.skin().lastFret))
+        position.reset();
+    if (position == m_keyCursor)
+        return;
+    if (m_keyCursor)
+        update(m_overlay.keyCursorRect(*m_keyCursor));
+    m_keyCursor = position;
+    if (!m_keyCursor)
+        return;
+    update(m_overlay.keyCursorRect(*m_keyCursor));
+    if (m_previewEnabled) {
+        const SpellingList spellings = m_table.spellingsAt(*m_keyCursor);
+        if (!spellings.empty())
+            reportPreview(spellings.front(), m_keyCursor->string);
+    }
+}
+
+void FretboardView::dismissKeyCursor() {
+    if (!m_keyCursor)
+        return;
+    update(m_overlay.keyCursorRect(*m_keyCursor));
+    m_keyCursor.reset();
+    Q_EMIT keyCursorDismissed();
+}
+
+void FretboardView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        dismissKeyCursor();
+    QWidget::changeEvent(event);
+}
+
+// A change of hand alone mirrors the pixels already at hand.
+const QImage& FretboardView::scaledPicture() {
     const qreal ratio = devicePixelRatioF();
     const QSize target(qRound(width() * ratio), qRound(height() * ratio));
-    if (m_pictureSize.isEmpty() || target.isEmpty())
+    if (target.isEmpty())
         return m_scaled;
     const bool mirrored = m_geometry.leftHanded();
-    if (m_scaled.size() == target && m_scaled.devicePixelRatio() == ratio &&
-        m_scaledMirrored == mirrored)
+    const bool sameSize = m_scaled.size() == target && m_scaledRatio == ratio;
+    if (sameSize && m_scaledMirrored == mirrored)
         return m_scaled;
+    const Skin& skin = m_geometry.skin();
     QImage picture;
-    if (m_scaled.size() == target && m_scaled.devicePixelRatio() == ratio) {
-        picture = m_scaled.toImage().mirrored(true, false);
+    if (target == DesignPixels) {
+        picture = rawArtImage(picturePath(skin, "-design.rgb"), DesignPixels);
+    } else if (sameSize) {
+        picture = m_scaled.mirrored(true, false); // already in the other hand
     } else {
-        m_scaled = QPixmap(); // the old size goes before the new one is decoded
-        picture = loadArtImageAt(picturePath(m_geometry.skin(), target), target);
-        if (mirrored)
-            picture.mirror(true, false);
+        m_scaled = QImage(); // the old size goes before the new one is made
+        picture = target.width() <= DesignPixels.width() && target.height() <= DesignPixels.height()
+                      ? rawArtImage(picturePath(skin, "-design.rgb"), DesignPixels)
+                            .scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      : loadArtImageAt(picturePath(skin, ".jpg"), target);
     }
-    m_scaled = QPixmap::fromImage(std::move(picture));
-    m_scaled.setDevicePixelRatio(ratio);
+    if (mirrored && !(sameSize && target != DesignPixels))
+        picture = std::move(picture).mirrored(true, false);
+    m_scaled = std::move(picture);
+    m_scaledRatio = ratio;
     m_scaledMirrored = mirrored;
     return m_scaled;
 }
 
 void FretboardView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QPixmap& picture = scaledPicture();
+    const QImage& picture = scaledPicture();
     if (picture.isNull())
         p.fillRect(event->rect(), Qt::black);
-    else
-        p.drawPixmap(0, 0, picture);
+    else // the picture has the window's device pixels, whatever their ratio
+        p.drawImage(QRectF(rect()), picture, QRectF(picture.rect()));
     // The classical fingerboard is plain, as on the instrument; the electric
     // picture has its dots drawn in.
     if (m_fretNumbers)
@@ -190,10 +236,12 @@ void FretboardView::paintEvent(QPaintEvent* event) {
         m_overlay.paintHeatmap(p, *m_heatmap, event->rect());
     if (m_hovered)
         m_overlay.paintHover(p, *m_hovered);
-    const QRectF ball = markerRect();
-    if (!ball.isEmpty()) {
+    if (m_keyCursor)
+        m_overlay.paintKeyCursor(p, *m_keyCursor);
+    const QRectF ballRect = markerRect();
+    if (!ballRect.isEmpty()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(ball, m_ball);
+        p.drawImage(ballRect, ball());
     }
     if (!m_highlights.empty())
         m_overlay.paintHighlights(p, m_highlights);
@@ -216,6 +264,11 @@ void FretboardView::setHandCursor(bool hand) {
 
 void FretboardView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
+    const QPoint global = event->globalPosition().toPoint();
+    if (global != m_lastPointer) {
+        m_lastPointer = global;
+        dismissKeyCursor();
+    }
     const std::optional<Position> hit = m_geometry.hitTest(pos.x(), pos.y());
     setHandCursor(hit.has_value());
     if (m_hoverHighlight)
@@ -245,12 +298,16 @@ void FretboardView::preview(Position position, int x) {
     if (towardsNut)
         spelling = preferFlatSpelling(spellings, spelling);
     m_lastHoverX = x;
+    reportPreview(spelling, position.string);
+}
+
+void FretboardView::reportPreview(const std::string& spelling, int stringNo) {
     const QString shown = QString::fromStdString(spelling);
-    if (shown == m_previewed && position.string == m_previewedString)
+    if (shown == m_previewed && stringNo == m_previewedString)
         return;
     m_previewed = shown;
-    m_previewedString = position.string;
-    Q_EMIT notePreviewed(shown, position.string, QString::fromStdString(displayName(spelling)));
+    m_previewedString = stringNo;
+    Q_EMIT notePreviewed(shown, stringNo, QString::fromStdString(displayName(spelling)));
 }
 
 void FretboardView::clearPreview() {

@@ -2,18 +2,19 @@
 
 #include "FretboardGeometry.h"
 #include "FretboardOverlay.h"
+#include "FretboardPicture.h"
 #include "Heatmap.h"
 #include "Position.h"
 #include "Skin.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kelvaro {
@@ -22,13 +23,13 @@ class SpellingTable;
 
 // The fretboard: the skin's picture drawn over the whole widget, mirrored
 // when left-handed, with the marker ball and what FretboardOverlay draws:
-// a heatmap, highlighted positions, the hover mark and fret numbers. Painting, hit testing and the
-// marker all read one FretboardGeometry. The picture is decoded (and
-// mirrored) once per size, straight at that size, and only when it is first
-// painted: a repaint is a plain copy, a hover costs only a hit test, and
-// the large picture never sits in memory at full size. It shows what it is
-// given and reports presses and, while previews are enabled, the note under
-// the pointer.
+// a heatmap, highlighted positions, the hover mark, the key cursor and fret
+// numbers. Painting, hit testing and the marker all read one FretboardGeometry. At the design
+// size the picture is shown from the bare pixels compiled in, with no decoding; at any other
+// size it is made (and mirrored) once per size, only when it is first painted, the large picture
+// decoded straight at that size so it never sits in memory whole. A repaint is a plain copy and
+// a hover costs only a hit test. It shows what it is given and reports presses and, while previews
+// are enabled, the note under the pointer.
 class FretboardView : public QWidget {
     Q_OBJECT
 public:
@@ -72,6 +73,13 @@ public:
     // The part a hover mark on position covers, which is all a move repaints.
     QRect hoverRect(Position position) const { return m_overlay.hoverRect(position); }
 
+    // The keyboard's cursor, given by whoever owns it; while previews are
+    // enabled its note is previewed as the pointer's would be. It goes away
+    // (keyCursorDismissed) when the pointer moves over the board, the board
+    // is disabled, a drill starts or ends, or the skin lacks its position.
+    void setKeyCursor(std::optional<Position> position);
+    std::optional<Position> keyCursor() const { return m_keyCursor; }
+
     // Fret numbers under the neck, with the inlay dots on a picture without them.
     void setFretNumbersVisible(bool visible);
     bool fretNumbersVisible() const { return m_fretNumbers; }
@@ -83,7 +91,7 @@ public:
     const FretboardGeometry& fretboardGeometry() const { return m_geometry; }
     // The size of the skin's picture as drawn by the art generator, which
     // the ball's size follows.
-    QSize pictureSize() const { return m_pictureSize; }
+    QSize pictureSize() const { return {FretboardPicture::Width, FretboardPicture::Height}; }
 
 Q_SIGNALS:
     // A left press on a position.
@@ -95,6 +103,8 @@ Q_SIGNALS:
     // towards the nut; and the pointer leaving the positions.
     void notePreviewed(const QString& spelling, int stringNo, const QString& name);
     void previewCleared();
+    // The key cursor was taken away by the board (see setKeyCursor).
+    void keyCursorDismissed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -102,21 +112,25 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    const QPixmap& scaledPicture();
+    const QImage& scaledPicture();
+    const QImage& ball() const;
     void preview(Position position, int x);
     void clearPreview();
     void setHandCursor(bool hand);
     void setHovered(std::optional<Position> position);
+    void reportPreview(const std::string& spelling, int stringNo);
+    void dismissKeyCursor();
 
     const SpellingTable& m_table;
     FretboardGeometry m_geometry;
     FretboardOverlay m_overlay{m_geometry};
-    QSize m_pictureSize;
-    QPixmap m_scaled; // the picture at the widget's size, mirrored when left-handed
+    QImage m_scaled; // the picture at the widget's device pixels, mirrored when left-handed
+    qreal m_scaledRatio = 1.0;
     bool m_scaledMirrored = false;
-    QImage m_ball;
+    mutable QImage m_ball; // read when first needed
     std::optional<Position> m_marker;
     bool m_previewEnabled = true;
     QString m_previewed; // the spelling last reported; empty when none
@@ -128,6 +142,8 @@ private:
     std::vector<Position> m_highlights;
     bool m_hoverHighlight = false;
     std::optional<Position> m_hovered;
+    std::optional<Position> m_keyCursor;
+    QPoint m_lastPointer{-1, -1}; // global; a move must travel to dismiss the key cursor
     bool m_fretNumbers = false;
 };
 
