@@ -2,11 +2,14 @@
 
 #include "ArtLoader.h"
 #include "ClientSurface.h"
+#include "CursorKeyController.h"
 #include "DesignSize.h"
 #include "DrillController.h"
+#include "DrillTexts.h"
 #include "FretboardView.h"
 #include "HistoryRecorder.h"
 #include "NoteKeyController.h"
+#include "NoteNames.h"
 #include "NotesCircle.h"
 #include "PictureButton.h"
 #include "PreferencesController.h"
@@ -18,8 +21,10 @@
 #include "SoundController.h"
 #include "SoundingPitch.h"
 #include "StaffView.h"
+#include "StartCaption.h"
 #include "StatisticsPanel.h"
 #include "TitleBar.h"
+#include "UiScale.h"
 #include "WindowMover.h"
 #include "WindowShaker.h"
 
@@ -30,6 +35,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
+
+#include <cmath>
 
 #include "ProgramInfo.h"
 
@@ -44,6 +51,7 @@ constexpr double FretboardProportion = double(DesignSize::Height) / DesignSize::
 constexpr double StartCentreFraction = (463 + 35 / 2.0) / DesignSize::Height;
 constexpr int StartLeft = 3;
 constexpr int StartRight = 8;
+constexpr int CaptionGap = 8;
 const QPoint StaffPlace(6, 57);
 const QRect PromptPlace(4, 233, 312, 72);
 } // namespace
@@ -68,8 +76,8 @@ MainWindow::MainWindow(SettingsStore store, RandomSource* random, QWidget* paren
     new ShakeClickGuard(*this, m_drill->shaker(), *m_titleBar->closeButton());
     createHistory();
     connectChrome();
-    connectPreview();
     connectKeys();
+    connectPreview();
     m_preferences->restore();
 }
 
@@ -142,6 +150,8 @@ void MainWindow::createParts() {
 
     m_grip = new PictureButton(m_fretboard);
     m_grip->setObjectName(QStringLiteral("resizeGrip"));
+    m_grip->setAccessibleName(tr("Resize"));
+    m_grip->setAccessibleDescription(tr("Drag to resize the window."));
     m_grip->setPicture(loadArt(QStringLiteral(":/art/chrome/grip.png"), devicePixelRatioF()),
                        false);
     m_grip->resize(105, 105);
@@ -161,8 +171,10 @@ void MainWindow::createParts() {
     m_startButton = new PictureButton(m_client);
     m_startButton->setObjectName(QStringLiteral("startButton"));
     m_startButton->setToolTip(tr("Start or stop a drill (Space)"));
-    m_startButton->setPicture(
-        loadArt(QStringLiteral(":/art/chrome/start.png"), devicePixelRatioF()));
+    m_startButton->setAccessibleName(tr("Start"));
+    m_startButton->setPicture(DrillController::startButtonPicture(false, devicePixelRatioF()));
+    m_startCaption = new StartCaption(m_client);
+    m_startCaption->setObjectName(QStringLiteral("startCaption"));
 
     m_prompt = new PromptView(m_client);
     m_prompt->setGeometry(PromptPlace);
@@ -224,9 +236,9 @@ void MainWindow::connectChrome() {
     connect(m_circle, &NotesCircle::backgroundReleased, this, [this] { m_panelDragger.release(); });
 }
 
-// The keys a desktop program is expected to answer to. Space is the start
-// button's: no control of the main window takes the focus, so it never
-// presses anything else.
+// The keys a desktop program is expected to answer to, and the answers'
+// own. Space is the start button's: no control of the main window takes the
+// focus, so it never presses anything else.
 void MainWindow::connectKeys() {
     const auto key = [this](QKeySequence sequence, auto&& action) {
         auto* shortcut = new QShortcut(sequence, this);
@@ -238,7 +250,9 @@ void MainWindow::connectKeys() {
             m_preferences->openDialog();
     });
     key(QKeySequence(Qt::Key_F11), [this] { toggleMaximise(); });
-    new NoteKeyController(*this, m_drill->engine());
+    m_noteKeys = new NoteKeyController(*this, m_drill->engine(), *m_circle);
+    m_cursorKeys =
+        new CursorKeyController(*this, m_drill->engine(), *m_fretboard, *m_staff, *m_circle);
 }
 
 // Outside a drill the note under the pointer shows on the staff, and a
@@ -246,17 +260,20 @@ void MainWindow::connectKeys() {
 // that the click is heard at once.
 void MainWindow::connectPreview() {
     connect(m_fretboard, &FretboardView::notePreviewed, this,
-            [this](const QString& spelling, int stringNo, const QString& name) {
+            [this](const QString& spelling, int stringNo, const QString&) {
                 const bool forced = m_settings.option(Settings::ForceString);
                 m_staff->showNote(spelling.toStdString(), forced ? stringNo : 0);
-                m_staff->setNoteName(name);
+                m_staff->setNoteName(QString::fromStdString(
+                    noteName(spelling.toStdString(), m_settings.display.noteNames)));
                 if (m_settings.sound.playOnClick)
                     m_sound->warmUp();
             });
-    connect(m_fretboard, &FretboardView::positionPressed, this, [this](Position position) {
+    const auto play = [this](Position position) {
         if (!m_drill->engine().running() && m_settings.sound.playOnClick)
             m_sound->play(position);
-    });
+    };
+    connect(m_fretboard, &FretboardView::positionPressed, this, play);
+    connect(m_cursorKeys, &CursorKeyController::positionEntered, this, play);
     connect(m_fretboard, &FretboardView::previewCleared, this, [this] {
         m_staff->setNoteName({});
         m_staff->showNote({});
@@ -282,8 +299,18 @@ void MainWindow::applySettings(const Settings& next) {
         m_staff->setWhite(next.option(Settings::WhiteStaff));
     if (all || next.drillType != old.drillType)
         arrange(drillLayoutOf(next.type()));
+    if (all || next.drillType != old.drillType || next.drillMode != old.drillMode) {
+        m_startCaption->showDrill(DrillTexts::typeName(next.drillType), next.drillMode);
+        placeStartButton();
+    }
     if (all || next.display.fretNumbers != old.display.fretNumbers)
         m_fretboard->setFretNumbersVisible(next.display.fretNumbers);
+    if (all || next.display.noteNames != old.display.noteNames) {
+        m_circle->setNameStyle(next.display.noteNames);
+        m_staff->setNameStyle(next.display.noteNames);
+        m_noteKeys->setNameStyle(next.display.noteNames);
+        m_progress->setNameStyle(next.display.noteNames);
+    }
     m_sound->apply(next);
     // Loading the sound module and opening the input take a moment; when the
     // drills are to be answered by playing, that happens before the first
@@ -316,6 +343,8 @@ void MainWindow::arrange(const DrillLayout& layout) {
     // Where the fretboard takes answers, the position under the pointer is
     // marked, in drills and in the explorer alike.
     m_fretboard->setHoverHighlight(layout.fretboardInput);
+    if (m_cursorKeys)
+        m_cursorKeys->describeKeys(m_settings.type());
     m_fretboard->setVisible(layout.fretboardVisible);
     m_staff->setVisible(layout.staffVisible);
     m_circle->setVisible(layout.circleVisible);
@@ -331,6 +360,9 @@ void MainWindow::arrange(const DrillLayout& layout) {
 void MainWindow::layOutClient() {
     const int width = m_client->width();
     const int height = m_client->height();
+    const double scale = UiScale::ofClient(m_client->size());
+    if (scale != m_scale)
+        applyScale(scale);
     const int boardHeight = static_cast<int>(width * FretboardProportion);
     m_fretboard->setGeometry(0, height - boardHeight, width, boardHeight);
     const QWidget* gripParent = m_grip->parentWidget();
@@ -341,14 +373,51 @@ void MainWindow::layOutClient() {
     update();
 }
 
+// The panels keep their places in design pixels, read back from where they
+// are (dragged or not) at the scale they were placed with: one place for
+// each, which the user's drags and the window's size both go through. The
+// scale never drops below 1, so the read-back is exact.
+void MainWindow::applyScale(double scale) {
+    const double old = m_scale;
+    m_scale = scale;
+    const auto designPlace = [old](const QWidget* panel) {
+        return QPoint(static_cast<int>(std::lround(panel->x() / old)),
+                      static_cast<int>(std::lround(panel->y() / old)));
+    };
+    const QPoint staff = designPlace(m_staff);
+    const QPoint circle = designPlace(m_circle);
+    const QPoint statistics = designPlace(m_statistics);
+    const QPoint prompt = designPlace(m_prompt);
+    m_staff->setScale(scale);
+    m_circle->setScale(scale);
+    m_statistics->setScale(scale);
+    m_prompt->setScale(scale);
+    m_staff->move(UiScale::point(staff, scale));
+    m_circle->move(UiScale::point(circle, scale));
+    m_statistics->move(UiScale::point(statistics, scale));
+    m_prompt->move(UiScale::point(prompt, scale));
+    // Scaled up, the button's face is drawn again with the detail it needs.
+    m_startButton->setScale(scale);
+    m_startButton->setPicture(DrillController::startButtonPicture(m_drill->engine().running(),
+                                                                  devicePixelRatioF() * scale));
+    m_startCaption->setScale(scale);
+    m_startCaption->adjustSize();
+}
+
 void MainWindow::placeStartButton() {
     const QSize size = m_startButton->size();
     const int top =
         static_cast<int>(m_client->height() * StartCentreFraction - size.height() / 2.0);
     const int left = m_settings.option(Settings::LeftHanded)
-                         ? m_client->width() - StartRight - size.width()
-                         : StartLeft;
+                         ? m_client->width() - UiScale::length(StartRight, m_scale) - size.width()
+                         : UiScale::length(StartLeft, m_scale);
     m_startButton->move(left, top);
+    // The caption reads outwards from the button, on the side away from the edge.
+    const int gap = UiScale::length(CaptionGap, m_scale);
+    m_startCaption->move(m_settings.option(Settings::LeftHanded)
+                             ? left - gap - m_startCaption->width()
+                             : left + size.width() + gap,
+                         top + (size.height() - m_startCaption->height()) / 2);
 }
 
 void MainWindow::toggleMaximise() {

@@ -20,10 +20,13 @@ class QLabel;
 namespace kelvaro {
 
 class ClientSurface;
+class CursorKeyController;
+class NoteKeyController;
 class DrillController;
 class HistoryRecorder;
 class ProgressController;
 class SoundController;
+class StartCaption;
 class FretboardView;
 class NotesCircle;
 class PictureButton;
@@ -56,6 +59,9 @@ public:
     // Which parts a drill type shows.
     void arrange(const DrillLayout& layout);
 
+    // How much larger than its design size everything is drawn (UiScale).
+    double uiScale() const { return m_scale; }
+
     void toggleMaximise();
     bool isMaximisedByToggle() const { return m_maximised; }
     void switchSkin(); // the title bar's guitar
@@ -69,6 +75,7 @@ public:
     NotesCircle* notesCircle() const { return m_circle; }
     StatisticsPanel* statistics() const { return m_statistics; }
     PictureButton* startButton() const { return m_startButton; }
+    StartCaption* startCaption() const { return m_startCaption; }
     PromptView* prompt() const { return m_prompt; }
     PanelDragger& panelDragger() { return m_panelDragger; }
     DrillController& drill() { return *m_drill; }
@@ -76,6 +83,7 @@ public:
     HistoryRecorder& history() { return *m_history; }
     ProgressController& progress() { return *m_progress; }
     SoundController& sound() { return *m_sound; }
+    CursorKeyController& cursorKeys() { return *m_cursorKeys; }
     // The note the microphone hears, while a drill listens; hidden otherwise.
     void showHeard(const std::optional<PitchReading>& pitch);
     // A drill of the positions of a skill that are due for review.
@@ -94,6 +102,7 @@ private:
     void connectKeys();
     void layOutClient();
     void placeStartButton();
+    void applyScale(double scale);
     void showSkinButton(const Skin& skin);
 
     SpellingTable m_spellingTable;
@@ -110,16 +119,20 @@ private:
     NotesCircle* m_circle = nullptr;
     StatisticsPanel* m_statistics = nullptr;
     PictureButton* m_startButton = nullptr;
+    StartCaption* m_startCaption = nullptr;
     PromptView* m_prompt = nullptr;
     PanelDragger m_panelDragger;
     DrillController* m_drill = nullptr;
     PreferencesController* m_preferences = nullptr;
     std::unique_ptr<HistoryRecorder> m_history;
     ProgressController* m_progress = nullptr;
+    NoteKeyController* m_noteKeys = nullptr;
     SoundController* m_sound = nullptr;
+    CursorKeyController* m_cursorKeys = nullptr;
     QLabel* m_heard = nullptr; // made when a drill first listens
 
     QElapsedTimer m_answerClock; // how long each question took
+    double m_scale = 1.0;
     bool m_maximised = false;
     bool m_closeConfirmed = false; // the user has seen why the choices were not saved
 };

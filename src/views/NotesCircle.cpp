@@ -2,8 +2,10 @@
 
 #include "ArtLoader.h"
 #include "CircleLayout.h"
+#include "NoteNames.h"
 #include "NoteSpelling.h"
 #include "PictureButton.h"
+#include "UiScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,14 +46,39 @@ NotesCircle::NotesCircle(QWidget* parent) : QWidget(parent) {
         const QString face = faceName(index);
         auto* button = new PictureButton(this);
         button->setObjectName(QStringLiteral("noteButton") + face.left(1).toUpper() + face.mid(1));
-        button->setArt(QStringLiteral(":/art/circle/%1.png").arg(face),
-                       QStringLiteral(":/art/circle/%1-hover.png").arg(face));
-        const CircleLayout::Place place = CircleLayout::Places[index];
-        button->setGeometry(place.left, place.top, CircleLayout::ButtonSide,
-                            CircleLayout::ButtonSide);
+        button->setGeometry(buttonRect(pitchClass));
         connect(button, &PictureButton::clicked, this,
                 [this, pitchClass] { Q_EMIT pitchClassClicked(pitchClass); });
         m_buttons[index] = button;
+    }
+    showFaces();
+}
+
+void NotesCircle::setNameStyle(NoteNameStyle style) {
+    if (style == m_style)
+        return;
+    m_style = style;
+    // The glow is drawn on the face it lights, so it moves to the new face.
+    const int glowing = m_glowing;
+    setGlowing(-1);
+    showFaces();
+    setGlowing(glowing);
+}
+
+QString NotesCircle::faceArt(int pitchClass, NoteNameStyle style, bool hover) {
+    if (pitchClass < 0 || pitchClass >= 12)
+        return {};
+    const std::string_view folder = circleFaceFolder(style);
+    return QStringLiteral(":/art/%1%2%3.png")
+        .arg(QString::fromLatin1(folder.data(), qsizetype(folder.size())),
+             faceName(static_cast<size_t>(pitchClass)),
+             hover ? QStringLiteral("-hover") : QString());
+}
+
+void NotesCircle::showFaces() {
+    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+        PictureButton* button = m_buttons[static_cast<size_t>(pitchClass)];
+        button->setArt(faceArt(pitchClass, m_style, false), faceArt(pitchClass, m_style, true));
     }
 }
 
@@ -76,15 +103,16 @@ void NotesCircle::setGlowing(int pitchClass) {
     if (pitchClass == m_glowing)
         return;
     if (m_glowing >= 0) {
-        m_buttons[static_cast<size_t>(m_glowing)]->setPicture(m_unlitPicture, false);
-        update(glowRect(m_glowing));
+        // Its face is read again, at the detail the scale asks for.
+        m_buttons[static_cast<size_t>(m_glowing)]->setArt(faceArt(m_glowing, m_style, false),
+                                                          faceArt(m_glowing, m_style, true));
+        update(UiScale::rect(glowRect(m_glowing), m_scale));
     }
     m_glowing = pitchClass;
     if (m_glowing >= 0) {
         PictureButton* lit = m_buttons[static_cast<size_t>(m_glowing)];
-        m_unlitPicture = lit->picture();
-        lit->setPicture(litPicture(m_unlitPicture), false);
-        update(glowRect(m_glowing));
+        lit->setPicture(litPicture(lit->picture()), false);
+        update(UiScale::rect(glowRect(m_glowing), m_scale));
     }
 }
 
@@ -96,14 +124,58 @@ QRect NotesCircle::glowRect(int pitchClass) {
         .adjusted(-GlowWidth, -GlowWidth, GlowWidth, GlowWidth);
 }
 
+QRect NotesCircle::buttonRect(int pitchClass) const {
+    if (pitchClass < 0 || pitchClass >= 12)
+        return {};
+    const CircleLayout::Place place = CircleLayout::Places[static_cast<size_t>(pitchClass)];
+    return UiScale::rect(
+        {place.left, place.top, CircleLayout::ButtonSide, CircleLayout::ButtonSide}, m_scale);
+}
+
+// The buttons cover their scaled places and read their faces' sharp copies;
+// the glow is taken off and put back so it is drawn on the new faces.
+void NotesCircle::setScale(double scale) {
+    if (scale == m_scale)
+        return;
+    const int glowing = m_glowing;
+    setGlowing(-1);
+    m_scale = scale;
+    m_scaledBackground = QPixmap();
+    setFixedSize(UiScale::size({CircleLayout::Side, CircleLayout::Side}, scale));
+    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+        PictureButton* button = m_buttons[static_cast<size_t>(pitchClass)];
+        button->setGeometry(buttonRect(pitchClass));
+        button->setScale(scale);
+    }
+    setGlowing(glowing);
+    update();
+}
+
+// Made once per scale from the sharp copy, so a repaint only copies pixels.
+const QPixmap& NotesCircle::shownBackground() {
+    if (m_scale == 1.0) {
+        readBackground();
+        return m_background;
+    }
+    if (m_scaledBackground.isNull()) {
+        const QString path = QStringLiteral(":/art/circle/background.png");
+        const QImage read = loadArtImage(path, 2);
+        const bool sharp = read.devicePixelRatio() == 2;
+        m_scaledBackground = QPixmap::fromImage(UiScale::scaledPicture(
+            sharp ? QImage() : read, sharp ? read : QImage(), m_scale, devicePixelRatioF()));
+    }
+    return m_scaledBackground;
+}
+
 // The button paints over the middle of the halo, so only its ring shows.
 void NotesCircle::paintEvent(QPaintEvent* event) {
-    readBackground();
+    const QPixmap& background = shownBackground();
     QPainter p(this);
     p.fillRect(event->rect(), Qt::black);
-    p.drawPixmap(0, 0, m_background);
+    p.drawPixmap(0, 0, background);
     if (m_glowing < 0)
         return;
+    p.scale(m_scale, m_scale);
     const QRectF halo = glowRect(m_glowing);
     const qreal outer = halo.width() / 2;
     const qreal rim = CircleLayout::ButtonSide / 2.0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NoteNames.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -25,12 +27,24 @@ public:
     static constexpr QRgb GlowColour = 0xFFFFD23Cu;
 
     PictureButton* button(int pitchClass) const; // 0 = C .. 11 = B; null outside
+    // The style of the names on the faces.
+    void setNameStyle(NoteNameStyle style);
+    NoteNameStyle nameStyle() const { return m_style; }
+    // The picture of a face in a style, normal or lit under the pointer.
+    static QString faceArt(int pitchClass, NoteNameStyle style, bool hover);
     const QPixmap& backgroundPicture();
     // One button glows (the right answer after a miss); -1 none.
     void setGlowing(int pitchClass);
     int glowingPitchClass() const { return m_glowing; }
-    // Where the glow of a button is painted, and repainted.
+    // Where the glow of a button is painted, and repainted, in design pixels.
     static QRect glowRect(int pitchClass);
+    // The circle at a UI scale (see UiScale): the panel, its buttons and
+    // its pictures, which are drawn from their sharp copies.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
+    // Where a button lies in the panel at the current scale; what is
+    // painted there and what a click there hits.
+    QRect buttonRect(int pitchClass) const;
 
 Q_SIGNALS:
     void pitchClassClicked(int pitchClass);
@@ -48,11 +62,15 @@ protected:
 
 private:
     void readBackground();
+    void showFaces();
+    const QPixmap& shownBackground();
 
     QPixmap m_background;
     std::array<PictureButton*, 12> m_buttons{};
+    NoteNameStyle m_style = NoteNameStyle::English;
     int m_glowing = -1;
-    QPixmap m_unlitPicture; // the glowing button's own picture
+    double m_scale = 1.0;
+    QPixmap m_scaledBackground; // at m_scale; made when first painted
 };
 
 } // namespace kelvaro

@@ -1,6 +1,7 @@
 #include "PictureButton.h"
 
 #include "ArtLoader.h"
+#include "UiScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,7 +16,7 @@ void PictureButton::setPicture(const QPixmap& picture, bool autoSize) {
     m_pictureArt.clear();
     m_picture = picture;
     if (autoSize && !picture.isNull())
-        resize(picture.deviceIndependentSize().toSize());
+        resize(UiScale::size(picture.deviceIndependentSize().toSize(), m_scale));
     update();
 }
 
@@ -35,6 +36,14 @@ void PictureButton::setArt(const QString& picture, const QString& hover) {
     m_hoverArt = hover;
     m_picture = QPixmap();
     m_hover = QPixmap();
+    m_artRatio = 0;
+    update();
+}
+
+void PictureButton::setScale(double scale) {
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
     update();
 }
 
@@ -46,13 +55,14 @@ const QPixmap& PictureButton::picture() const {
 void PictureButton::readPendingArt() const {
     if (m_pictureArt.isEmpty() && m_hoverArt.isEmpty())
         return;
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = devicePixelRatioF() * m_scale;
+    if (m_artRatio != 0 && (m_artRatio > 1) == (ratio > 1))
+        return;
+    m_artRatio = ratio;
     if (!m_pictureArt.isEmpty())
         m_picture = loadArt(m_pictureArt, ratio);
     if (!m_hoverArt.isEmpty())
         m_hover = loadArt(m_hoverArt, ratio);
-    m_pictureArt.clear();
-    m_hoverArt.clear();
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -63,8 +73,13 @@ void PictureButton::paintEvent(QPaintEvent*) {
         shown = &m_disabled;
     else if (m_under && isEnabled() && !m_hover.isNull())
         shown = &m_hover;
-    if (!shown->isNull())
-        painter.drawPixmap(0, 0, *shown);
+    if (shown->isNull())
+        return;
+    if (m_scale != 1.0) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(m_scale, m_scale);
+    }
+    painter.drawPixmap(0, 0, *shown);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {

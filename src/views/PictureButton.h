@@ -17,7 +17,8 @@ class PictureButton : public QWidget {
 public:
     explicit PictureButton(QWidget* parent = nullptr);
 
-    // Shows picture; with autoSize the widget takes the picture's size.
+    // Shows picture; with autoSize the widget takes the picture's size
+    // times the scale.
     void setPicture(const QPixmap& picture, bool autoSize = true);
     void setHoverPicture(const QPixmap& picture);
     void setDisabledPicture(const QPixmap& picture);
@@ -26,6 +27,11 @@ public:
     // first needed; the widget keeps the size it is given.
     void setArt(const QString& picture, const QString& hover);
     const QPixmap& picture() const;
+    // The pictures painted at scale times their size, smoothly; art is read
+    // again in its sharp copy when the scale asks for more detail. The
+    // widget's size is the caller's.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
 
 Q_SIGNALS:
     void clicked();
@@ -46,8 +52,10 @@ private:
     // Read on demand from the art paths, hence mutable.
     mutable QPixmap m_picture;
     mutable QPixmap m_hover;
-    mutable QString m_pictureArt; // not read yet; empty once read
-    mutable QString m_hoverArt;
+    QString m_pictureArt; // empty for pictures given as pixmaps
+    QString m_hoverArt;
+    mutable qreal m_artRatio = 0; // the ratio the art was read at; 0 before
+    double m_scale = 1.0;
     QPixmap m_disabled;
     bool m_under = false;
     bool m_down = false;

@@ -1,6 +1,7 @@
 #include "PictureLayer.h"
 
 #include "PictureList.h"
+#include "UiScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,16 +30,41 @@ void PictureLayer::setOpacity(int opacity) {
 
 void PictureLayer::sizeToPicture() {
     if (m_index >= 0 && m_index < m_list.count())
-        resize(m_list.size(m_index));
+        setDesignGeometry(QRect(m_design.topLeft(), m_list.size(m_index)));
+}
+
+void PictureLayer::place(QPoint designPos) {
+    setDesignGeometry(QRect(designPos, m_design.size()));
+}
+
+void PictureLayer::setDesignGeometry(const QRect& design) {
+    m_design = design;
+    applyGeometry();
+}
+
+void PictureLayer::setScale(double scale) {
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    applyGeometry();
+    update();
+}
+
+void PictureLayer::applyGeometry() {
+    setGeometry(UiScale::rect(m_design, m_scale));
 }
 
 void PictureLayer::paintEvent(QPaintEvent*) {
     if (m_opacity == 0 || m_index < 0 || m_index >= m_list.count())
         return;
-    // The sharp copy where the screen has the pixels for it.
-    const QImage& sharp = m_list.sharpPicture(m_index);
     QPainter painter(this);
     painter.setOpacity(m_opacity / 255.0);
+    if (m_scale != 1.0) {
+        painter.drawImage(0, 0, m_list.scaledPicture(m_index, m_scale, devicePixelRatioF()));
+        return;
+    }
+    // The sharp copy where the screen has the pixels for it.
+    const QImage& sharp = m_list.sharpPicture(m_index);
     painter.drawImage(0, 0,
                       !sharp.isNull() && devicePixelRatioF() > 1 ? sharp : m_list.picture(m_index));
 }

@@ -11,6 +11,10 @@ class PictureList;
 // sized by hand, and then shows the picture's top-left part. A disabled
 // layer lets pointer input through to the layer beneath it; an enabled one
 // reports presses, moves, releases and left-button clicks.
+//
+// Its place and size are kept in design pixels; at a UI scale the widget
+// covers the scaled rectangle and paints the picture scaled from its sharp
+// copy. Pointer positions stay in the widget's own pixels.
 class PictureLayer : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +25,14 @@ public:
     int opacity() const { return m_opacity; }
     void setOpacity(int opacity); // clamped to 0..255
     void sizeToPicture();
+
+    // Place and size in design pixels, whatever the scale.
+    void place(QPoint designPos);
+    void setDesignGeometry(const QRect& design);
+    const QRect& designGeometry() const { return m_design; }
+    QPoint designPos() const { return m_design.topLeft(); }
+    double scale() const { return m_scale; }
+    void setScale(double scale);
 
 Q_SIGNALS:
     void pressed(Qt::MouseButton button, QPoint pos);
@@ -36,7 +48,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void applyGeometry();
+
     const PictureList& m_list;
+    QRect m_design;
+    double m_scale = 1.0;
     int m_index = 0;
     int m_opacity = 255;
     bool m_leftDown = false;

@@ -1,5 +1,7 @@
 #include "PictureList.h"
 
+#include "UiScale.h"
+
 namespace kelvaro {
 
 namespace {
@@ -48,6 +50,7 @@ void PictureList::setPixel(int index, int x, int y, QRgb value) {
     if (!e.masked)
         value |= OpaqueBits;
     reinterpret_cast<QRgb*>(e.image.scanLine(y))[x] = value;
+    e.scaledFor = 0;
     for (int dy = 0; dy < SharpScale && !e.sharp.isNull(); ++dy) {
         auto* row = reinterpret_cast<QRgb*>(e.sharp.scanLine(y * SharpScale + dy));
         for (int dx = 0; dx < SharpScale; ++dx)
@@ -58,8 +61,19 @@ void PictureList::setPixel(int index, int x, int y, QRgb value) {
 void PictureList::invertColours(int index) {
     Entry& e = at(index);
     e.image.invertPixels(QImage::InvertRgb);
+    e.scaledFor = 0;
     if (!e.sharp.isNull())
         e.sharp.invertPixels(QImage::InvertRgb);
+}
+
+const QImage& PictureList::scaledPicture(int index, double scale, qreal ratio) const {
+    const Entry& e = at(index);
+    const double wanted = scale * ratio;
+    if (e.scaledFor != wanted || e.scaled.devicePixelRatio() != ratio) {
+        e.scaled = UiScale::scaledPicture(e.image, e.sharp, scale, ratio);
+        e.scaledFor = wanted;
+    }
+    return e.scaled;
 }
 
 } // namespace kelvaro

@@ -38,12 +38,18 @@ public:
     void setPixel(int index, int x, int y, QRgb value);
     // red, green, blue := 255 - value in every pixel; opacity stays.
     void invertColours(int index);
+    // The picture at a UI scale on a screen of that ratio (UiScale's
+    // scaledPicture). Made when first asked for at that size and kept until
+    // the size or the pixels change, so the list holds one scaled copy.
+    const QImage& scaledPicture(int index, double scale, qreal ratio) const;
 
 private:
     struct Entry {
         QImage image;
         bool masked = false;
         QImage sharp; // as image, at twice the size; may be null
+        mutable QImage scaled;
+        mutable double scaledFor = 0; // scale x ratio; 0 when stale
     };
     const Entry& at(int index) const { return m_pictures.at(static_cast<size_t>(index)); }
     Entry& at(int index) { return m_pictures.at(static_cast<size_t>(index)); }

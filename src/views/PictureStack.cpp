@@ -12,11 +12,18 @@ PictureLayer* PictureStack::addLayer(const QString& name, int pictureIndex, QPoi
                                      QSize size) {
     auto* layer = new PictureLayer(this, m_pictures, pictureIndex);
     layer->setObjectName(name);
-    layer->move(pos);
-    if (size.isValid())
-        layer->resize(size);
+    layer->setScale(m_scale);
+    layer->setDesignGeometry(QRect(pos, size.isValid() ? size : layer->designGeometry().size()));
     layer->raise();
     return layer;
+}
+
+void PictureStack::setScale(double scale) {
+    m_scale = scale;
+    for (QObject* child : children()) {
+        if (auto* layer = qobject_cast<PictureLayer*>(child))
+            layer->setScale(scale);
+    }
 }
 
 QList<QWidget*> PictureStack::stackingOrder() const {

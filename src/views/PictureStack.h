@@ -26,6 +26,11 @@ public:
     // unless a size is given.
     PictureLayer* addLayer(const QString& name, int pictureIndex, QPoint pos, QSize size = {});
 
+    // Every layer's place and size times scale (see UiScale); the layers'
+    // design geometry stays as it was.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
+
     // The child widgets from the back to the front.
     QList<QWidget*> stackingOrder() const;
     void bringToFront(QWidget* child);
@@ -37,6 +42,7 @@ protected:
 
 private:
     PictureList m_pictures;
+    double m_scale = 1.0;
 };
 
 } // namespace kelvaro

@@ -1,6 +1,7 @@
 #include "PredrawnLabel.h"
 
 #include "PredrawnText.h"
+#include "UiScale.h"
 
 #include <QPainter>
 
@@ -27,11 +28,27 @@ bool PredrawnLabel::isPredrawn() const {
     return m_style && m_style->holds(text());
 }
 
+void PredrawnLabel::setScale(double scale) {
+    if (scale == m_scale)
+        return;
+    if (m_scale == 1.0)
+        m_designFont = font();
+    m_scale = scale;
+    QFont scaled = m_designFont;
+    if (scaled.pixelSize() > 0)
+        scaled.setPixelSize(UiScale::length(scaled.pixelSize(), scale));
+    else
+        scaled.setPointSizeF(scaled.pointSizeF() * scale);
+    setFont(scaled);
+    updateGeometry();
+    update();
+}
+
 QSize PredrawnLabel::sizeHint() const {
     if (!isPredrawn())
         return QLabel::sizeHint();
-    return {int(std::ceil(m_style->advance(text()))),
-            int(std::ceil(m_style->ascent() + m_style->descent()))};
+    return {int(std::ceil(m_style->advance(text()) * m_scale)),
+            int(std::ceil((m_style->ascent() + m_style->descent()) * m_scale))};
 }
 
 QSize PredrawnLabel::minimumSizeHint() const {
@@ -49,15 +66,26 @@ void PredrawnLabel::paintEvent(QPaintEvent* event) {
         return;
     }
     const QColor colour = palette().color(foregroundRole());
-    const qreal ratio = devicePixelRatioF();
+    const qreal screenRatio = devicePixelRatioF();
+    const qreal ratio = screenRatio * m_scale;
+    const QSize design = m_scale == 1.0 ? size()
+                                        : QSize(int(std::ceil(width() / m_scale)),
+                                                int(std::ceil(height() / m_scale)));
     if (m_shown.isNull() || m_shownText != text() || m_shownColour != colour ||
-        m_shownRatio != ratio || m_shown.deviceIndependentSize() != QSizeF(size())) {
+        m_shownRatio != ratio || m_shownDesign != design) {
         const qreal lineHeight = m_style->ascent() + m_style->descent();
-        const QPointF pen(0, (height() - lineHeight) / 2 + m_style->ascent());
-        m_shown = m_style->picture(text(), size(), pen, colour, ratio);
+        const QPointF pen(0, (design.height() - lineHeight) / 2 + m_style->ascent());
+        if (m_scale == 1.0) {
+            m_shown = m_style->picture(text(), design, pen, colour, screenRatio);
+        } else {
+            QImage sharp = m_style->picture(text(), design, pen, colour, 2);
+            sharp.setDevicePixelRatio(1);
+            m_shown = UiScale::scaledPicture({}, sharp, m_scale, screenRatio);
+        }
         m_shownText = text();
         m_shownColour = colour;
         m_shownRatio = ratio;
+        m_shownDesign = design;
     }
     p.drawImage(0, 0, m_shown);
 }

@@ -21,6 +21,12 @@ public:
     // Whether the text shown is drawn from pictures.
     bool isPredrawn() const;
 
+    // The text at a UI scale: the pictures drawn at twice the size scaled
+    // to the device pixels, or the style's font at the scaled size. The
+    // caller places and sizes the label.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -32,7 +38,10 @@ private:
     QImage m_shown; // the text's picture, kept while it still fits
     QString m_shownText;
     QColor m_shownColour;
-    qreal m_shownRatio = 0;
+    qreal m_shownRatio = 0; // device pixels per design pixel
+    QSize m_shownDesign;
+    double m_scale = 1.0;
+    QFont m_designFont; // the font at scale 1
 };
 
 } // namespace kelvaro

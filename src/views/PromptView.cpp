@@ -12,7 +12,7 @@ const QString PromptView::FirstLine = QStringLiteral("Click the name of the note
 
 PromptView::PromptView(QWidget* parent) : BitmapView(parent) {
     setObjectName(QStringLiteral("prompt"));
-    setFixedSize(Width, Height);
+    setDesignSize({Width, Height});
     setCursor(Qt::SizeAllCursor);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(24);

@@ -4,6 +4,7 @@
 #include "NoteSpelling.h"
 #include "PictureLayer.h"
 #include "RaisedLabel.h"
+#include "UiScale.h"
 
 #include <QApplication>
 
@@ -52,10 +53,14 @@ QImage tinted(const QImage& glyph) {
     return picture;
 }
 
-QFont labelFont() {
+constexpr QPoint LabelPlace(24, 16);
+constexpr QSize LabelSize(52, 42);
+constexpr int LabelAltitude = 3;
+
+QFont labelFont(double scale) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPixelSize(32);
+    font.setPixelSize(UiScale::length(32, scale));
     font.setBold(true);
     font.setItalic(true);
     return font;
@@ -70,7 +75,8 @@ StaffView::StaffView(QWidget* parent) : PictureStack(parent) {
     addRevealPictures();
     createLayers();
     connectPointer();
-    m_geometry.setStartTops(m_head->y(), m_sharp->y(), m_flat->y(), m_doubleSharp->y());
+    m_geometry.setStartTops(m_head->designPos().y(), m_sharp->designPos().y(),
+                            m_flat->designPos().y(), m_doubleSharp->designPos().y());
     // The pictures are drawn dark on white; the staff starts black.
     invertPictures();
     drawFrame();
@@ -169,12 +175,12 @@ void StaffView::createLayers() {
 
     m_label = new RaisedLabel(this);
     m_label->setObjectName(QStringLiteral("noteName"));
-    m_label->setFont(labelFont());
-    m_label->setAltitude(3);
+    m_label->setFont(labelFont(1));
+    m_label->setAltitude(LabelAltitude);
     m_label->setBorderColour(QColor(128, 128, 128)); // grey
     m_label->setFrontColour(QColor(192, 192, 192));  // silver
-    m_label->setDesignSize({52, 42});
-    m_label->move(24, 16);
+    m_label->setDesignSize(LabelSize);
+    m_label->move(LabelPlace);
     m_label->raise();
 }
 
@@ -186,6 +192,21 @@ void StaffView::connectPointer() {
         if (button == Qt::LeftButton)
             Q_EMIT pictureReleased();
     });
+}
+
+// The caption is drawn with its font at the scaled size, so it stays sharp.
+void StaffView::setScale(double scale) {
+    if (scale == PictureStack::scale())
+        return;
+    PictureStack::setScale(scale);
+    placeLedgerLines(m_written, m_note);
+    if (!m_revealedNote.empty())
+        placeLedgerLines(m_revealed, m_revealedNote);
+    setFixedSize(UiScale::size({Width, Height}, scale));
+    m_label->setFont(labelFont(scale));
+    m_label->setAltitude(UiScale::length(LabelAltitude, scale));
+    m_label->setDesignSize(UiScale::size(LabelSize, scale));
+    m_label->move(UiScale::point(LabelPlace, scale));
 }
 
 PictureLayer* StaffView::stringNumber(int stringNo) const {
@@ -218,19 +239,22 @@ void StaffView::showNote(const std::string& spelling, int forcedString) {
 // The head at top t; the signs and string numbers keep their places beside it.
 void StaffView::moveNoteTo(int top) {
     for (PictureLayer* number : m_stringNumbers)
-        number->move(number->x(), top - StringNumberAboveHead);
+        number->place({number->designPos().x(), top - StringNumberAboveHead});
     placeSigns(m_written, top, m_geometry);
 }
 
 void StaffView::placeSigns(const NoteLayers& note, int top, const StaffGeometry& geometry) {
     const int shift = note.shift;
-    note.head->move(HeadStart.x() + shift, top);
-    note.sharp->move(SharpStart.x() + shift, top - geometry.sharpOffset());
-    note.flat->move(note.sharp->x(), top - geometry.flatOffset());
-    note.secondFlat->move(note.flat->x() - note.flat->width(), note.flat->y());
+    note.head->place({HeadStart.x() + shift, top});
+    note.sharp->place({SharpStart.x() + shift, top - geometry.sharpOffset()});
+    const QRect flat(QPoint(SharpStart.x() + shift, top - geometry.flatOffset()),
+                     note.flat->designGeometry().size());
+    note.flat->place(flat.topLeft());
+    note.secondFlat->place({flat.x() - flat.width(), flat.y()});
     // Clear of the ledger lines, which the head sits on.
-    note.doubleSharp->move(StaffGeometry::LedgerLeft + shift - note.doubleSharp->width(),
-                           top + geometry.doubleSharpOffset());
+    note.doubleSharp->place(
+        {StaffGeometry::LedgerLeft + shift - note.doubleSharp->designGeometry().width(),
+         top + geometry.doubleSharpOffset()});
 }
 
 // "s" shows the sharp, "f" the flat, "ss" only the double sharp and "ff" the
@@ -259,11 +283,17 @@ void StaffView::showAccidentals(const NoteLayers& note, std::string_view spellin
 void StaffView::placeLedgerLines(const NoteLayers& note, std::string_view spelling) {
     const std::string_view low = spelling.empty() ? std::string_view("d2") : spelling;
     const std::string_view high = spelling.empty() ? std::string_view("e3") : spelling;
-    const int left = StaffGeometry::LedgerLeft + note.shift;
-    const int lowerTop = m_geometry.lowerCoverTop(low, note.head->height());
-    note.lowerCover->setGeometry(left, lowerTop, note.lowerCover->width(), (Height - 1) - lowerTop);
+    // Scaled, the lines' smoothed edge reaches into the column left of them,
+    const int bleed = scale() == 1.0 ? 0 : 1;
+    const int left = StaffGeometry::LedgerLeft + note.shift - bleed;
+    const int lowerTop = m_geometry.lowerCoverTop(low, note.head->designGeometry().height());
+    // and the frame's smoothed edge into the rows beside it, which the
+    // covers leave alone.
+    note.lowerCover->setDesignGeometry({left, lowerTop, note.lowerCover->designGeometry().width(),
+                                        (Height - 1 - bleed) - lowerTop});
     const int upperBottom = m_geometry.upperCoverBottom(high);
-    note.upperCover->setGeometry(left, 1, note.upperCover->width(), upperBottom - 1);
+    note.upperCover->setDesignGeometry(
+        {left, 1 + bleed, note.upperCover->designGeometry().width(), upperBottom - 1 - bleed});
 }
 
 void StaffView::showRevealedNote(const std::string& spelling) {
@@ -363,19 +393,24 @@ void StaffView::onMoved(QPoint pos, Qt::MouseButtons buttons) {
         if (travel.manhattanLength() >= QApplication::startDragDistance())
             m_pressDragged = true;
     } else if (m_writable) {
-        const std::string written = m_geometry.writtenNoteAt(pos.x(), pos.y());
+        const std::string written = writtenNoteAt(pos);
         showNote(written);
         if (!written.empty())
-            setNoteName(QString::fromStdString(displayName(written)));
+            setNoteName(QString::fromStdString(kelvaro::noteName(written, m_nameStyle)));
     }
     Q_EMIT pictureMoved(pos, buttons);
+}
+
+std::string StaffView::writtenNoteAt(QPoint pos) const {
+    const QPoint design = UiScale::toDesign(pos, scale());
+    return m_geometry.writtenNoteAt(design.x(), design.y());
 }
 
 void StaffView::onClicked(QPoint pos) {
     if (m_pressDragged)
         return;
     if (m_writable)
-        Q_EMIT noteWritten(m_geometry.writtenNoteAt(pos.x(), pos.y()));
+        Q_EMIT noteWritten(writtenNoteAt(pos));
     else
         Q_EMIT clicked();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoteNames.h"
 #include "PictureStack.h"
 #include "StaffGeometry.h"
 
@@ -73,6 +74,10 @@ public:
     // Hidden, the caption shows no name, whatever is written.
     void setNoteNameVisible(bool visible);
     bool isNoteNameVisible() const { return m_nameVisible; }
+    // The style the staff names a note it writes itself (while the pointer
+    // or the keys move the pending note).
+    void setNameStyle(NoteNameStyle style) { m_nameStyle = style; }
+    NoteNameStyle nameStyle() const { return m_nameStyle; }
     // A second note in the second colour right of the one shown, with its
     // own ledger lines: the right answer beside the one written. An empty
     // spelling, or one that is no note, shows none.
@@ -93,6 +98,13 @@ public:
     bool isWritable() const { return m_writable; }
 
     const StaffGeometry& staffGeometry() const { return m_geometry; }
+    // The whole staff at a UI scale (see UiScale): its pictures from their
+    // sharp copies, the caption in its font at the scaled size, and the
+    // pointer read back in design pixels.
+    void setScale(double scale);
+    // The note a click at pos (the staff's own pixels) writes; empty off the
+    // notes.
+    std::string writtenNoteAt(QPoint pos) const;
 
     // The layers, back to front as listed.
     PictureLayer* flashCover() const { return m_flashCover; }
@@ -172,6 +184,7 @@ private:
     std::string m_note;
     std::string m_revealedNote;
     bool m_nameVisible = true;
+    NoteNameStyle m_nameStyle = NoteNameStyle::English;
     bool m_white = false;
     bool m_writable = false;
     QPoint m_pressGlobal;

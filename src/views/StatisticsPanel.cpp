@@ -1,6 +1,8 @@
 #include "StatisticsPanel.h"
 
 #include "PredrawnLabel.h"
+#include "StatisticsWording.h"
+#include "UiScale.h"
 #include "VerdictBanner.h"
 
 #include <QMouseEvent>
@@ -9,22 +11,28 @@ namespace kelvaro {
 
 namespace {
 struct LineSpec {
-    StatisticsLine line;
+    StatisticsFact before; // what the line says before the first drill
     const char* objectName;
-    const char* caption; // before the first drill
 };
 constexpr LineSpec Lines[] = {
-    {StatisticsLine::Questions, "questionsLine", "total questions:"},
-    {StatisticsLine::Correct, "correctLine", "correct answers:"},
-    {StatisticsLine::Wrong, "wrongLine", "wrong answers:"},
-    {StatisticsLine::SuccessRate, "successRateLine", "success rate:"},
-    {StatisticsLine::Time, "timeLine", "time elapsed:"},
+    {StatisticsFact::TotalQuestions, "questionsLine"},
+    {StatisticsFact::CorrectAnswers, "correctLine"},
+    {StatisticsFact::WrongAnswers, "wrongLine"},
+    {StatisticsFact::SuccessRate, "successRateLine"},
+    {StatisticsFact::TimeElapsed, "timeLine"},
 };
+// The panel, its parts and where they lie, in design pixels.
+constexpr QSize PanelSize(125, 129);
+constexpr QPoint BannerPlace(8, 88);
+constexpr QRect HandlePlace(8, 0, 113, 129);
+QRect linePlace(int row) {
+    return {8, 8 + 16 * row, 117, 14};
+}
 } // namespace
 
 StatisticsPanel::StatisticsPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("statistics"));
-    setGeometry(284, 58, 125, 129);
+    setGeometry(QRect(QPoint(284, 58), PanelSize));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -34,22 +42,38 @@ StatisticsPanel::StatisticsPanel(QWidget* parent) : QWidget(parent) {
     // The style's font is small enough for the longest line, "remaining
     // questions: 100", to fit the panel's width.
     for (const LineSpec& entry : Lines) {
-        const int row = static_cast<int>(entry.line);
+        const int row = static_cast<int>(lineOf(entry.before));
         auto* label = new PredrawnLabel(QStringLiteral("statistics"),
-                                        QString::fromLatin1(entry.caption), this);
+                                        StatisticsWording::line(entry.before), this);
         label->setObjectName(QString::fromLatin1(entry.objectName));
-        label->setGeometry(8, 8 + 16 * row, 117, 14);
+        label->setGeometry(linePlace(row));
         m_lines[static_cast<size_t>(row)] = label;
     }
     m_banner = new VerdictBanner(this);
-    m_banner->move(8, 88);
+    m_banner->move(BannerPlace);
 
     // The handle lies over the lines and the banner; it is what the user grabs.
     m_handle = new QWidget(this);
     m_handle->setObjectName(QStringLiteral("statisticsHandle"));
-    m_handle->setGeometry(8, 0, 113, 129);
+    m_handle->setAccessibleName(tr("Move the statistics panel"));
+    m_handle->setGeometry(HandlePlace);
     m_handle->setCursor(Qt::SizeAllCursor);
     m_handle->installEventFilter(this);
+}
+
+// The panel keeps its place; its size and its parts follow the scale.
+void StatisticsPanel::setScale(double scale) {
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    resize(UiScale::size(PanelSize, scale));
+    for (size_t row = 0; row < m_lines.size(); ++row) {
+        m_lines[row]->setGeometry(UiScale::rect(linePlace(int(row)), scale));
+        m_lines[row]->setScale(scale);
+    }
+    m_banner->move(UiScale::point(BannerPlace, scale));
+    m_banner->setScale(scale);
+    m_handle->setGeometry(UiScale::rect(HandlePlace, scale));
 }
 
 PredrawnLabel* StatisticsPanel::label(StatisticsLine line) const {

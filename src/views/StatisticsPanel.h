@@ -24,6 +24,9 @@ public:
     PredrawnLabel* label(StatisticsLine line) const;
     VerdictBanner* banner() const { return m_banner; }
     QWidget* dragHandle() const { return m_handle; }
+    // The panel and its lines and banner at a UI scale (see UiScale).
+    void setScale(double scale);
+    double scale() const { return m_scale; }
 
 Q_SIGNALS:
     // A press on the handle, where the pointer was on the screen.
@@ -37,6 +40,7 @@ private:
     std::array<PredrawnLabel*, 5> m_lines{};
     VerdictBanner* m_banner = nullptr;
     QWidget* m_handle = nullptr;
+    double m_scale = 1.0;
 };
 
 } // namespace kelvaro

@@ -1,6 +1,8 @@
 #include "VerdictBanner.h"
 
+#include "AccessibleAnnouncement.h"
 #include "PredrawnText.h"
+#include "UiScale.h"
 
 namespace kelvaro {
 
@@ -11,7 +13,7 @@ constexpr QPoint TextTopLeft(1, 2);
 VerdictBanner::VerdictBanner(QWidget* parent)
     : BitmapView(parent), m_style(PredrawnText::style(u"verdict")) {
     setObjectName(QStringLiteral("verdictBanner"));
-    setFixedSize(Width, Height);
+    setDesignSize({Width, Height});
     if (m_style)
         setFont(m_style->font());
     clear();
@@ -20,22 +22,40 @@ VerdictBanner::VerdictBanner(QWidget* parent)
 // The verdicts were drawn at build time; drawing one needs no font.
 void VerdictBanner::showVerdict(const QString& text, const QColor& colour) {
     m_text = text;
-    setAccessibleName(text);
-    if (m_style && m_style->holds(text)) {
-        const QPointF pen(TextTopLeft.x(), TextTopLeft.y() + m_style->ascent());
-        const qreal ratio = devicePixelRatioF();
-        QImage plain = m_style->picture(text, size(), pen, colour, 1);
-        plain.setDevicePixelRatio(1);
-        setBitmap(plain, ratio > 1 ? m_style->picture(text, size(), pen, colour, ratio) : QImage());
-        return;
-    }
-    drawCaptions({{TextTopLeft, text, colour}});
+    m_colour = colour;
+    announce(this, text);
+    redraw();
 }
 
 void VerdictBanner::clear() {
     m_text.clear();
     setAccessibleName(QString());
-    drawCaptions({});
+    redraw();
+}
+
+// Scaled up, the picture drawn at twice the size is scaled to the device
+// pixels it covers.
+void VerdictBanner::redraw() {
+    if (m_text.isEmpty() || !m_style || !m_style->holds(m_text)) {
+        if (m_text.isEmpty())
+            drawCaptions({});
+        else
+            drawCaptions({{TextTopLeft, m_text, m_colour}});
+        return;
+    }
+    const QPointF pen(TextTopLeft.x(), TextTopLeft.y() + m_style->ascent());
+    const QSize design = designSize();
+    const qreal ratio = devicePixelRatioF();
+    QImage plain = m_style->picture(m_text, design, pen, m_colour, 1);
+    plain.setDevicePixelRatio(1);
+    if (scale() == 1.0) {
+        setBitmap(plain,
+                  ratio > 1 ? m_style->picture(m_text, design, pen, m_colour, ratio) : QImage());
+        return;
+    }
+    QImage sharp = m_style->picture(m_text, design, pen, m_colour, 2);
+    sharp.setDevicePixelRatio(1);
+    setBitmap(plain, UiScale::scaledPicture(plain, sharp, scale(), ratio));
 }
 
 } // namespace kelvaro

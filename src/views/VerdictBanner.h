@@ -21,9 +21,13 @@ public:
     // The verdict shown; empty when cleared.
     QString text() const { return m_text; }
 
+protected:
+    void redraw() override;
+
 private:
     const PredrawnText* m_style = nullptr;
     QString m_text;
+    QColor m_colour;
 };
 
 } // namespace kelvaro

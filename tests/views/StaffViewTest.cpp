@@ -191,12 +191,12 @@ TEST_F(StaffViewTest, WritablePointerWritesTheNoteUnderIt) {
     } cases[] = {
         {{140, 182}, "E1", 182, "E"},
         {{140, 187}, "E1", 182, "E"},
-        {{headLeft - 1, 184}, "E1f", 182, "bE"},
-        {{afterHead, 184}, "E1s", 182, "#E"},
+        {{headLeft - 1, 184}, "E1f", 182, "E\u266D"},
+        {{afterHead, 184}, "E1s", 182, "E\u266F"},
         {{140, 188}, "", -1, "kept"},
         {{140, 14}, "E5", 14, "E"},
         {{140, 13}, "", -1, "kept"},
-        {{100, 134}, "F2f", 134, "bF"},
+        {{100, 134}, "F2f", 134, "F\u266D"},
     };
     staff.setWritable(true);
     for (const auto& c : cases) {
@@ -208,7 +208,7 @@ TEST_F(StaffViewTest, WritablePointerWritesTheNoteUnderIt) {
         if (c.headTop >= 0) {
             EXPECT_EQ(staff.noteHead()->y(), c.headTop);
         }
-        EXPECT_EQ(staff.noteName(), c.name);
+        EXPECT_EQ(staff.noteName(), QString::fromUtf8(c.name));
     }
     // Not while the left button drags, nor when not writable.
     staff.showNote("G3");

@@ -1,0 +1,177 @@
+#include "BitmapView.h"
+#include "CircleLayout.h"
+#include "NotesCircle.h"
+#include "PictureButton.h"
+#include "PictureLayer.h"
+#include "PictureList.h"
+#include "PredrawnLabel.h"
+#include "StaffGeometry.h"
+#include "StaffView.h"
+#include "StatisticsPanel.h"
+#include "UiScale.h"
+#include "VerdictBanner.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace kelvaro;
+
+namespace {
+
+// A fractional scale, where rounding goes both ways, and a large one.
+constexpr double Scales[] = {1.5, 2.4};
+
+// The client pixel a user hits for a design pixel: the one under its centre.
+QPoint scaledPoint(QPoint design, double scale) {
+    return {static_cast<int>(std::floor((design.x() + 0.5) * scale)),
+            static_cast<int>(std::floor((design.y() + 0.5) * scale))};
+}
+
+// What a left click at pos on the circle answers: a pitch class, or -1 when
+// it hits no button.
+int circleAnswerAt(NotesCircle& circle, QPoint pos) {
+    QSignalSpy clicks(&circle, &NotesCircle::pitchClassClicked);
+    auto* button = qobject_cast<PictureButton*>(circle.childAt(pos));
+    if (!button)
+        return -1;
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->mapFrom(&circle, pos));
+    return clicks.size() == 1 ? clicks.at(0).at(0).toInt() : -2;
+}
+
+// Every button's corner pixels and the pixels just outside its edges.
+std::vector<QPoint> circleDesignPoints() {
+    std::vector<QPoint> points;
+    constexpr int last = CircleLayout::ButtonSide - 1;
+    for (const CircleLayout::Place place : CircleLayout::Places) {
+        const QPoint corner(place.left, place.top);
+        for (const QPoint offset :
+             {QPoint(0, 0), QPoint(last, last), QPoint(last, 0), QPoint(12, 12), QPoint(-1, 12),
+              QPoint(last + 1, 12), QPoint(12, -1), QPoint(12, last + 1)})
+            points.push_back(corner + offset);
+    }
+    return points;
+}
+
+TEST(ScaledPanelsTest, CircleClicksAtScaledPlacesAnswerAsAtTheDesignPlaces) {
+    NotesCircle plain;
+    for (const double scale : Scales) {
+        NotesCircle circle;
+        circle.setScale(scale);
+        EXPECT_EQ(circle.size(), QSize(UiScale::length(CircleLayout::Side, scale),
+                                       UiScale::length(CircleLayout::Side, scale)));
+        for (const QPoint design : circleDesignPoints()) {
+            SCOPED_TRACE(QStringLiteral("scale %1 at %2,%3")
+                             .arg(scale)
+                             .arg(design.x())
+                             .arg(design.y())
+                             .toStdString());
+            const int expected = circleAnswerAt(plain, design);
+            EXPECT_EQ(circleAnswerAt(circle, scaledPoint(design, scale)), expected);
+        }
+    }
+}
+
+// What a left click at pos on a writable staff writes.
+std::string staffAnswerAt(StaffView& staff, QPoint pos) {
+    QSignalSpy written(&staff, &StaffView::noteWritten);
+    QTest::mouseClick(staff.staffPicture(), Qt::LeftButton, {}, pos);
+    return written.size() == 1 ? written.at(0).at(0).value<std::string>() : "<none>";
+}
+
+TEST(ScaledPanelsTest, StaffClicksAtScaledPlacesWriteTheNotesOfTheDesignPlaces) {
+    StaffView plain;
+    plain.setWritable(true);
+    // Every row, left of the head's columns, on their edges and right of them.
+    constexpr int head = StaffGeometry::HeadLeft;
+    const int columns[] = {
+        20, head - 1, head, head + StaffGeometry::HeadWidth, head + StaffGeometry::HeadWidth + 1,
+        250};
+    for (const double scale : Scales) {
+        StaffView staff;
+        staff.setWritable(true);
+        staff.setScale(scale);
+        EXPECT_EQ(staff.size(), UiScale::size({StaffView::Width, StaffView::Height}, scale));
+        int notes = 0;
+        for (int y = 0; y < StaffView::Height; ++y) {
+            for (const int x : columns) {
+                SCOPED_TRACE(
+                    QStringLiteral("scale %1 at %2,%3").arg(scale).arg(x).arg(y).toStdString());
+                const std::string expected = staffAnswerAt(plain, {x, y});
+                EXPECT_EQ(staffAnswerAt(staff, scaledPoint({x, y}, scale)), expected);
+                notes += expected.empty() ? 0 : 1;
+            }
+        }
+        EXPECT_GT(notes, 0); // the sweep crossed the notes
+    }
+}
+
+// The written note is drawn where a click writes it: a natural is written
+// from the rows of its head's upper half, and the scaled head's upper half
+// covers them.
+TEST(ScaledPanelsTest, ScaledHeadCoversTheRowsThatWriteItsNote) {
+    for (const double scale : Scales) {
+        StaffView staff;
+        staff.setWritable(true);
+        staff.setScale(scale);
+        for (const char* spelling : {"E1", "G2", "C3", "A3"}) {
+            SCOPED_TRACE(QStringLiteral("scale %1 %2").arg(scale).arg(spelling).toStdString());
+            staff.showNote(spelling);
+            const QRect head = staff.noteHead()->geometry();
+            EXPECT_EQ(head, UiScale::rect(staff.noteHead()->designGeometry(), scale));
+            const int upperHalf = UiScale::length(StaffGeometry::HeadHeight / 2, scale) - 1;
+            for (int dy = 0; dy < upperHalf; ++dy)
+                EXPECT_EQ(staff.writtenNoteAt({head.center().x(), head.top() + dy}), spelling)
+                    << "row " << dy;
+        }
+    }
+}
+
+TEST(ScaledPanelsTest, ScaledPicturesComeFromTheSharpCopyAndFollowPixelChanges) {
+    QImage plain(4, 3, QImage::Format_ARGB32);
+    plain.fill(qRgb(10, 20, 30));
+    QImage sharp(8, 6, QImage::Format_ARGB32);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            sharp.setPixel(x, y, qRgb(x * 30, y * 40, 90)); // detail the 1x copy lacks
+    PictureList list;
+    const int index = list.add(plain, false, sharp);
+    // At twice the size the sharp copy is shown as it is.
+    const QImage twice = list.scaledPicture(index, 2.0, 1.0);
+    EXPECT_EQ(twice.convertToFormat(QImage::Format_ARGB32), list.sharpPicture(index));
+    EXPECT_EQ(list.scaledPicture(index, 1.5, 1.0).size(), QSize(6, 5));
+    // A changed pixel reaches the copy made before.
+    list.setPixel(index, 1, 1, qRgb(255, 0, 0));
+    const QImage changed = list.scaledPicture(index, 2.0, 1.0);
+    for (const QPoint p : {QPoint(2, 2), QPoint(3, 3)})
+        EXPECT_EQ(changed.pixel(p), qRgb(255, 0, 0));
+}
+
+TEST(ScaledPanelsTest, StatisticsAndVerdictGrowAndDrawTheVerdictWithItsDetail) {
+    StatisticsPanel panel;
+    const QPoint place = panel.pos();
+    const QRect line = panel.label(StatisticsLine::Correct)->geometry();
+    panel.banner()->showVerdict(QStringLiteral("Correct!"), QColor(0, 200, 0));
+    const QImage plainVerdict = panel.banner()->shownBitmap();
+    panel.setScale(2.0);
+    EXPECT_EQ(panel.pos(), place);
+    EXPECT_EQ(panel.label(StatisticsLine::Correct)->geometry(), UiScale::rect(line, 2.0));
+    VerdictBanner* banner = panel.banner();
+    EXPECT_EQ(banner->size(), QSize(2 * VerdictBanner::Width, 2 * VerdictBanner::Height));
+    const QImage shown = banner->shownBitmap();
+    ASSERT_EQ(shown.size(), banner->size());
+    // Not the 1x verdict blown up: the larger one carries its own detail.
+    const QImage blownUp =
+        plainVerdict.scaled(shown.size()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_NE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), blownUp);
+    // The banner keeps its verdict through a change of scale.
+    panel.setScale(1.0);
+    EXPECT_EQ(banner->size(), QSize(VerdictBanner::Width, VerdictBanner::Height));
+    EXPECT_EQ(banner->shownBitmap(), plainVerdict);
+}
+
+} // namespace
