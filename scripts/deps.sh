@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsqlite3-dev
     qt6-multimedia-dev libfluidsynth-dev fluidr3mono-gm-soundfont libkissfft-dev
-    qt6-l10n-tools
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox xdotool imagemagick x11-utils
     pulseaudio pulseaudio-utils
