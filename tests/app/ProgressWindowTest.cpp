@@ -6,6 +6,7 @@
 #include "ProgressController.h"
 #include "TrendChart.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -96,6 +97,16 @@ TEST_F(ProgressWindowTest, SaysWhenTheHistoryIsOff) {
     EXPECT_TRUE(controller->window()->notice()->text().startsWith("History is off"))
         << controller->window()->notice()->text().toStdString();
     EXPECT_EQ(controller->window()->sessionTable()->rowCount(), 0);
+}
+
+// Escape closes the window, as it closes a dialog.
+TEST_F(ProgressWindowTest, EscapeClosesIt) {
+    controller->openWindow();
+    ProgressWindow* progress = controller->window();
+    ASSERT_TRUE(progress->isVisible());
+    QApplication::setActiveWindow(progress);
+    QTest::keyClick(progress, Qt::Key_Escape);
+    EXPECT_FALSE(progress->isVisible());
 }
 
 } // namespace
