@@ -1,7 +1,9 @@
 """Takes the README's screenshots from the real program on a private X server:
-the explorer, a question of each drill type, the preferences dialog and the
-summary after a drill. Each picture is cropped to its window and written as
-a PNG.
+the explorer, a question of each drill type, each tab of the preferences
+dialog, the progress window and the summary after a drill at the window's
+size of 800 x 500, and the explorer and a Name note question maximised on a
+1920 x 1200 screen. Each picture is cropped to its window and written as a
+PNG.
 
     python3 screenshots.py PROGRAM OUTPUT_FOLDER
 """
@@ -13,6 +15,12 @@ import sys
 import drill_e2e as drills
 import kelvaro_screen as ks
 from kelvaro_x11 import Session, wait_for
+
+LARGE_SCREEN = (1920, 1200)
+# The tabs of the preferences dialog, by their centres from the dialog's
+# top-left corner.
+TABS = [("practice", 108), ("display", 175), ("sound", 237), ("microphone", 310)]
+TAB_ROW = 38
 
 # Factory choices with one change each: the drill type, and no info dialog
 # in the way; the whole first position on all strings.
@@ -90,6 +98,49 @@ def preferences(s, out):
     shoot_window(s, os.path.join(out, "preferences.png"), dialog)
 
 
+def preference_tabs(s, out):
+    s.click_client(*ks.centre(ks.PREFERENCES_BUTTON))
+    dialog = ks.wait_for_window(s, "Kelvaro Preferences")
+    g = s.window_geometry(dialog)
+    for name, x in TABS:
+        s.xdotool("mousemove", g.x + x, g.y + TAB_ROW, "click", "1")
+        s.xdotool("mousemove", 0, 0)
+        s.wait_until_settled(dialog)
+        shoot_window(s, os.path.join(out, f"preferences-{name}.png"), dialog)
+
+
+def progress(s, out):
+    baseline = ks.fretboard_baseline(s, drills.STRING, drills.FRETS)
+    start = drills.start_drill(s)
+    drills.run_questions(s, 4, lambda: drills.question_on_fretboard(s, baseline),
+                         lambda fret: ks.click_circle(s, drills.CIRCLE_NAME[fret]),
+                         wrong_first=True)
+    drills.stop_drill(s, start)
+    s.xdotool("key", "ctrl+h")
+    window = ks.wait_for_window(s, "Kelvaro Progress")
+    s.xdotool("mousemove", 0, 0)
+    shoot_window(s, os.path.join(out, "progress.png"), window)
+
+
+def maximised(s, out, name):
+    before = s.client_size()
+    s.xdotool("key", "F11")
+    wait_for(lambda: s.client_size() != before, what="the window to maximise")
+    s.wait_until_settled(s.window)
+    shoot_window(s, os.path.join(out, name))
+
+
+def explorer_maximised(s, out):
+    maximised(s, out, "explorer-1920x1200.png")
+
+
+def name_note_maximised(s, out):
+    baseline = ks.fretboard_baseline(s, drills.STRING, drills.FRETS)
+    drills.start_drill(s)
+    drills.question_on_fretboard(s, baseline)
+    maximised(s, out, "name-note-1920x1200.png")
+
+
 def summary(s, out):
     baseline = ks.fretboard_baseline(s, drills.STRING, drills.FRETS)
     drills.start_drill(s)
@@ -109,7 +160,14 @@ SHOTS = [
     (factory(drills.FLASH), flash),
     (factory(drills.VISUALIZE), visualize),
     (None, preferences),
+    (None, preference_tabs),
+    (drills.settings(drills.NAME_NOTE), progress),
     (drills.settings(drills.NAME_NOTE), summary),
+]
+
+LARGE_SHOTS = [
+    (None, explorer_maximised),
+    (drills.settings(drills.NAME_NOTE), name_note_maximised),
 ]
 
 
@@ -118,10 +176,12 @@ def main(argv):
         print(f"usage: {argv[0]} PROGRAM OUTPUT_FOLDER", file=sys.stderr)
         return 2
     os.makedirs(argv[2], exist_ok=True)
-    for settings, shot in SHOTS:
-        with Session(argv[1], settings=settings) as s:
-            s.xdotool("mousemove", 0, 0)  # no hover effects unless a shot wants them
-            shot(s, argv[2])
+    for screen, shots in ((None, SHOTS), (LARGE_SCREEN, LARGE_SHOTS)):
+        for settings, shot in shots:
+            extra = {"screen": screen} if screen else {}
+            with Session(argv[1], settings=settings, **extra) as s:
+                s.xdotool("mousemove", 0, 0)  # no hover effects unless a shot wants them
+                shot(s, argv[2])
     return 0
 
 
