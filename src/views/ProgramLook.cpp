@@ -122,7 +122,7 @@ QString ProgramLook::styleSheet() {
         {"QLabel#okNote", "color: %8;"},
         {"QTabBar::tab", "background: %1; color: %5; border: 1px solid %10; border-bottom: none;"
                          " border-top-left-radius: 5px; border-top-right-radius: 5px;"
-                         " padding: 5px 12px; margin-right: 2px; margin-top: 3px;"},
+                         " padding: 5px 9px; margin-right: 2px; margin-top: 3px;"},
         {"QTabBar::tab:hover", "color: %4;"},
         {"QTabBar::tab:selected",
          "background: %2; color: %8; border-top: 2px solid %7; margin-top: 0;"},

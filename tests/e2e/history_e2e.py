@@ -22,7 +22,7 @@ STAFF_TO_POSITION = 1  # the skill the Show note drill trains
 
 def history_rows():
     """(string, fret, correct, response_ms, skill) of every recorded answer."""
-    path = os.path.join(os.environ["XDG_DATA_HOME"], "Kelvaro", "history.sqlite")
+    path = os.path.join(os.environ["KELVARO_E2E_DATA_HOME"], "Kelvaro", "history.sqlite")
     expect(os.path.exists(path), f"no history file at {path}")
     db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
     try:
@@ -84,7 +84,7 @@ CASES = {
 if __name__ == "__main__":
     # The history goes to a folder of this run's own, read back here.
     data_home = tempfile.mkdtemp(prefix="kelvaro-e2e-data-")
-    os.environ["XDG_DATA_HOME"] = data_home
+    os.environ["KELVARO_E2E_DATA_HOME"] = data_home
     try:
         code = e2e_runner.run(sys.argv, CASES)
     finally:

@@ -198,8 +198,12 @@ class Session:
     def _base_env(self, runtime):
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("QT_", "WAYLAND_")) and k != "XDG_CONFIG_HOME"}
+        # The practice history goes to the session's own folder, never to
+        # the user's: a test that reads it back names its folder in
+        # KELVARO_E2E_DATA_HOME.
+        data_home = os.environ.get("KELVARO_E2E_DATA_HOME") or os.path.join(self.tmp, "data")
         env.update(DISPLAY=self.display, XDG_CONFIG_HOME=self.config_home,
-                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+                   XDG_DATA_HOME=data_home, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
         return env
 
     def _start_window_manager(self):

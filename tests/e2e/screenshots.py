@@ -17,10 +17,10 @@ import kelvaro_screen as ks
 from kelvaro_x11 import Session, wait_for
 
 LARGE_SCREEN = (1920, 1200)
-# The tabs of the preferences dialog, by their centres from the dialog's
-# top-left corner.
-TABS = [("practice", 108), ("display", 175), ("sound", 237), ("microphone", 310)]
-TAB_ROW = 38
+# The tabs of the preferences dialog, by their centres from the top-left
+# corner of the dialog's client area.
+TABS = [("practice", 100), ("display", 160), ("sound", 215), ("microphone", 280)]
+TAB_ROW = 20
 
 # Factory choices with one change each: the drill type, and no info dialog
 # in the way; the whole first position on all strings.
