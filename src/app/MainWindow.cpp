@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ArtLoader.h"
+#include "ClientLayout.h"
 #include "ClientSurface.h"
 #include "CursorKeyController.h"
 #include "DesignSize.h"
@@ -11,6 +12,7 @@
 #include "NoteKeyController.h"
 #include "NoteNames.h"
 #include "NotesCircle.h"
+#include "PanelMover.h"
 #include "PictureButton.h"
 #include "PreferencesController.h"
 #include "ProgressController.h"
@@ -24,7 +26,6 @@
 #include "StartCaption.h"
 #include "StatisticsPanel.h"
 #include "TitleBar.h"
-#include "UiScale.h"
 #include "WindowMover.h"
 #include "WindowShaker.h"
 
@@ -36,25 +37,9 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <cmath>
-
 #include "ProgramInfo.h"
 
 namespace kelvaro {
-
-namespace {
-// The fretboard fills the client area's width in the picture's proportion,
-// standing on its bottom edge.
-constexpr double FretboardProportion = double(DesignSize::Height) / DesignSize::Width;
-// The start button's centre stays at this fraction of the client's height,
-// 3 pixels from the left edge, or 8 from the right one when left-handed.
-constexpr double StartCentreFraction = (463 + 35 / 2.0) / DesignSize::Height;
-constexpr int StartLeft = 3;
-constexpr int StartRight = 8;
-constexpr int CaptionGap = 8;
-const QPoint StaffPlace(6, 57);
-const QRect PromptPlace(4, 233, 312, 72);
-} // namespace
 
 MainWindow::MainWindow(SettingsStore store, RandomSource* random, QWidget* parent)
     : QWidget(parent), m_random(random ? *random : m_ownRandom) {
@@ -146,7 +131,6 @@ void MainWindow::createParts() {
     m_client->setGeometry(Border, Border, DesignSize::Width, DesignSize::Height);
 
     m_fretboard = new FretboardView(m_spellingTable, m_client);
-    m_fretboard->setGeometry(0, 0, DesignSize::Width, DesignSize::Height);
 
     m_grip = new PictureButton(m_fretboard);
     m_grip->setObjectName(QStringLiteral("resizeGrip"));
@@ -158,13 +142,13 @@ void MainWindow::createParts() {
     m_grip->setCursor(Qt::SizeFDiagCursor);
 
     m_statistics = new StatisticsPanel(m_client);
+    m_statistics->move(ClientLayout::StatisticsPlace);
 
     m_staff = new StaffView(m_client);
-    m_staff->move(StaffPlace);
+    m_staff->move(ClientLayout::PanelPlace);
     m_circle = new NotesCircle(m_client);
-    m_circle->move(StaffPlace); // the circle and the staff share one place
+    m_circle->move(ClientLayout::PanelPlace); // the circle and the staff share one place
     m_circle->hide();
-    m_panelDragger.setPanels(m_staff, m_circle);
 
     m_titleBar = new TitleBar(m_client);
 
@@ -177,9 +161,13 @@ void MainWindow::createParts() {
     m_startCaption->setObjectName(QStringLiteral("startCaption"));
 
     m_prompt = new PromptView(m_client);
-    m_prompt->setGeometry(PromptPlace);
+    m_prompt->move(ClientLayout::PromptPlace);
     m_prompt->hide();
     layOutClient();
+}
+
+PanelDragger& MainWindow::panelDragger() {
+    return m_panels->dragger();
 }
 
 void MainWindow::connectChrome() {
@@ -213,27 +201,7 @@ void MainWindow::connectChrome() {
     connect(m_titleBar->preferencesButton(), &PictureButton::clicked, this,
             [this] { m_preferences->openDialog(); });
 
-    // The statistics panel and the prompt are dragged inside the client area.
-    connect(m_statistics, &StatisticsPanel::dragPressed, this, [this](QPoint global) {
-        m_statistics->raise();
-        WindowMover::arm(m_statistics, m_statistics->dragHandle(), global, WindowMover::Mode::Move);
-    });
-    connect(m_prompt, &PromptView::pressed, this, [this](Qt::MouseButton button, QPoint pos) {
-        if (button == Qt::LeftButton)
-            WindowMover::arm(m_prompt, m_prompt, m_prompt->mapToGlobal(pos),
-                             WindowMover::Mode::Move);
-    });
-    // The staff and the circle share one place and one drag.
-    connect(m_staff, &StaffView::picturePressed, this,
-            [this](QPoint pos) { m_panelDragger.press(m_staff, pos); });
-    connect(m_staff, &StaffView::pictureMoved, this,
-            [this](QPoint pos, Qt::MouseButtons buttons) { m_panelDragger.move(pos, buttons); });
-    connect(m_staff, &StaffView::pictureReleased, this, [this] { m_panelDragger.release(); });
-    connect(m_circle, &NotesCircle::backgroundPressed, this,
-            [this](QPoint pos) { m_panelDragger.press(m_circle, pos); });
-    connect(m_circle, &NotesCircle::backgroundMoved, this,
-            [this](QPoint pos, Qt::MouseButtons buttons) { m_panelDragger.move(pos, buttons); });
-    connect(m_circle, &NotesCircle::backgroundReleased, this, [this] { m_panelDragger.release(); });
+    m_panels = new PanelMover(*m_staff, *m_circle, *m_statistics, *m_prompt, this);
 }
 
 // The keys a desktop program is expected to answer to, and the answers'
@@ -293,7 +261,7 @@ void MainWindow::applySettings(const Settings& next) {
     const bool leftHanded = next.option(Settings::LeftHanded);
     if (all || leftHanded != old.option(Settings::LeftHanded)) {
         m_fretboard->setLeftHanded(leftHanded);
-        placeStartButton();
+        layOutClient();
     }
     if (all || next.option(Settings::WhiteStaff) != old.option(Settings::WhiteStaff))
         m_staff->setWhite(next.option(Settings::WhiteStaff));
@@ -301,7 +269,7 @@ void MainWindow::applySettings(const Settings& next) {
         arrange(drillLayoutOf(next.type()));
     if (all || next.drillType != old.drillType || next.drillMode != old.drillMode) {
         m_startCaption->showDrill(DrillTexts::typeName(next.drillType), next.drillMode);
-        placeStartButton();
+        layOutClient();
     }
     if (all || next.display.fretNumbers != old.display.fretNumbers)
         m_fretboard->setFretNumbersVisible(next.display.fretNumbers);
@@ -358,66 +326,43 @@ void MainWindow::arrange(const DrillLayout& layout) {
 }
 
 void MainWindow::layOutClient() {
-    const int width = m_client->width();
-    const int height = m_client->height();
-    const double scale = UiScale::ofClient(m_client->size());
-    if (scale != m_scale)
-        applyScale(scale);
-    const int boardHeight = static_cast<int>(width * FretboardProportion);
-    m_fretboard->setGeometry(0, height - boardHeight, width, boardHeight);
-    const QWidget* gripParent = m_grip->parentWidget();
-    m_grip->move(gripParent->width() - 20, gripParent->height() - 14);
+    const ClientLayout layout(m_client->size(), m_settings.option(Settings::LeftHanded));
+    if (layout.scale() != m_scale)
+        applyScale(layout);
+    m_fretboard->setGeometry(layout.fretboard());
+    m_grip->move(layout.grip(m_grip->parentWidget() == m_fretboard));
     m_grip->raise();
-    m_titleBar->setGeometry(0, 0, width, TitleBar::Height);
-    placeStartButton();
+    m_titleBar->setGeometry(layout.titleBar());
+    m_startButton->setGeometry(layout.startButton());
+    m_startCaption->setGeometry(layout.startCaption(m_startCaption->size()));
     update();
 }
 
 // The panels keep their places in design pixels, read back from where they
 // are (dragged or not) at the scale they were placed with: one place for
-// each, which the user's drags and the window's size both go through. The
-// scale never drops below 1, so the read-back is exact.
-void MainWindow::applyScale(double scale) {
+// each, which the user's drags and the window's size both go through.
+void MainWindow::applyScale(const ClientLayout& layout) {
     const double old = m_scale;
+    const double scale = layout.scale();
     m_scale = scale;
-    const auto designPlace = [old](const QWidget* panel) {
-        return QPoint(static_cast<int>(std::lround(panel->x() / old)),
-                      static_cast<int>(std::lround(panel->y() / old)));
-    };
-    const QPoint staff = designPlace(m_staff);
-    const QPoint circle = designPlace(m_circle);
-    const QPoint statistics = designPlace(m_statistics);
-    const QPoint prompt = designPlace(m_prompt);
+    const QPoint staff = ClientLayout::designPlace(m_staff->pos(), old);
+    const QPoint circle = ClientLayout::designPlace(m_circle->pos(), old);
+    const QPoint statistics = ClientLayout::designPlace(m_statistics->pos(), old);
+    const QPoint prompt = ClientLayout::designPlace(m_prompt->pos(), old);
     m_staff->setScale(scale);
     m_circle->setScale(scale);
     m_statistics->setScale(scale);
     m_prompt->setScale(scale);
-    m_staff->move(UiScale::point(staff, scale));
-    m_circle->move(UiScale::point(circle, scale));
-    m_statistics->move(UiScale::point(statistics, scale));
-    m_prompt->move(UiScale::point(prompt, scale));
+    m_staff->move(layout.place(staff));
+    m_circle->move(layout.place(circle));
+    m_statistics->move(layout.place(statistics));
+    m_prompt->move(layout.place(prompt));
     // Scaled up, the button's face is drawn again with the detail it needs.
     m_startButton->setScale(scale);
     m_startButton->setPicture(DrillController::startButtonPicture(m_drill->engine().running(),
                                                                   devicePixelRatioF() * scale));
     m_startCaption->setScale(scale);
     m_startCaption->adjustSize();
-}
-
-void MainWindow::placeStartButton() {
-    const QSize size = m_startButton->size();
-    const int top =
-        static_cast<int>(m_client->height() * StartCentreFraction - size.height() / 2.0);
-    const int left = m_settings.option(Settings::LeftHanded)
-                         ? m_client->width() - UiScale::length(StartRight, m_scale) - size.width()
-                         : UiScale::length(StartLeft, m_scale);
-    m_startButton->move(left, top);
-    // The caption reads outwards from the button, on the side away from the edge.
-    const int gap = UiScale::length(CaptionGap, m_scale);
-    m_startCaption->move(m_settings.option(Settings::LeftHanded)
-                             ? left - gap - m_startCaption->width()
-                             : left + size.width() + gap,
-                         top + (size.height() - m_startCaption->height()) / 2);
 }
 
 void MainWindow::toggleMaximise() {

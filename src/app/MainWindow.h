@@ -2,7 +2,6 @@
 
 #include "AnswerRecord.h"
 #include "DrillChoice.h"
-#include "PanelDragger.h"
 #include "RandomSource.h"
 #include "Settings.h"
 #include "SettingsStore.h"
@@ -19,6 +18,7 @@ class QLabel;
 
 namespace kelvaro {
 
+class ClientLayout;
 class ClientSurface;
 class CursorKeyController;
 class NoteKeyController;
@@ -29,6 +29,8 @@ class SoundController;
 class StartCaption;
 class FretboardView;
 class NotesCircle;
+class PanelDragger;
+class PanelMover;
 class PictureButton;
 class PreferencesController;
 class PromptView;
@@ -77,7 +79,7 @@ public:
     PictureButton* startButton() const { return m_startButton; }
     StartCaption* startCaption() const { return m_startCaption; }
     PromptView* prompt() const { return m_prompt; }
-    PanelDragger& panelDragger() { return m_panelDragger; }
+    PanelDragger& panelDragger();
     DrillController& drill() { return *m_drill; }
     PreferencesController& preferences() { return *m_preferences; }
     HistoryRecorder& history() { return *m_history; }
@@ -101,8 +103,7 @@ private:
     void connectPreview();
     void connectKeys();
     void layOutClient();
-    void placeStartButton();
-    void applyScale(double scale);
+    void applyScale(const ClientLayout& layout);
     void showSkinButton(const Skin& skin);
 
     SpellingTable m_spellingTable;
@@ -121,7 +122,7 @@ private:
     PictureButton* m_startButton = nullptr;
     StartCaption* m_startCaption = nullptr;
     PromptView* m_prompt = nullptr;
-    PanelDragger m_panelDragger;
+    PanelMover* m_panels = nullptr;
     DrillController* m_drill = nullptr;
     PreferencesController* m_preferences = nullptr;
     std::unique_ptr<HistoryRecorder> m_history;
