@@ -1,15 +1,12 @@
 #include "ArtLoader.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QResource>
 
 namespace kelvaro {
 
 namespace {
-// Above this ratio the 2x picture scaled down looks better than the 1x one
-// scaled up (a ratio of 1.25 or 1.5 included).
-constexpr qreal DetailThreshold = 1.0;
-constexpr qreal DetailRatio = 2.0;
 
 // Without a format, Qt asks every image plugin installed whether it reads a
 // picture whose format no plugin claims (PNG is built in): each such
@@ -28,28 +25,41 @@ QImage readPicture(const QString& path) {
 }
 } // namespace
 
-QString detailArtPath(const QString& path) {
+QString detailArtPath(const QString& path, int detail) {
+    const QString suffix = QStringLiteral("@%1x").arg(detail);
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (dot <= slash)
-        return path + QStringLiteral("@2x");
-    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+        return path + suffix;
+    return path.left(dot) + suffix + path.mid(dot);
 }
 
-QImage loadArtImage(const QString& path, qreal devicePixelRatio) {
-    static const bool disabled = qEnvironmentVariableIsSet("QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING");
-    if (devicePixelRatio > DetailThreshold && !disabled) {
-        QImage detail = readPicture(detailArtPath(path));
-        if (!detail.isNull()) {
-            detail.setDevicePixelRatio(DetailRatio);
-            return detail;
+// Scaled down, a picture with more pixels looks better than one with fewer
+// scaled up, so a ratio of 1.25 takes the 2x picture and 2.4 the 3x one.
+int artDetailFor(qreal ratio) {
+    static const bool plainOnly = qEnvironmentVariableIsSet("QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING");
+    if (plainOnly || !(ratio > 1))
+        return 1;
+    return ratio > 2 ? FinestArtDetail : 2;
+}
+
+QImage loadArtImage(const QString& path, qreal ratio) {
+    for (int detail = artDetailFor(ratio); detail > 1; --detail) {
+        // Asked for a file that is not there, the reader complains.
+        const QString detailPath = detailArtPath(path, detail);
+        if (!QFile::exists(detailPath))
+            continue;
+        QImage picture = readPicture(detailPath);
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(detail);
+            return picture;
         }
     }
     return readPicture(path);
 }
 
-QPixmap loadArt(const QString& path, qreal devicePixelRatio) {
-    return QPixmap::fromImage(loadArtImage(path, devicePixelRatio));
+QPixmap loadArt(const QString& path, qreal ratio) {
+    return QPixmap::fromImage(loadArtImage(path, ratio));
 }
 
 QImage rawArtImage(const QString& path, QSize pixels) {

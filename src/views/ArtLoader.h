@@ -9,23 +9,36 @@ namespace kelvaro {
 
 // Loads the pictures the art generator compiled in. Beside most pictures
 // ("chrome/logo.png") it drew the same picture at twice the resolution
-// ("chrome/logo@2x.png"); on a screen with more than one device pixel per
-// logical pixel that variant is loaded instead, with a device pixel ratio of
-// 2, so widgets keep their logical sizes and paint every device pixel. On
-// ordinary screens only the 1x picture is read, which keeps start-up short.
-// Like Qt's own loaders it reads only 1x pictures while the environment sets
-// QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING.
+// ("chrome/logo@2x.png"), and beside those of the panels a large window
+// shows at more than twice their size also at three times
+// ("staff/0@3x.png"). Where more than one device pixel covers a logical
+// pixel (a sharp screen, a panel shown larger, or both) the smallest
+// variant with at least that many pixels is loaded, with its device pixel
+// ratio, so widgets keep their logical sizes and no picture is ever scaled
+// up from fewer pixels than it has variants for. On ordinary screens at
+// the design size only the 1x picture is read, which keeps start-up short
+// and memory low. Like Qt's own loaders it reads only 1x pictures while
+// the environment sets QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING.
 //
 // A picture is read in the format its name ends with, so reading one never
 // loads an image plugin the program does not use.
 
-// ":/art/chrome/logo.png" -> ":/art/chrome/logo@2x.png".
-QString detailArtPath(const QString& path);
+// The most detail any picture is drawn with.
+inline constexpr int FinestArtDetail = 3;
 
-// The picture for a screen of devicePixelRatio; the 1x picture when no @2x
-// variant exists or 2x loading is switched off.
-QImage loadArtImage(const QString& path, qreal devicePixelRatio);
-QPixmap loadArt(const QString& path, qreal devicePixelRatio);
+// (":/art/chrome/logo.png", 2) -> ":/art/chrome/logo@2x.png".
+QString detailArtPath(const QString& path, int detail = 2);
+
+// The variant that has the pixels for `ratio` device pixels per logical
+// pixel: 1 up to 1, 2 up to 2, 3 above. The one place this is chosen.
+int artDetailFor(qreal ratio);
+
+// The picture for `ratio` device pixels per logical pixel (the screen's
+// ratio, times the UI scale where a panel is shown larger): the variant
+// artDetailFor names, or the next smaller one that exists, with its device
+// pixel ratio.
+QImage loadArtImage(const QString& path, qreal ratio);
+QPixmap loadArt(const QString& path, qreal ratio);
 
 // A picture stored as bare pixels (rows of RGB888 without padding), shown
 // in place: the image reads the program's file and owns no copy. Null when

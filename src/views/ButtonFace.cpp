@@ -56,7 +56,7 @@ void ButtonFace::paintWord(QPainter& painter, const QString& word, const QColor&
 }
 
 QImage ButtonFace::picture(const QString& word, const QColor& colour, qreal devicePixelRatio) {
-    const qreal scale = devicePixelRatio > 1 ? 2 : 1;
+    const qreal scale = devicePixelRatio > 2 ? 3 : devicePixelRatio > 1 ? 2 : 1;
     QImage image(Size * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::black);

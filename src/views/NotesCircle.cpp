@@ -151,18 +151,19 @@ void NotesCircle::setScale(double scale) {
     update();
 }
 
-// Made once per scale from the sharp copy, so a repaint only copies pixels.
+// Made once per scale from the variant with the pixels for it, so a repaint
+// only copies pixels.
 const QPixmap& NotesCircle::shownBackground() {
     if (m_scale == 1.0) {
         readBackground();
         return m_background;
     }
     if (m_scaledBackground.isNull()) {
-        const QString path = QStringLiteral(":/art/circle/background.png");
-        const QImage read = loadArtImage(path, 2);
-        const bool sharp = read.devicePixelRatio() == 2;
-        m_scaledBackground = QPixmap::fromImage(UiScale::scaledPicture(
-            sharp ? QImage() : read, sharp ? read : QImage(), m_scale, devicePixelRatioF()));
+        const qreal ratio = devicePixelRatioF();
+        const QImage read =
+            loadArtImage(QStringLiteral(":/art/circle/background.png"), m_scale * ratio);
+        m_scaledBackground = QPixmap::fromImage(
+            UiScale::scaledPicture(read, {CircleLayout::Side, CircleLayout::Side}, m_scale, ratio));
     }
     return m_scaledBackground;
 }

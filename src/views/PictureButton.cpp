@@ -56,7 +56,7 @@ void PictureButton::readPendingArt() const {
     if (m_pictureArt.isEmpty() && m_hoverArt.isEmpty())
         return;
     const qreal ratio = devicePixelRatioF() * m_scale;
-    if (m_artRatio != 0 && (m_artRatio > 1) == (ratio > 1))
+    if (m_artRatio != 0 && artDetailFor(m_artRatio) == artDetailFor(ratio))
         return;
     m_artRatio = ratio;
     if (!m_pictureArt.isEmpty())

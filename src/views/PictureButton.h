@@ -28,8 +28,9 @@ public:
     void setArt(const QString& picture, const QString& hover);
     const QPixmap& picture() const;
     // The pictures painted at scale times their size, smoothly; art is read
-    // again in its sharp copy when the scale asks for more detail. The
-    // widget's size is the caller's.
+    // again in the variant with the pixels for the new scale (more detail
+    // when larger, less when smaller again). The widget's size is the
+    // caller's.
     void setScale(double scale);
     double scale() const { return m_scale; }
 

@@ -1,12 +1,13 @@
 #include "PictureList.h"
 
+#include "ArtLoader.h"
 #include "UiScale.h"
 
 namespace kelvaro {
 
 namespace {
-constexpr int SharpScale = 2;
 constexpr QRgb OpaqueBits = 0xFF000000u;
+constexpr int FinestDetail = FinestArtDetail;
 
 // A picture without an alpha channel converts to opaque pixels already.
 QImage storedCopy(const QImage& picture, bool masked) {
@@ -28,12 +29,24 @@ int PictureList::add(const QImage& picture, bool masked, const QImage& sharp) {
     entry.image = storedCopy(picture, masked);
     entry.image.setDevicePixelRatio(1);
     entry.masked = masked;
-    if (!sharp.isNull() && sharp.size() == entry.image.size() * SharpScale) {
-        entry.sharp = storedCopy(sharp, masked);
-        entry.sharp.setDevicePixelRatio(SharpScale);
-    }
     m_pictures.push_back(std::move(entry));
+    setSharpPicture(count() - 1, sharp);
     return count() - 1;
+}
+
+void PictureList::setSharpPicture(int index, const QImage& sharp) {
+    Entry& e = at(index);
+    e.sharp = QImage();
+    e.detail = 1;
+    e.scaled = QImage();
+    e.scaledFor = 0;
+    for (int detail = 2; detail <= FinestDetail && !sharp.isNull(); ++detail) {
+        if (sharp.size() == e.image.size() * detail) {
+            e.sharp = storedCopy(sharp, e.masked);
+            e.sharp.setDevicePixelRatio(detail);
+            e.detail = detail;
+        }
+    }
 }
 
 QRgb PictureList::pixel(int index, int x, int y) const {
@@ -51,10 +64,10 @@ void PictureList::setPixel(int index, int x, int y, QRgb value) {
         value |= OpaqueBits;
     reinterpret_cast<QRgb*>(e.image.scanLine(y))[x] = value;
     e.scaledFor = 0;
-    for (int dy = 0; dy < SharpScale && !e.sharp.isNull(); ++dy) {
-        auto* row = reinterpret_cast<QRgb*>(e.sharp.scanLine(y * SharpScale + dy));
-        for (int dx = 0; dx < SharpScale; ++dx)
-            row[x * SharpScale + dx] = value;
+    for (int dy = 0; dy < e.detail && !e.sharp.isNull(); ++dy) {
+        auto* row = reinterpret_cast<QRgb*>(e.sharp.scanLine(y * e.detail + dy));
+        for (int dx = 0; dx < e.detail; ++dx)
+            row[x * e.detail + dx] = value;
     }
 }
 
@@ -70,7 +83,8 @@ const QImage& PictureList::scaledPicture(int index, double scale, qreal ratio) c
     const Entry& e = at(index);
     const double wanted = scale * ratio;
     if (e.scaledFor != wanted || e.scaled.devicePixelRatio() != ratio) {
-        e.scaled = UiScale::scaledPicture(e.image, e.sharp, scale, ratio);
+        const bool sharp = !e.sharp.isNull() && UiScale::detailFor(scale, ratio) > 1;
+        e.scaled = UiScale::scaledPicture(sharp ? e.sharp : e.image, e.image.size(), scale, ratio);
         e.scaledFor = wanted;
     }
     return e.scaled;

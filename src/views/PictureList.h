@@ -13,23 +13,27 @@ namespace kelvaro {
 // one is fully opaque in every pixel, whatever is written into it, so it
 // covers what lies beneath on any window, with or without an alpha channel.
 //
-// A picture may carry a sharp copy: the same drawing at a device pixel
-// ratio of 2, painted on screens that have the pixels for it. Pixels are
-// always read and written at 1x, and every change reaches the sharp copy
-// too (a pixel becomes its 2 x 2 block).
+// A picture may carry a sharp copy: the same drawing at two or three times
+// its size, painted where the screen and the scale have the pixels for it.
+// Pixels are always read and written at 1x, and every change reaches the
+// sharp copy too (a pixel becomes its 2 x 2 or 3 x 3 block).
 class PictureList {
 public:
     // Adds a copy of picture; sharp, if given, must be the same picture at
-    // exactly twice the size, or it is left out.
+    // exactly twice or three times the size, or it is left out.
     int add(const QImage& picture, bool masked, const QImage& sharp = {});
+    // Replaces the sharp copy (a null image drops it), on the same terms.
+    void setSharpPicture(int index, const QImage& sharp);
     int count() const { return static_cast<int>(m_pictures.size()); }
 
     bool isMasked(int index) const { return at(index).masked; }
     QSize size(int index) const { return at(index).image.size(); }
     // Format_ARGB32, never premultiplied.
     const QImage& picture(int index) const { return at(index).image; }
-    // The sharp copy (device pixel ratio 2), or a null image.
+    // The sharp copy (its device pixel ratio is its detail), or a null image.
     const QImage& sharpPicture(int index) const { return at(index).sharp; }
+    // How many times the picture's size the sharp copy is; 1 without one.
+    int sharpDetail(int index) const { return at(index).detail; }
 
     // A pixel as 0xAARRGGBB; (x, y) counts y from the top row. Out-of-range
     // positions read 0 and are not written. Writes to an opaque picture keep
@@ -39,15 +43,17 @@ public:
     // red, green, blue := 255 - value in every pixel; opacity stays.
     void invertColours(int index);
     // The picture at a UI scale on a screen of that ratio (UiScale's
-    // scaledPicture). Made when first asked for at that size and kept until
-    // the size or the pixels change, so the list holds one scaled copy.
+    // scaledPicture), from the sharp copy where the scale asks for more
+    // than 1x. Made when first asked for at that size and kept until the
+    // size or the pixels change, so the list holds one scaled copy.
     const QImage& scaledPicture(int index, double scale, qreal ratio) const;
 
 private:
     struct Entry {
         QImage image;
         bool masked = false;
-        QImage sharp; // as image, at twice the size; may be null
+        QImage sharp; // as image, at `detail` times the size; may be null
+        int detail = 1;
         mutable QImage scaled;
         mutable double scaledFor = 0; // scale x ratio; 0 when stale
     };

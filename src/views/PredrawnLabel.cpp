@@ -78,9 +78,8 @@ void PredrawnLabel::paintEvent(QPaintEvent* event) {
         if (m_scale == 1.0) {
             m_shown = m_style->picture(text(), design, pen, colour, screenRatio);
         } else {
-            QImage sharp = m_style->picture(text(), design, pen, colour, 2);
-            sharp.setDevicePixelRatio(1);
-            m_shown = UiScale::scaledPicture({}, sharp, m_scale, screenRatio);
+            m_shown = UiScale::scaledPicture(m_style->picture(text(), design, pen, colour, ratio),
+                                             design, m_scale, screenRatio);
         }
         m_shownText = text();
         m_shownColour = colour;

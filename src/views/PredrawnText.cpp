@@ -17,11 +17,6 @@ QString artPath(const QString& picture) {
     return QStringLiteral(":/art/") + picture;
 }
 
-// Like the art loader, only 1x pictures while the environment asks for them.
-int scaleFor(qreal devicePixelRatio) {
-    static const bool plainOnly = qEnvironmentVariableIsSet("QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING");
-    return devicePixelRatio > 1 && !plainOnly ? 2 : 1;
-}
 } // namespace
 
 QHash<QString, PredrawnText> PredrawnText::readIndex() {
@@ -97,9 +92,19 @@ qreal PredrawnText::advance(const QString& text) const {
     return pen;
 }
 
+void PredrawnText::keepSharpScale(int scale) const {
+    for (int other = 2; other <= int(m_strips.size()); ++other) {
+        if (other != scale && scale > 1) {
+            m_strips.at(size_t(other - 1)) = QImage();
+            m_phrasePictures.at(size_t(other - 1)).clear();
+        }
+    }
+}
+
 const QImage& PredrawnText::strip(int scale) const {
-    QImage& strip = m_strips[size_t(scale - 1)];
+    QImage& strip = m_strips.at(size_t(scale - 1));
     if (strip.isNull()) {
+        keepSharpScale(scale);
         strip = loadArtImage(artPath(m_stripPicture), scale);
         strip.setDevicePixelRatio(1);
     }
@@ -107,12 +112,13 @@ const QImage& PredrawnText::strip(int scale) const {
 }
 
 const QImage& PredrawnText::phrasePicture(const Phrase& phrase, int scale) const {
-    const QString key = phrase.picture + QString::number(scale);
-    auto found = m_phrasePictures.find(key);
-    if (found == m_phrasePictures.end()) {
+    QHash<QString, QImage>& pictures = m_phrasePictures.at(size_t(scale - 1));
+    auto found = pictures.find(phrase.picture);
+    if (found == pictures.end()) {
+        keepSharpScale(scale);
         QImage picture = loadArtImage(artPath(phrase.picture), scale);
         picture.setDevicePixelRatio(1);
-        found = m_phrasePictures.insert(key, picture);
+        found = pictures.insert(phrase.picture, picture);
     }
     return found.value();
 }
@@ -125,7 +131,7 @@ QImage PredrawnText::picture(const QString& text, QSize logicalSize, QPointF pen
     const std::optional<Split> parts = split(text);
     if (!parts)
         return {};
-    const int scale = scaleFor(devicePixelRatio);
+    const int scale = artDetailFor(devicePixelRatio);
     QImage image(logicalSize * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);

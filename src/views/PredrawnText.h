@@ -36,9 +36,9 @@ public:
     // How far the pen moves over a text it holds.
     qreal advance(const QString& text) const;
 
-    // A picture of logicalSize at the device pixel ratio (1, or 2 above 1),
-    // black, with the text in colour from its pen position on the
-    // baseline; null when the text is not held.
+    // A picture of logicalSize at the detail a device pixel ratio asks for
+    // (1, 2 or 3; see artDetailFor) and with that ratio, black, with the text in colour from its
+    // pen position on the baseline; null when the text is not held.
     QImage picture(const QString& text, QSize logicalSize, QPointF pen, const QColor& colour,
                    qreal devicePixelRatio) const;
 
@@ -55,9 +55,12 @@ private:
     // Every style of the compiled-in index, by name.
     static QHash<QString, PredrawnText> readIndex();
     std::optional<Split> split(const QString& text) const;
-    // The glyph strip or a phrase's picture at scale 1 or 2, read once.
+    // The glyph strip or a phrase's picture at scale 1, 2 or 3, read once.
+    // Reading one at 2 or 3 lets go of those at the other: a window shown
+    // smaller again holds no larger pictures.
     const QImage& strip(int scale) const;
     const QImage& phrasePicture(const Phrase& phrase, int scale) const;
+    void keepSharpScale(int scale) const;
 
     QString m_family;
     int m_pixelSize = 0;
@@ -72,8 +75,8 @@ private:
     std::vector<qreal> m_glyphAdvances;
     int m_cell = 0;
     int m_phases = 1;
-    mutable std::array<QImage, 2> m_strips;
-    mutable QHash<QString, QImage> m_phrasePictures; // by picture name and scale
+    mutable std::array<QImage, 3> m_strips;                         // by scale - 1
+    mutable std::array<QHash<QString, QImage>, 3> m_phrasePictures; // by scale - 1, picture
 };
 
 } // namespace kelvaro

@@ -39,6 +39,10 @@ constexpr QPoint DoubleSharpStart(64, 183);
 constexpr int StringNumberLeft = 152;
 constexpr int StringNumberAboveHead = 2;
 
+QString artPath(int picture) {
+    return QStringLiteral(":/art/staff/%1.png").arg(picture);
+}
+
 // The glyph's shape in the reveal colour; its opacity keeps the edges soft.
 QImage tinted(const QImage& glyph) {
     if (glyph.isNull())
@@ -80,27 +84,23 @@ StaffView::StaffView(QWidget* parent) : PictureStack(parent) {
     // The pictures are drawn dark on white; the staff starts black.
     invertPictures();
     drawFrame();
+    showDetail(UiScale::detailFor(1, devicePixelRatioF()));
     showNote({});
 
     m_flashTimer.setInterval(FlashInterval);
     connect(&m_flashTimer, &QTimer::timeout, this, &StaffView::stepFlash);
 }
 
-// On a sharp screen each picture also gets its 2x copy, kept in step by the
-// pixel changes below and painted in its place.
 void StaffView::loadPictures() {
-    const qreal ratio = devicePixelRatioF();
     for (int i = 0; i < ArtPictureCount; ++i) {
-        const QString path = QStringLiteral(":/art/staff/%1.png").arg(i);
-        QImage picture = loadArtImage(path, 1);
+        QImage picture = loadArtImage(artPath(i), 1);
         if (picture.size() != PictureSpecs[i].size) {
             // Without the artwork the view still works on white pictures of
             // the sizes it is laid out for.
             picture = QImage(PictureSpecs[i].size, QImage::Format_ARGB32);
             picture.fill(PictureSpecs[i].masked ? qRgba(255, 255, 255, 0) : qRgb(255, 255, 255));
         }
-        pictures().add(picture, PictureSpecs[i].masked,
-                       ratio > 1 ? loadArtImage(path, ratio) : QImage());
+        pictures().add(picture, PictureSpecs[i].masked);
     }
 }
 
@@ -108,17 +108,50 @@ void StaffView::loadPictures() {
 // the staff; the tinted glyphs keep their colour on either staff.
 void StaffView::addRevealPictures() {
     PictureList& list = pictures();
-    const QRect columns(StaffGeometry::LedgerLeft, 0,
-                        StaffGeometry::LedgerRight - StaffGeometry::LedgerLeft + 1,
-                        list.size(StaffPicture).height());
-    const QImage& sharpStaff = list.sharpPicture(StaffPicture);
-    list.add(list.picture(StaffPicture).copy(columns), false,
-             sharpStaff.isNull()
-                 ? QImage()
-                 : sharpStaff.copy(QRect(columns.topLeft() * 2, columns.size() * 2)));
+    list.add(list.picture(StaffPicture).copy(ledgerColumns()), false);
     for (const int glyph :
          {int(HeadPicture), int(SharpPicture), int(FlatPicture), int(DoubleSharpPicture)})
-        list.add(tinted(list.picture(glyph)), true, tinted(list.sharpPicture(glyph)));
+        list.add(tinted(list.picture(glyph)), true);
+}
+
+QRect StaffView::ledgerColumns() const {
+    return {StaffGeometry::LedgerLeft, 0,
+            StaffGeometry::LedgerRight - StaffGeometry::LedgerLeft + 1,
+            pictures().size(StaffPicture).height()};
+}
+
+// Each picture gets the sharp copy the screen and the scale have the pixels
+// for, made as the 1x pictures were: turned black unless the staff is
+// white, the reveal pictures cut and tinted from it, the frame drawn in. A
+// smaller window drops the larger copies, so memory follows the window.
+void StaffView::showDetail(int detail) {
+    if (detail == m_detail)
+        return;
+    m_detail = detail;
+    PictureList& list = pictures();
+    for (int i = 0; i < ArtPictureCount; ++i) {
+        QImage sharp;
+        if (detail > 1) {
+            sharp = loadArtImage(artPath(i), detail).convertToFormat(QImage::Format_ARGB32);
+            if (!m_white)
+                sharp.invertPixels(QImage::InvertRgb);
+        }
+        // A copy of the wrong size (artwork missing) is left out.
+        list.setSharpPicture(i, sharp);
+    }
+    const QImage& staff = list.sharpPicture(StaffPicture);
+    const int scale = list.sharpDetail(StaffPicture);
+    const QRect columns = ledgerColumns();
+    list.setSharpPicture(
+        RevealLedgerPicture,
+        staff.isNull() ? QImage()
+                       : staff.copy(QRect(columns.topLeft() * scale, columns.size() * scale)));
+    int tintedPicture = FirstTintedPicture;
+    for (const int glyph :
+         {int(HeadPicture), int(SharpPicture), int(FlatPicture), int(DoubleSharpPicture)})
+        list.setSharpPicture(tintedPicture++, tinted(list.sharpPicture(glyph)));
+    drawFrame();
+    update();
 }
 
 void StaffView::createRevealLayers() {
@@ -198,6 +231,7 @@ void StaffView::connectPointer() {
 void StaffView::setScale(double scale) {
     if (scale == PictureStack::scale())
         return;
+    showDetail(UiScale::detailFor(scale, devicePixelRatioF()));
     PictureStack::setScale(scale);
     placeLedgerLines(m_written, m_note);
     if (!m_revealedNote.empty())

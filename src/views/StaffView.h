@@ -98,9 +98,10 @@ public:
     bool isWritable() const { return m_writable; }
 
     const StaffGeometry& staffGeometry() const { return m_geometry; }
-    // The whole staff at a UI scale (see UiScale): its pictures from their
-    // sharp copies, the caption in its font at the scaled size, and the
-    // pointer read back in design pixels.
+    // The whole staff at a UI scale (see UiScale): its pictures from sharp
+    // copies with the pixels for that scale on this screen (2x or 3x, read
+    // when first needed), the caption in its font at the scaled size, and
+    // the pointer read back in design pixels.
     void setScale(double scale);
     // The note a click at pos (the staff's own pixels) writes; empty off the
     // notes.
@@ -150,6 +151,8 @@ private:
 
     void loadPictures();
     void addRevealPictures();
+    QRect ledgerColumns() const;
+    void showDetail(int detail);
     void createRevealLayers();
     void createLayers();
     void connectPointer();
@@ -187,6 +190,7 @@ private:
     NoteNameStyle m_nameStyle = NoteNameStyle::English;
     bool m_white = false;
     bool m_writable = false;
+    int m_detail = 1; // of the pictures' sharp copies
     QPoint m_pressGlobal;
     bool m_pressDragged = false;
 };

@@ -32,7 +32,7 @@ QRect linePlace(int row) {
 
 StatisticsPanel::StatisticsPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("statistics"));
-    setGeometry(QRect(QPoint(284, 58), PanelSize));
+    resize(PanelSize); // the window places it
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);

@@ -1,5 +1,6 @@
 #include "UiScale.h"
 
+#include "ArtLoader.h"
 #include "DesignSize.h"
 
 #include <algorithm>
@@ -36,18 +37,20 @@ QPoint toDesign(QPoint pixel, double scale) {
             static_cast<int>(std::floor((pixel.y() + 0.5) / scale))};
 }
 
-QImage scaledPicture(const QImage& plain, const QImage& sharp, double scale, qreal ratio) {
-    const QImage& source = !sharp.isNull() && wantsSharp(scale, ratio) ? sharp : plain;
-    if (source.isNull())
+QImage scaledPicture(const QImage& picture, QSize design, double scale, qreal ratio) {
+    if (picture.isNull() || design.isEmpty())
         return {};
-    const QSize design = plain.isNull() ? sharp.size() / 2 : plain.size();
     const QSize pixels(std::max(1, length(design.width(), scale * ratio)),
                        std::max(1, length(design.height(), scale * ratio)));
-    QImage scaled = source.size() == pixels
-                        ? source
-                        : source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = picture.size() == pixels
+                        ? picture
+                        : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     return scaled;
+}
+
+int detailFor(double scale, qreal ratio) {
+    return artDetailFor(scale * ratio);
 }
 
 } // namespace kelvaro::UiScale

@@ -31,16 +31,14 @@ QRect rect(const QRect& design, double scale);
 // The design pixel under a client pixel, judged by its centre.
 QPoint toDesign(QPoint pixel, double scale);
 
-// A picture drawn for the design size, for a screen of device pixel ratio
-// `ratio` at `scale`: the sharp copy (twice the design size; the plain one
-// when there is none) smooth-scaled to the device pixels it covers, with
-// that screen's ratio.
-QImage scaledPicture(const QImage& plain, const QImage& sharp, double scale, qreal ratio);
+// A picture of `design` size, drawn at any detail (1x, 2x or 3x of it),
+// for a screen of device pixel ratio `ratio` at `scale`: smooth-scaled to
+// the device pixels it covers, with that screen's ratio.
+QImage scaledPicture(const QImage& picture, QSize design, double scale, qreal ratio);
 
-// Whether a picture drawn at twice the design size has the detail for it.
-inline bool wantsSharp(double scale, qreal ratio) {
-    return scale * ratio > 1.0;
-}
+// The detail of picture (1, 2 or 3 times the design size) that has the
+// pixels for a panel at `scale` on a screen of `ratio`; see artDetailFor.
+int detailFor(double scale, qreal ratio);
 
 } // namespace UiScale
 

@@ -33,8 +33,8 @@ void VerdictBanner::clear() {
     redraw();
 }
 
-// Scaled up, the picture drawn at twice the size is scaled to the device
-// pixels it covers.
+// Scaled up, the picture drawn with the pixels for that scale (2x or 3x) is
+// scaled down to the device pixels it covers.
 void VerdictBanner::redraw() {
     if (m_text.isEmpty() || !m_style || !m_style->holds(m_text)) {
         if (m_text.isEmpty())
@@ -53,9 +53,9 @@ void VerdictBanner::redraw() {
                   ratio > 1 ? m_style->picture(m_text, design, pen, m_colour, ratio) : QImage());
         return;
     }
-    QImage sharp = m_style->picture(m_text, design, pen, m_colour, 2);
-    sharp.setDevicePixelRatio(1);
-    setBitmap(plain, UiScale::scaledPicture(plain, sharp, scale(), ratio));
+    setBitmap(plain, UiScale::scaledPicture(
+                         m_style->picture(m_text, design, pen, m_colour, scale() * ratio), design,
+                         scale(), ratio));
 }
 
 } // namespace kelvaro

@@ -61,8 +61,15 @@ QImage logo(qreal scale) {
     return image;
 }
 
+// The plate and word the program draws for another language, here at any
+// scale: its own pictures stop at 2x.
 QImage wordButton(const QString& word, const QColor& colour, qreal scale) {
-    return kelvaro::ButtonFace::picture(word, colour, scale);
+    const QSize size = kelvaro::ButtonFace::Size;
+    QImage image = blankImage(size.width(), size.height(), Qt::black, scale);
+    QPainter painter(&image);
+    kelvaro::ButtonFace::paintPlate(painter);
+    kelvaro::ButtonFace::paintWord(painter, word, colour);
+    return image;
 }
 
 // A window outline with a doubled top edge. Whole-pixel rectangles rather
@@ -259,9 +266,10 @@ void addTextArt(ArtSet& set) {
             }
             const int cell = qCeil(widest) + 2 * TextPad + 1;
             const QString picture = QStringLiteral("text/%1-glyphs.png").arg(name);
-            set.addScalable(picture, [&box, &glyphs, cell](qreal scale) {
-                return glyphStrip(box, glyphs, cell, scale);
-            });
+            set.addScalable(
+                picture,
+                [&box, &glyphs, cell](qreal scale) { return glyphStrip(box, glyphs, cell, scale); },
+                FinestScale);
             index += QStringList{QStringLiteral("glyphs"),
                                  name,
                                  picture,
@@ -284,8 +292,9 @@ void addTextArt(ArtSet& set) {
         int count = 0;
         for (const QString& text : std::as_const(texts)) {
             const QString picture = QStringLiteral("text/%1-%2.png").arg(name).arg(count++);
-            set.addScalable(picture,
-                            [&box, &text](qreal scale) { return phrasePicture(box, text, scale); });
+            set.addScalable(
+                picture, [&box, &text](qreal scale) { return phrasePicture(box, text, scale); },
+                FinestScale);
             index += QStringList{QStringLiteral("phrase"), name, picture,
                                  number(box.metrics.horizontalAdvance(text)), text}
                          .join(tab) +
@@ -297,12 +306,18 @@ void addTextArt(ArtSet& set) {
 
 void addChromeArt(ArtSet& set) {
     set.addScalable("chrome/logo.png", logo);
-    set.addScalable("chrome/start.png", [](qreal s) {
-        return wordButton(QStringLiteral("Start"), kelvaro::ButtonFace::StartColour, s);
-    });
-    set.addScalable("chrome/stop.png", [](qreal s) {
-        return wordButton(QStringLiteral("Stop"), kelvaro::ButtonFace::StopColour, s);
-    });
+    set.addScalable(
+        "chrome/start.png",
+        [](qreal s) {
+            return wordButton(QStringLiteral("Start"), kelvaro::ButtonFace::StartColour, s);
+        },
+        FinestScale);
+    set.addScalable(
+        "chrome/stop.png",
+        [](qreal s) {
+            return wordButton(QStringLiteral("Stop"), kelvaro::ButtonFace::StopColour, s);
+        },
+        FinestScale);
     set.addScalable("chrome/minimise.png", minimiseGlyph);
     set.addScalable("chrome/maximise.png", maximiseGlyph);
     set.addScalable("chrome/close.png", closeGlyph);

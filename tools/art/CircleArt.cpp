@@ -119,14 +119,16 @@ QImage styledFace(int pitchClass, NoteNameStyle style, bool glowing, qreal scale
 } // namespace
 
 void addCircleArt(ArtSet& set) {
-    set.addScalable(QStringLiteral("circle/background.png"), background);
+    set.addScalable(QStringLiteral("circle/background.png"), background, FinestScale);
     for (std::string_view name : CircleNames) {
         const QString base =
             QStringLiteral("circle/") + QString::fromLatin1(name.data(), qsizetype(name.size()));
-        set.addScalable(base + QStringLiteral(".png"),
-                        [name](qreal s) { return face(name, false, s); });
-        set.addScalable(base + QStringLiteral("-hover.png"),
-                        [name](qreal s) { return face(name, true, s); });
+        set.addScalable(
+            base + QStringLiteral(".png"), [name](qreal s) { return face(name, false, s); },
+            FinestScale);
+        set.addScalable(
+            base + QStringLiteral("-hover.png"), [name](qreal s) { return face(name, true, s); },
+            FinestScale);
     }
     for (const NoteNameStyle style : {NoteNameStyle::German, NoteNameStyle::Solfege}) {
         const QString folder = QString::fromLatin1(circleFaceFolder(style).data(),
@@ -134,12 +136,14 @@ void addCircleArt(ArtSet& set) {
         for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
             const std::string_view name = CircleNames[static_cast<std::size_t>(pitchClass)];
             const QString base = folder + QString::fromLatin1(name.data(), qsizetype(name.size()));
-            set.addScalable(base + QStringLiteral(".png"), [pitchClass, style](qreal s) {
-                return styledFace(pitchClass, style, false, s);
-            });
-            set.addScalable(base + QStringLiteral("-hover.png"), [pitchClass, style](qreal s) {
-                return styledFace(pitchClass, style, true, s);
-            });
+            set.addScalable(
+                base + QStringLiteral(".png"),
+                [pitchClass, style](qreal s) { return styledFace(pitchClass, style, false, s); },
+                FinestScale);
+            set.addScalable(
+                base + QStringLiteral("-hover.png"),
+                [pitchClass, style](qreal s) { return styledFace(pitchClass, style, true, s); },
+                FinestScale);
         }
     }
 }

@@ -3,7 +3,8 @@
 // the signs and the six ringed string numbers. The program inverts them at
 // start-up, so they normally show light on black. Rows, columns and colours
 // of the lines are binding: the staff view tests pixels on them. The glyphs
-// are drawn by pen. Each picture is also drawn at 2x for sharp screens.
+// are drawn by pen. Each picture is also drawn at 2x and 3x for sharp screens
+// and large windows.
 #include "ArtSet.h"
 #include "ArtStyle.h"
 #include "StaffGeometry.h"
@@ -123,15 +124,18 @@ QImage ringedDigit(int digit, qreal scale) {
 
 void addStaffArt(ArtSet& set) {
     const auto name = [](int index) { return QStringLiteral("staff/%1.png").arg(index); };
-    set.addScalable(name(0), [](qreal s) { return staffPicture(true, s); });
-    set.addScalable(name(1), noteHead);
-    set.addScalable(name(2), coverPicture);
-    set.addScalable(name(3), sharpPicture);
-    set.addScalable(name(4), flatPicture);
-    set.addScalable(name(5), doubleSharpPicture);
+    set.addScalable(
+        name(0), [](qreal s) { return staffPicture(true, s); }, FinestScale);
+    set.addScalable(name(1), noteHead, FinestScale);
+    set.addScalable(name(2), coverPicture, FinestScale);
+    set.addScalable(name(3), sharpPicture, FinestScale);
+    set.addScalable(name(4), flatPicture, FinestScale);
+    set.addScalable(name(5), doubleSharpPicture, FinestScale);
     for (int digit = 1; digit <= 6; ++digit)
-        set.addScalable(name(5 + digit), [digit](qreal s) { return ringedDigit(digit, s); });
-    set.addScalable(name(12), [](qreal s) { return staffPicture(false, s); });
+        set.addScalable(
+            name(5 + digit), [digit](qreal s) { return ringedDigit(digit, s); }, FinestScale);
+    set.addScalable(
+        name(12), [](qreal s) { return staffPicture(false, s); }, FinestScale);
 }
 
 } // namespace kelvaro::art

@@ -14,10 +14,10 @@
 
 namespace {
 
-// "chrome/logo.png" -> "chrome/logo@2x.png", the name Qt's loaders know.
-QString detailName(const QString& name) {
+// ("chrome/logo.png", 2) -> "chrome/logo@2x.png", the name Qt's loaders know.
+QString detailName(const QString& name, int scale) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+    return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
 }
 
 // An opaque picture of at most 256 colours is written with a palette of
@@ -87,7 +87,10 @@ int main(int argc, char** argv) {
         if (!write(out, item.name, item.image, item.quality, qrc))
             return 1;
         if (!item.detail.isNull() &&
-            !write(out, detailName(item.name), item.detail, item.quality, qrc))
+            !write(out, detailName(item.name, 2), item.detail, item.quality, qrc))
+            return 1;
+        if (!item.finest.isNull() && !write(out, detailName(item.name, kelvaro::art::FinestScale),
+                                            item.finest, item.quality, qrc))
             return 1;
     }
     qrc += "  </qresource>\n</RCC>\n";
