@@ -1,5 +1,7 @@
 #include "LevelMeter.h"
 
+#include "ProgramLook.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -45,17 +47,19 @@ QSize LevelMeter::minimumSizeHint() const {
     return {80, 10};
 }
 
+// In the program's look: a style sheet on the dialog gives a plain widget
+// the application's palette, not the dialog's.
 void LevelMeter::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect bar = barRect();
-    painter.fillRect(bar, palette().color(QPalette::Base));
+    painter.fillRect(bar, ProgramLook::field());
     const bool open = m_level >= m_threshold;
-    const QColor fill = open ? QColor(60, 170, 80) : palette().color(QPalette::Mid);
+    const QColor fill = open ? QColor(60, 170, 80) : ProgramLook::line();
     painter.fillRect(QRect(bar.left(), bar.top(), reach(m_level), bar.height()), fill);
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setPen(ProgramLook::text());
     const int mark = bar.left() + reach(m_threshold);
     painter.drawLine(mark, rect().top(), mark, rect().bottom());
-    painter.setPen(palette().color(QPalette::Mid));
+    painter.setPen(ProgramLook::line());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
