@@ -35,19 +35,25 @@ QCheckBox* ChoicesPane::addCheckBox(QGroupBox* group, const char* name, const QS
     return box;
 }
 
+QComboBox* ChoicesPane::addCaptionedList(QFormLayout* form, QWidget* parent, const char* name,
+                                         const QString& label) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    auto* caption = new QLabel(label, parent);
+    caption->setBuddy(list);
+    list->setAccessibleName(QString(label).remove(u'&')); // the caption without its mnemonic
+    form->addRow(caption, list);
+    return list;
+}
+
 // Lists report the user's picks only, never a value being shown.
 QComboBox* ChoicesPane::addList(QGroupBox* group, const char* name, const QString& label,
                                 const QStringList& entries) {
     auto* row = new QWidget(group);
     auto* form = new QFormLayout(row);
     form->setContentsMargins(0, 2, 0, 0);
-    auto* list = new QComboBox(row);
-    list->setObjectName(QString::fromLatin1(name));
+    QComboBox* list = addCaptionedList(form, row, name, label);
     list->addItems(entries);
-    auto* caption = new QLabel(label, row);
-    caption->setBuddy(list);
-    list->setAccessibleName(QString(label).remove(u'&')); // the caption without its mnemonic
-    form->addRow(caption, list);
     group->layout()->addWidget(row);
     connect(list, &QComboBox::activated, this, &ChoicesPane::edited);
     return list;

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QVBoxLayout;
 
@@ -34,6 +35,10 @@ protected:
     QGroupBox* addGroup(const char* name, const QString& title);
     QCheckBox* addCheckBox(QGroupBox* group, const char* name, const QString& text,
                            const QString& toolTip = {});
+    // A list with its caption as a row of form; the caption is its buddy
+    // and its accessible name.
+    static QComboBox* addCaptionedList(QFormLayout* form, QWidget* parent, const char* name,
+                                       const QString& label);
     QComboBox* addList(QGroupBox* group, const char* name, const QString& label,
                        const QStringList& entries);
     QVBoxLayout* layout() const { return m_layout; }

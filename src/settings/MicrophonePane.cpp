@@ -25,16 +25,6 @@ namespace {
 // case for built-in and USB inputs.
 constexpr int UnknownChannels = 2;
 
-QComboBox* addRow(QFormLayout* form, QWidget* parent, const char* name, const QString& label) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    auto* caption = new QLabel(label, parent);
-    caption->setBuddy(list);
-    list->setAccessibleName(QString(label).remove(u'&')); // the caption without its mnemonic
-    form->addRow(caption, list);
-    return list;
-}
-
 } // namespace
 
 MicrophonePane::MicrophonePane(QWidget* parent) : ChoicesPane(parent) {
@@ -47,8 +37,8 @@ MicrophonePane::MicrophonePane(QWidget* parent) : ChoicesPane(parent) {
     auto* rows = new QWidget(input);
     auto* form = new QFormLayout(rows);
     form->setContentsMargins(0, 2, 0, 0);
-    m_device = addRow(form, rows, "deviceList", tr("Device"));
-    m_channel = addRow(form, rows, "channelList", tr("Channel"));
+    m_device = addCaptionedList(form, rows, "deviceList", tr("Device"));
+    m_channel = addCaptionedList(form, rows, "channelList", tr("Channel"));
     m_threshold = new QSlider(Qt::Horizontal, rows);
     m_threshold->setObjectName(QStringLiteral("thresholdSlider"));
     m_threshold->setRange(0, Settings::Microphone::MaxThreshold);

@@ -64,12 +64,7 @@ QImage logo(qreal scale) {
 // The plate and word the program draws for another language, here at any
 // scale: its own pictures stop at 2x.
 QImage wordButton(const QString& word, const QColor& colour, qreal scale) {
-    const QSize size = kelvaro::ButtonFace::Size;
-    QImage image = blankImage(size.width(), size.height(), Qt::black, scale);
-    QPainter painter(&image);
-    kelvaro::ButtonFace::paintPlate(painter);
-    kelvaro::ButtonFace::paintWord(painter, word, colour);
-    return image;
+    return kelvaro::ButtonFace::picture(word, colour, scale);
 }
 
 // A window outline with a doubled top edge. Whole-pixel rectangles rather
