@@ -519,6 +519,10 @@
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>heard: %1</source>
+        <translation>gehört: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::MicrophonePane</name>

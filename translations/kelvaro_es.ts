@@ -519,6 +519,10 @@
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
+    <message>
+        <source>heard: %1</source>
+        <translation>oído: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::MicrophonePane</name>

@@ -102,9 +102,9 @@ void MainWindow::showHeard(const std::optional<PitchReading>& pitch) {
         palette.setColor(QPalette::WindowText, QColor(192, 192, 192));
         m_heard->setPalette(palette);
     }
-    m_heard->setText(pitch ? QStringLiteral("heard: %1")
-                                 .arg(QString::fromStdString(SoundingPitch::nameOf(pitch->midi)))
-                           : QStringLiteral("heard: \u2014"));
+    m_heard->setText(tr("heard: %1")
+                         .arg(pitch ? QString::fromStdString(SoundingPitch::nameOf(pitch->midi))
+                                    : QStringLiteral("\u2014")));
     m_heard->adjustSize();
     m_heard->move(m_statistics->geometry().bottomLeft() + QPoint(0, 4));
     m_heard->setVisible(listening);

@@ -23,6 +23,8 @@ STATS = (284, 58)
 BANNER = (STATS[0] + 8, STATS[1] + 88, 113, 36)
 PROMPT = (4, 233, 312, 72)
 STATS_LINE_TOPS = {"questions": 8, "correct": 24, "wrong": 40, "rate": 56, "time": 72}
+# The note being heard, shown under the statistics while a drill listens.
+HEARD_NOTE = (STATS[0], STATS[1] + 129 + 3, 90, 12)
 
 CIRCLE_NAMES = ("c", "cs", "d", "ds", "e", "f", "fs", "g", "gs", "a", "as", "b")
 LAYOUT_FILE = os.path.join(os.path.dirname(__file__), "..", "..", "src", "model", "CircleLayout.h")
@@ -154,6 +156,12 @@ def wait_for_blank_banner(s, timeout=30.0):
 def stats_line(s, name):
     """The pixels of one statistics line, to compare before and after."""
     return s.area_at_client(STATS[0] + 8, STATS[1] + STATS_LINE_TOPS[name], 113, 15)
+
+
+def heard_note(s):
+    """The pixels where the note being heard shows: they change once the
+    program is given the input's first samples."""
+    return s.area_at_client(*HEARD_NOTE)
 
 
 def same(a, b):

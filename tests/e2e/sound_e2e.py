@@ -165,10 +165,14 @@ def played_verdict(s, midi):
     wrong = ks.stats_line(s, "wrong")
     s.play_note(midi)
     time.sleep(2.5)
-    if not ks.same(ks.stats_line(s, "wrong"), wrong):
-        return "wrong"
-    if not ks.same(ks.stats_line(s, "correct"), correct):
-        return "correct"
+    # A loaded machine may be slower; the note has rung out by then, so the
+    # screen is read at a calmer pace for a few seconds more.
+    for _ in range(8):
+        if not ks.same(ks.stats_line(s, "wrong"), wrong):
+            return "wrong"
+        if not ks.same(ks.stats_line(s, "correct"), correct):
+            return "correct"
+        time.sleep(0.5)
     return None
 
 
@@ -177,12 +181,15 @@ def case_name_note_answered_by_playing(s):
     counted wrong and the question comes back; the marked note played an
     octave down (any octave names it) is counted right."""
     baseline = ks.fretboard_baseline(s, drill_e2e.STRING, drill_e2e.FRETS)
+    quiet = ks.heard_note(s)
     start = drill_e2e.start_drill(s)
     # The first drill loads the sound module and opens the input; a note
-    # played before that is not heard, as by a microphone not yet on.
-    wait_for(lambda: subprocess.run(["pactl", "list", "short", "source-outputs"], env=s.env,
-                                    capture_output=True, text=True).stdout.strip() != "",
-             timeout=60, what="the program to open its input", interval=0.2)
+    # played before the input delivers is not heard, as by a microphone not
+    # yet on. The stream is listed by the server before its first samples
+    # arrive, so the wait is for the heard note under the statistics, shown
+    # once the program has listened to some.
+    wait_for(lambda: not ks.same(ks.heard_note(s), quiet), timeout=60,
+             what="the program to hear its input", interval=0.2)
     fret = drill_e2e.question_on_fretboard(s, baseline)
     midi = 64 + fret  # string 1 sounds E4 open
     verdict = played_verdict(s, midi + 2)
