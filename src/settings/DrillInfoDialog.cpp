@@ -2,16 +2,25 @@
 
 #include "ArtLoader.h"
 #include "FlowedLabel.h"
+#include "PredrawnLabel.h"
+#include "PredrawnText.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include <cmath>
 
 namespace kelvaro {
 
 namespace {
 const QColor FrameColour(192, 107, 1);
 const QColor Silver(192, 192, 192);
+// The picture's "OK", and the message's place, which runs around it.
+const QRect OkArea(240, 160, 81, 49);
+const QRect MessageArea(8, 98, 309, DrillInfoDialog::OuterHeight - 2 - 98 - 4);
+const QSize OkCorner(MessageArea.right() - OkArea.left() + 5,
+                     MessageArea.bottom() - OkArea.top() + 3);
 
 QFont dialogFont(bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -56,7 +65,7 @@ DrillInfoDialog::DrillInfoDialog(QWidget* mainWindow)
     m_picture->setPixmap(loadArt(QStringLiteral(":/art/dialog/info.png"), devicePixelRatioF()));
 
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        auto* line = new QLabel(panel);
+        auto* line = new PredrawnLabel(QStringLiteral("dialog-bold"), {}, panel);
         line->setObjectName(QStringLiteral("infoLine%1").arg(i + 1));
         line->setFont(dialogFont(true));
         setTextColour(line, Silver);
@@ -66,22 +75,20 @@ DrillInfoDialog::DrillInfoDialog(QWidget* mainWindow)
     // The message runs down to the foot of the window and around the
     // picture's "OK", so a long description (and a translated one, often a
     // third longer) still shows whole.
-    const QRect okArea(240, 160, 81, 49);
-    const QRect messageArea(8, 98, 309, OuterHeight - 2 - 98 - 4);
     auto* message = new FlowedLabel(panel);
     message->setObjectName(QStringLiteral("infoMessage"));
     message->setFont(dialogFont(false));
     setTextColour(message, FrameColour);
-    message->setGeometry(messageArea);
-    message->setClearCorner(
-        QSize(messageArea.right() - okArea.left() + 5, messageArea.bottom() - okArea.top() + 3));
+    message->setGeometry(MessageArea);
+    message->setClearCorner(OkCorner);
     m_message = message;
+    m_panel = panel;
 
     // No text: it only catches the click on the picture's "OK".
     m_okArea = new QLabel(panel);
     m_okArea->setObjectName(QStringLiteral("okArea"));
     m_okArea->setAccessibleName(tr("OK"));
-    m_okArea->setGeometry(okArea);
+    m_okArea->setGeometry(OkArea);
     m_okArea->setCursor(Qt::PointingHandCursor);
     m_okArea->installEventFilter(this);
 }
@@ -95,7 +102,9 @@ void DrillInfoDialog::setBriefing(const QString& mode, const QString& type,
 void DrillInfoDialog::setSummary(const QString& correct, const QString& wrong,
                                  const QString& successRate, const QStringList& details) {
     showLines({correct, wrong, successRate}, tr("Drill over!"), true);
-    if (details.isEmpty())
+    // Rich text is laid out as soon as it is set, fonts and all, so the
+    // flowed message gets the details only when it is the one shown.
+    if (showPredrawnMessage(tr("Drill over!"), details) || details.isEmpty())
         return;
     // Rich text: the heading stays bold, the details are plain.
     QStringList lines{QStringLiteral("<b>%1</b>").arg(tr("Drill over!").toHtmlEscaped())};
@@ -115,6 +124,81 @@ void DrillInfoDialog::showLines(const std::array<QString, 3>& lines, const QStri
     font.setBold(boldMessage);
     m_message->setFont(font);
     m_message->setText(message);
+    m_message->show();
+    for (PredrawnLabel* line : m_predrawn)
+        line->hide();
+}
+
+// In English the summary is shown from pictures drawn at build time, so
+// ending a drill loads no font (which would cost as much memory as the
+// rest of the drill). The details wrap at spaces as the flowed message
+// would wrap them, clear of the "OK"; a text the pictures do not hold
+// (another language) stays with the flowed message.
+bool DrillInfoDialog::showPredrawnMessage(const QString& heading, const QStringList& details) {
+    const PredrawnText* bold = PredrawnText::style(u"dialog-bold");
+    const PredrawnText* plain = PredrawnText::style(u"dialog");
+    if (!bold || !plain || !bold->holds(heading))
+        return false;
+    // Lines are whole pixels apart, as a text layout sets them.
+    const auto lineHeight = [](const PredrawnText* style) {
+        return int(std::ceil(style->ascent() + style->descent()));
+    };
+    std::vector<std::pair<QString, const PredrawnText*>> lines{{heading, bold}};
+    int top = MessageArea.top() + lineHeight(bold);
+    const int step = lineHeight(plain);
+    const auto widthAt = [&](int lineTop) {
+        return lineTop + step > MessageArea.bottom() + 1 - OkCorner.height()
+                   ? MessageArea.width() - OkCorner.width()
+                   : MessageArea.width();
+    };
+    for (const QString& detail : details) {
+        QString line;
+        for (const QString& word : detail.split(u' ')) {
+            const QString longer = line.isEmpty() ? word : line + u' ' + word;
+            if (line.isEmpty() || plain->advance(longer) <= widthAt(top)) {
+                line = longer;
+                continue;
+            }
+            lines.emplace_back(line, plain);
+            top += step;
+            line = word;
+        }
+        lines.emplace_back(line, plain);
+        top += step;
+    }
+    const int bottom = top;
+    for (int lineTop = MessageArea.top(); const auto& [text, style] : lines) {
+        if (!style->holds(text) || style->advance(text) > widthAt(lineTop))
+            return false;
+        lineTop += lineHeight(style);
+    }
+    if (bottom > MessageArea.bottom() + 1)
+        return false;
+
+    while (m_predrawn.size() < lines.size()) {
+        // The first line is the heading, in bold.
+        auto* label = new PredrawnLabel(m_predrawn.empty() ? QStringLiteral("dialog-bold")
+                                                           : QStringLiteral("dialog"),
+                                        {}, m_panel);
+        label->setObjectName(QStringLiteral("infoMessageLine%1").arg(m_predrawn.size() + 1));
+        setTextColour(label, FrameColour);
+        m_predrawn.push_back(label);
+    }
+    int lineTop = MessageArea.top();
+    for (std::size_t i = 0; i < m_predrawn.size(); ++i) {
+        PredrawnLabel* label = m_predrawn[i];
+        if (i >= lines.size()) {
+            label->hide();
+            continue;
+        }
+        const auto& [text, style] = lines[i];
+        label->setText(text);
+        label->setGeometry(MessageArea.left(), lineTop, widthAt(lineTop), lineHeight(style));
+        label->show();
+        lineTop += lineHeight(style);
+    }
+    m_message->hide();
+    return true;
 }
 
 // The main window may have moved since the last showing.

@@ -3,10 +3,13 @@
 #include <QDialog>
 
 #include <array>
+#include <vector>
 
 class QLabel;
 
 namespace kelvaro {
+
+class PredrawnLabel;
 
 // The small borderless picture window around a drill: before it, a
 // briefing (the drill mode, type and description); after it, a summary
@@ -42,11 +45,17 @@ protected:
 private:
     void centreOnMainWindow();
     void showLines(const std::array<QString, 3>& lines, const QString& message, bool boldMessage);
+    // Whether the summary's message could be shown from pictures.
+    bool showPredrawnMessage(const QString& heading, const QStringList& details);
 
     std::array<QLabel*, 3> m_lines{};
     QLabel* m_picture = nullptr;
     QLabel* m_message = nullptr;
     QLabel* m_okArea = nullptr;
+    QWidget* m_panel = nullptr;
+    // The summary's message drawn from pictures, a label a line; hidden
+    // while the flowed message shows.
+    std::vector<PredrawnLabel*> m_predrawn;
 };
 
 } // namespace kelvaro

@@ -36,6 +36,7 @@ QHash<QString, PredrawnText> PredrawnText::readIndex() {
             style.m_baseline = f[6].toInt();
             style.m_height = f[7].toInt();
             style.m_pad = f[8].toInt();
+            style.m_bold = f.size() > 9 && f[9] == u"bold";
         } else if (f.size() >= 7 && f[0] == u"glyphs" && styles.contains(f[1])) {
             PredrawnText& style = styles[f[1]];
             style.m_stripPicture = f[2];
@@ -62,6 +63,7 @@ const PredrawnText* PredrawnText::style(QStringView name) {
 QFont PredrawnText::font() const {
     QFont font(m_family);
     font.setPixelSize(m_pixelSize);
+    font.setBold(m_bold);
     return font;
 }
 

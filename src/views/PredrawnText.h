@@ -64,6 +64,7 @@ private:
 
     QString m_family;
     int m_pixelSize = 0;
+    bool m_bold = false;
     qreal m_ascent = 0;
     qreal m_descent = 0;
     int m_baseline = 0; // in every picture, from its top

@@ -2,6 +2,7 @@
 #include "DrillTexts.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -118,6 +119,74 @@ TEST_F(DrillInfoDialogTest, TheOkAreaAndTheUsualKeysCloseIt) {
         ASSERT_EQ(finished.count(), 1);
         EXPECT_EQ(finished.at(0).at(0).toInt(), QDialog::Accepted);
     }
+}
+
+// In English the summary's message is shown from pictures drawn at build
+// time, line by line; it must look as the flowed message would show the
+// same text, wrapped at the same words and set on the same lines.
+TEST_F(DrillInfoDialogTest, SummaryInEnglishLooksAsTheFlowedMessageWould) {
+    std::vector<Position> missed;
+    for (int fret = 10; fret < 16; ++fret)
+        missed.push_back(Position{6, fret});
+    const QStringList details{DrillTexts::medianTimeLine(2345), DrillTexts::missedLine(missed)};
+    dialog->setSummary("correct answers: 17", "wrong answers: 3", "success rate: 85%", details);
+    open();
+    const auto lines = dialog->findChildren<QLabel*>(
+        QRegularExpression(QStringLiteral("^infoMessageLine")), Qt::FindChildrenRecursively);
+    std::vector<QLabel*> shown;
+    for (QLabel* line : lines)
+        if (line->isVisible())
+            shown.push_back(line);
+    ASSERT_EQ(shown.size(), 4u); // the heading, the time, the misses on two lines
+    EXPECT_FALSE(dialog->message()->isVisible());
+    EXPECT_EQ(shown[0]->accessibleName(), "Drill over!");
+    EXPECT_EQ(shown[1]->accessibleName(), details[0]);
+    EXPECT_EQ(shown[2]->accessibleName() + ' ' + shown[3]->accessibleName(), details[1]);
+    const QImage drawn = dialog->grab().toImage();
+
+    // The flowed message as it shows details (see the test above).
+    for (QLabel* line : shown)
+        line->hide();
+    QLabel* message = dialog->message();
+    QFont plain = message->font();
+    plain.setBold(false);
+    message->setFont(plain);
+    message->setText("<b>Drill over!</b><br>" + details.join("<br>"));
+    message->show();
+    const QImage flowed = dialog->grab().toImage();
+    ASSERT_EQ(drawn.size(), flowed.size());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            differing += drawn.pixel(x, y) != flowed.pixel(x, y);
+    // A few edge pixels of glyphs placed one by one may differ; a line out
+    // of place or in the wrong weight differs in hundreds.
+    EXPECT_LT(differing, 40);
+}
+
+// What the pictures do not hold, and every briefing, is left to the
+// flowed message.
+TEST_F(DrillInfoDialogTest, OtherTextsGoToTheFlowedMessage) {
+    const auto predrawnShown = [this] {
+        for (QLabel* line :
+             dialog->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^infoMessageLine"))))
+            if (line->isVisible())
+                return true;
+        return false;
+    };
+    open();
+    dialog->setSummary("correct answers: 3", "wrong answers: 5", "success rate: 38%",
+                       {"median answer time: 2.4 s", "missed: none"});
+    EXPECT_TRUE(predrawnShown());
+    dialog->setSummary("correct answers: 3", "wrong answers: 5", "success rate: 38%",
+                       {"median answer time: 2.4 s", "missed: B\u266d"});
+    EXPECT_FALSE(predrawnShown());
+    EXPECT_TRUE(dialog->message()->isVisible());
+    dialog->setSummary("correct answers: 3", "wrong answers: 5", "success rate: 38%");
+    EXPECT_TRUE(predrawnShown());
+    brief();
+    EXPECT_FALSE(predrawnShown());
+    EXPECT_TRUE(dialog->message()->isVisible());
 }
 
 } // namespace

@@ -196,9 +196,17 @@ struct TextBox {
 TextBox textBox(const TextStyle& style) {
     QFont font(QString::fromLatin1(style.family));
     font.setPixelSize(style.pixelSize);
+    font.setBold(style.bold);
     const QFontMetricsF metrics(font);
     const int baseline = TextPad + qCeil(metrics.ascent());
     return {font, metrics, baseline, baseline + qCeil(metrics.descent()) + TextPad};
+}
+
+// White text on black is all the program needs of a text picture: how much
+// the letters cover each pixel. Kept as one byte a pixel, a picture the
+// program holds while it shows text takes a quarter of the memory.
+QImage coverage(const QImage& image) {
+    return image.convertToFormat(QImage::Format_Grayscale8);
 }
 
 QImage phrasePicture(const TextBox& box, const QString& text, qreal scale) {
@@ -208,7 +216,8 @@ QImage phrasePicture(const TextBox& box, const QString& text, qreal scale) {
     p.setFont(box.font);
     p.setPen(Qt::white);
     p.drawText(QPointF(TextPad, box.baseline), text);
-    return image;
+    p.end();
+    return coverage(image);
 }
 
 // One column per glyph, one row per pen phase.
@@ -223,7 +232,8 @@ QImage glyphStrip(const TextBox& box, const QString& glyphs, int cell, qreal sca
             p.drawText(QPointF(i * cell + TextPad + phase / (GlyphPhases * scale),
                                phase * box.height + box.baseline),
                        QString(glyphs.at(i)));
-    return image;
+    p.end();
+    return coverage(image);
 }
 
 QString number(qreal value) {
@@ -234,7 +244,7 @@ QString number(qreal value) {
 
 // The index the program reads, a line per fact, fields apart by tabs and
 // the text last:
-//   style   NAME FAMILY PIXEL-SIZE ASCENT DESCENT BASELINE HEIGHT PAD
+//   style   NAME FAMILY PIXEL-SIZE ASCENT DESCENT BASELINE HEIGHT PAD WEIGHT
 //   glyphs  NAME PICTURE CELL-WIDTH PHASES ADVANCE,ADVANCE,... GLYPHS
 //   phrase  NAME PICTURE ADVANCE TEXT
 void addTextArt(ArtSet& set) {
@@ -243,11 +253,16 @@ void addTextArt(ArtSet& set) {
     for (const TextStyle& style : TextStyles) {
         const QString name = QString::fromLatin1(style.name);
         const TextBox box = textBox(style);
-        index += QStringList{QStringLiteral("style"),           name,
-                             QString::fromLatin1(style.family), QString::number(style.pixelSize),
-                             number(box.metrics.ascent()),      number(box.metrics.descent()),
-                             QString::number(box.baseline),     QString::number(box.height),
-                             QString::number(TextPad)}
+        index += QStringList{QStringLiteral("style"),
+                             name,
+                             QString::fromLatin1(style.family),
+                             QString::number(style.pixelSize),
+                             number(box.metrics.ascent()),
+                             number(box.metrics.descent()),
+                             QString::number(box.baseline),
+                             QString::number(box.height),
+                             QString::number(TextPad),
+                             style.bold ? QStringLiteral("bold") : QStringLiteral("normal")}
                      .join(tab) +
                  u'\n';
         const QString glyphs = QString::fromUtf8(style.glyphs);

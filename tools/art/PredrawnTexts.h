@@ -1,8 +1,10 @@
 #pragma once
 
 // The texts the main window shows before any dialog opens and while a drill
-// runs, drawn here at build time: showing them then loads no font, which
-// would cost more at start-up than everything else the first frame needs.
+// runs, and the summary that ends a drill, drawn here at build time: showing
+// them then loads no font, which would cost more at start-up than everything
+// else the first frame needs, and about as much memory again by the end of a
+// first drill.
 // The program looks each picture up by the very text it shows; a text that
 // has no picture is drawn with the style's font as usual.
 //
@@ -20,6 +22,7 @@ struct TextStyle {
     const char* family;
     int pixelSize;
     const char* glyphs;
+    bool bold = false;
 };
 
 struct PredrawnPhrase {
@@ -31,6 +34,10 @@ inline constexpr TextStyle TextStyles[] = {
     {"statistics", "Liberation Sans", 10, " 0123456789:%"},
     {"link", "Liberation Sans", 11, ""},
     {"verdict", "Liberation Sans", 24, ""},
+    // The drill info dialog's summary: its score lines and heading, then
+    // the details, whose positions are spelt out in glyphs.
+    {"dialog-bold", "Liberation Sans", 11, " 0123456789%", true},
+    {"dialog", "Liberation Sans", 11, " 0123456789.,;:abcdefghijklmnopqrstuvwxyz"},
 };
 
 inline constexpr PredrawnPhrase PredrawnPhrases[] = {
@@ -44,6 +51,13 @@ inline constexpr PredrawnPhrase PredrawnPhrases[] = {
     {"link", "kelvaro.org"},
     {"verdict", "Correct!"},
     {"verdict", "Try Again."},
+    {"dialog-bold", "correct answers:"},
+    {"dialog-bold", "wrong answers:"},
+    {"dialog-bold", "success rate:"},
+    {"dialog-bold", "Drill over!"},
+    {"dialog", "median answer time:"},
+    {"dialog", "missed: none"},
+    {"dialog", "missed:"},
 };
 
 // The caption beside Start, drawn whole for every drill type and length in
