@@ -1,5 +1,5 @@
 // Draws every picture of the program into a folder and writes the resource
-// list that rcc compiles into the binary.
+// lists that rcc compiles into the binary.
 #include "ArtSet.h"
 
 #include <QDir>
@@ -65,6 +65,32 @@ bool write(const QDir& out, const QString& name, const QImage& image, int qualit
     return true;
 }
 
+// The pictures go into three resource lists, each compiled into an array
+// of its own. The program's file is read through memory mapping, and the
+// kernel maps some 64 KiB around every page read; a small picture read at
+// start-up among large or finer ones would bring those in with it. So the
+// small pictures of the usual screen lie together, apart from the large
+// ones (read one at a time) and the finer details (read on dense screens).
+struct Lists {
+    QString everyday;
+    QString large;
+    QString detail;
+};
+constexpr qsizetype LargeBytes = 64 * 1024;
+
+QString& listFor(Lists& lists, qsizetype bytes) {
+    return bytes >= LargeBytes ? lists.large : lists.everyday;
+}
+
+bool writeList(const QDir& out, const QString& name, const QString& files) {
+    QFile file(out.filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream(&file) << "<RCC>\n  <qresource prefix=\"/art\">\n"
+                       << files << "  </qresource>\n</RCC>\n";
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -77,26 +103,27 @@ int main(int argc, char** argv) {
     kelvaro::art::ArtSet set;
     kelvaro::art::addAllArt(set);
 
-    QString qrc = "<RCC>\n  <qresource prefix=\"/art\">\n";
+    Lists lists;
     for (const auto& item : set.items()) {
         if (item.image.isNull()) {
-            if (!writeData(out, item.name, item.data, qrc))
+            if (!writeData(out, item.name, item.data, listFor(lists, item.data.size())))
                 return 1;
             continue;
         }
-        if (!write(out, item.name, item.image, item.quality, qrc))
+        QString written;
+        if (!write(out, item.name, item.image, item.quality, written))
             return 1;
+        listFor(lists, QFileInfo(out.filePath(item.name)).size()) += written;
         if (!item.detail.isNull() &&
-            !write(out, detailName(item.name, 2), item.detail, item.quality, qrc))
+            !write(out, detailName(item.name, 2), item.detail, item.quality, lists.detail))
             return 1;
         if (!item.finest.isNull() && !write(out, detailName(item.name, kelvaro::art::FinestScale),
-                                            item.finest, item.quality, qrc))
+                                            item.finest, item.quality, lists.detail))
             return 1;
     }
-    qrc += "  </qresource>\n</RCC>\n";
-    QFile file(out.filePath("art.qrc"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!writeList(out, QStringLiteral("art.qrc"), lists.everyday) ||
+        !writeList(out, QStringLiteral("art-large.qrc"), lists.large) ||
+        !writeList(out, QStringLiteral("art-detail.qrc"), lists.detail))
         return 1;
-    QTextStream(&file) << qrc;
     return 0;
 }
