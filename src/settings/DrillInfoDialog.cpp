@@ -59,10 +59,15 @@ DrillInfoDialog::DrillInfoDialog(QWidget* mainWindow)
     panel->setGeometry(0, 0, OuterWidth, OuterHeight);
     paintBackground(panel, Qt::black);
 
+    // The picture: black, with the product name, and the "OK" that the
+    // click area below carries.
     m_picture = new QLabel(panel);
     m_picture->setObjectName(QStringLiteral("infoPicture"));
     m_picture->setGeometry(0, 0, OuterWidth, OuterHeight);
-    m_picture->setPixmap(loadArt(QStringLiteral(":/art/dialog/info.png"), devicePixelRatioF()));
+    auto* name = new QLabel(m_picture);
+    name->setObjectName(QStringLiteral("infoName"));
+    name->setPixmap(loadArt(QStringLiteral(":/art/dialog/info-name.png"), devicePixelRatioF()));
+    name->adjustSize();
 
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         auto* line = new PredrawnLabel(QStringLiteral("dialog-bold"), {}, panel);
@@ -84,11 +89,12 @@ DrillInfoDialog::DrillInfoDialog(QWidget* mainWindow)
     m_message = message;
     m_panel = panel;
 
-    // No text: it only catches the click on the picture's "OK".
+    // No text: it shows the "OK" and catches the click on it.
     m_okArea = new QLabel(panel);
     m_okArea->setObjectName(QStringLiteral("okArea"));
     m_okArea->setAccessibleName(tr("OK"));
     m_okArea->setGeometry(OkArea);
+    m_okArea->setPixmap(loadArt(QStringLiteral(":/art/dialog/info-ok.png"), devicePixelRatioF()));
     m_okArea->setCursor(Qt::PointingHandCursor);
     m_okArea->installEventFilter(this);
 }

@@ -136,7 +136,10 @@ TEST_F(SharpWindowTest, BackgroundPicturesAreTwiceAsLarge) {
         QSizeF size;
     } cases[] = {
         {"circle background", window->notesCircle()->backgroundPicture(), {174, 174}},
-        {"drill info picture", dialog.picture()->pixmap(), {321, 209}},
+        {"drill info name",
+         dialog.picture()->findChild<QLabel*>(QStringLiteral("infoName"))->pixmap(),
+         {200, 42}},
+        {"drill info OK", dialog.okArea()->pixmap(), {81, 49}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,11 +9,13 @@
 namespace kelvaro::art {
 namespace {
 
-// 321 x 209, black: the product name top-left in white and orange letters,
-// and a large white "OK" in the bottom-right corner, where the dialog's
-// click area lies (240, 160, 81 x 49 of its client area).
-QImage drillInfo(qreal scale) {
-    QImage image = blankImage(321, 209, Qt::black, scale);
+// The dialog is black, 321 x 209, with the product name top-left in white
+// and orange letters over an amber rule, and a large white "OK" in the
+// bottom-right corner, where its click area lies (240, 160, 81 x 49 of its
+// client area). Only those two parts are pictures: a whole black window
+// of pixels would be held for nothing while the dialog shows.
+QImage drillInfoName(qreal scale) {
+    QImage image = blankImage(200, 42, Qt::black, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -26,17 +28,26 @@ QImage drillInfo(qreal scale) {
     rule.setColorAt(0, Amber);
     rule.setColorAt(1, QColor(0, 0, 0));
     p.fillRect(QRectF(8, 39, 192, 1.5), rule);
+    return image;
+}
 
+// The "OK", at the click area's own origin.
+QImage drillInfoOk(qreal scale) {
+    QImage image = blankImage(81, 49, Qt::black, scale);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(uiFont(34, true));
     p.setPen(Qt::white);
-    p.drawText(QRectF(240, 160, 79, 47), Qt::AlignCenter, QStringLiteral("OK"));
+    p.drawText(QRectF(0, 0, 79, 47), Qt::AlignCenter, QStringLiteral("OK"));
     return image;
 }
 
 } // namespace
 
 void addDialogArt(ArtSet& set) {
-    set.addScalable("dialog/info.png", drillInfo);
+    set.addScalable("dialog/info-name.png", drillInfoName);
+    set.addScalable("dialog/info-ok.png", drillInfoOk);
 }
 
 } // namespace kelvaro::art
