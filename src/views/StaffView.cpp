@@ -1,9 +1,9 @@
 #include "StaffView.h"
 
-#include "ArtLoader.h"
 #include "NoteSpelling.h"
 #include "PictureLayer.h"
 #include "RaisedLabel.h"
+#include "StaffPictures.h"
 #include "UiScale.h"
 
 #include <QApplication>
@@ -14,23 +14,6 @@ namespace kelvaro {
 
 namespace {
 
-struct PictureSpec {
-    QSize size;
-    bool masked;
-};
-
-// The sizes the layers are laid out for; the artwork is drawn by tools/art
-// and compiled into the program as ":/art/staff/N.png".
-const PictureSpec PictureSpecs[StaffView::ArtPictureCount] = {
-    {{287, 206}, false}, {{StaffGeometry::HeadWidth, StaffGeometry::HeadHeight}, true},
-    {{34, 100}, false},  {{14, 30}, true},
-    {{14, 28}, true},    {{10, 10}, true},
-    {{14, 14}, true},    {{14, 14}, true},
-    {{14, 14}, true},    {{14, 14}, true},
-    {{14, 14}, true},    {{14, 14}, true},
-    {{287, 206}, false},
-};
-
 // Where the head and the signs start: the head on "E1", the signs beside it.
 constexpr QPoint HeadStart(StaffGeometry::HeadLeft, 182);
 constexpr QPoint SharpStart(114, 173);
@@ -38,24 +21,6 @@ constexpr QPoint FlatStart(96, 168);
 constexpr QPoint DoubleSharpStart(64, 183);
 constexpr int StringNumberLeft = 152;
 constexpr int StringNumberAboveHead = 2;
-
-QString artPath(int picture) {
-    return QStringLiteral(":/art/staff/%1.png").arg(picture);
-}
-
-// The glyph's shape in the reveal colour; its opacity keeps the edges soft.
-QImage tinted(const QImage& glyph) {
-    if (glyph.isNull())
-        return {};
-    QImage picture = glyph.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            row[x] = qRgba(qRed(StaffView::RevealColour), qGreen(StaffView::RevealColour),
-                           qBlue(StaffView::RevealColour), qAlpha(row[x]));
-    }
-    return picture;
-}
 
 constexpr QPoint LabelPlace(24, 16);
 constexpr QSize LabelSize(52, 42);
@@ -75,15 +40,14 @@ QFont labelFont(double scale) {
 StaffView::StaffView(QWidget* parent) : PictureStack(parent) {
     setObjectName(QStringLiteral("staff"));
     setFixedSize(Width, Height);
-    loadPictures();
-    addRevealPictures();
+    StaffPictures::load(pictures());
     createLayers();
     connectPointer();
     m_geometry.setStartTops(m_head->designPos().y(), m_sharp->designPos().y(),
                             m_flat->designPos().y(), m_doubleSharp->designPos().y());
     // The pictures are drawn dark on white; the staff starts black.
-    invertPictures();
-    drawFrame();
+    StaffPictures::invert(pictures());
+    StaffPictures::drawFrame(pictures());
     showDetail(UiScale::detailFor(1, devicePixelRatioF()));
     showNote({});
 
@@ -91,66 +55,12 @@ StaffView::StaffView(QWidget* parent) : PictureStack(parent) {
     connect(&m_flashTimer, &QTimer::timeout, this, &StaffView::stepFlash);
 }
 
-void StaffView::loadPictures() {
-    for (int i = 0; i < ArtPictureCount; ++i) {
-        QImage picture = loadArtImage(artPath(i), 1);
-        if (picture.size() != PictureSpecs[i].size) {
-            // Without the artwork the view still works on white pictures of
-            // the sizes it is laid out for.
-            picture = QImage(PictureSpecs[i].size, QImage::Format_ARGB32);
-            picture.fill(PictureSpecs[i].masked ? qRgba(255, 255, 255, 0) : qRgb(255, 255, 255));
-        }
-        pictures().add(picture, PictureSpecs[i].masked);
-    }
-}
-
-// Made before the pictures are turned black, so the ledger columns turn with
-// the staff; the tinted glyphs keep their colour on either staff.
-void StaffView::addRevealPictures() {
-    PictureList& list = pictures();
-    list.add(list.picture(StaffPicture).copy(ledgerColumns()), false);
-    for (const int glyph :
-         {int(HeadPicture), int(SharpPicture), int(FlatPicture), int(DoubleSharpPicture)})
-        list.add(tinted(list.picture(glyph)), true);
-}
-
-QRect StaffView::ledgerColumns() const {
-    return {StaffGeometry::LedgerLeft, 0,
-            StaffGeometry::LedgerRight - StaffGeometry::LedgerLeft + 1,
-            pictures().size(StaffPicture).height()};
-}
-
-// Each picture gets the sharp copy the screen and the scale have the pixels
-// for, made as the 1x pictures were: turned black unless the staff is
-// white, the reveal pictures cut and tinted from it, the frame drawn in. A
-// smaller window drops the larger copies, so memory follows the window.
+// A smaller window drops the larger copies, so memory follows the window.
 void StaffView::showDetail(int detail) {
     if (detail == m_detail)
         return;
     m_detail = detail;
-    PictureList& list = pictures();
-    for (int i = 0; i < ArtPictureCount; ++i) {
-        QImage sharp;
-        if (detail > 1) {
-            sharp = loadArtImage(artPath(i), detail).convertToFormat(QImage::Format_ARGB32);
-            if (!m_white)
-                sharp.invertPixels(QImage::InvertRgb);
-        }
-        // A copy of the wrong size (artwork missing) is left out.
-        list.setSharpPicture(i, sharp);
-    }
-    const QImage& staff = list.sharpPicture(StaffPicture);
-    const int scale = list.sharpDetail(StaffPicture);
-    const QRect columns = ledgerColumns();
-    list.setSharpPicture(
-        RevealLedgerPicture,
-        staff.isNull() ? QImage()
-                       : staff.copy(QRect(columns.topLeft() * scale, columns.size() * scale)));
-    int tintedPicture = FirstTintedPicture;
-    for (const int glyph :
-         {int(HeadPicture), int(SharpPicture), int(FlatPicture), int(DoubleSharpPicture)})
-        list.setSharpPicture(tintedPicture++, tinted(list.sharpPicture(glyph)));
-    drawFrame();
+    StaffPictures::setDetail(pictures(), detail, m_white);
     update();
 }
 
@@ -379,35 +289,9 @@ void StaffView::setWhite(bool white) {
     if (white == m_white)
         return;
     m_white = white;
-    invertPictures();
-    drawFrame();
+    StaffPictures::invert(pictures());
+    StaffPictures::drawFrame(pictures());
     update();
-}
-
-void StaffView::invertPictures() {
-    PictureList& list = pictures();
-    for (int i = 0; i < FirstTintedPicture; ++i)
-        list.invertColours(i);
-}
-
-// A 1-pixel frame along the edges the panel shows, in both staff pictures.
-void StaffView::drawFrame() {
-    PictureList& list = pictures();
-    for (int picture : {int(StaffPicture), int(EmptyStaffPicture)}) {
-        const QSize size = list.size(picture);
-        for (int x = 0; x < size.width(); ++x) {
-            list.setPixel(picture, x, 0, FrameColour);
-            list.setPixel(picture, x, Height - 1, FrameColour);
-        }
-        for (int y = 0; y < size.height(); ++y) {
-            list.setPixel(picture, 0, y, FrameColour);
-            list.setPixel(picture, Width - 1, y, FrameColour);
-        }
-    }
-    for (int x = 0; x < list.size(RevealLedgerPicture).width(); ++x) {
-        list.setPixel(RevealLedgerPicture, x, 0, FrameColour);
-        list.setPixel(RevealLedgerPicture, x, Height - 1, FrameColour);
-    }
 }
 
 void StaffView::onPressed(Qt::MouseButton button, QPoint pos) {

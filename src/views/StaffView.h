@@ -149,15 +149,10 @@ private:
         int shift = 0; // columns right of the written note's place
     };
 
-    void loadPictures();
-    void addRevealPictures();
-    QRect ledgerColumns() const;
     void showDetail(int detail);
     void createRevealLayers();
     void createLayers();
     void connectPointer();
-    void invertPictures();
-    void drawFrame();
     void moveNoteTo(int headTop);
     static void placeSigns(const NoteLayers& note, int headTop, const StaffGeometry& geometry);
     static void showAccidentals(const NoteLayers& note, std::string_view spelling);

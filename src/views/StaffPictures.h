@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRect>
+
+namespace kelvaro {
+
+class PictureList;
+
+// Makes the staff view's pictures in its PictureList, in the order of
+// StaffView::Picture: the artwork as drawn (dark on white), then the reveal
+// pictures cut and tinted from it. Each picture may have a sharp copy at the
+// detail the screen and the scale have the pixels for, made as the 1x
+// pictures were, so that both always show the same staff. The view lays the
+// pictures out; making them lives here.
+class StaffPictures {
+public:
+    // The 1x artwork and the reveal pictures made from it.
+    static void load(PictureList& list);
+    // Every picture's sharp copy at detail (none at 1): turned black unless
+    // the staff is white, the reveal pictures cut and tinted from it, the
+    // frame drawn in.
+    static void setDetail(PictureList& list, int detail, bool white);
+    // Turns the staff from dark on white to light on black or back; the
+    // tinted glyphs keep their colour.
+    static void invert(PictureList& list);
+    // A 1-pixel frame along the edges the panel shows, in both staff
+    // pictures and the cut ledger columns.
+    static void drawFrame(PictureList& list);
+
+private:
+    static QRect ledgerColumns(const PictureList& list);
+};
+
+} // namespace kelvaro
