@@ -50,14 +50,14 @@ QString ProgramTranslation::install(QCoreApplication& application) {
     return file;
 }
 
-bool ProgramTranslation::installFile(QCoreApplication& application, const QString& file) {
+QTranslator* ProgramTranslation::installFile(QCoreApplication& application, const QString& file) {
     auto* translator = new QTranslator(&application);
     if (!translator->load(file)) {
         delete translator;
-        return false;
+        return nullptr;
     }
     QCoreApplication::installTranslator(translator);
-    return true;
+    return translator;
 }
 
 } // namespace kelvaro

@@ -5,6 +5,8 @@
 
 class QCoreApplication;
 
+class QTranslator;
+
 namespace kelvaro {
 
 // The program's texts in the user's language. The first of the user's
@@ -22,8 +24,9 @@ public:
     // application, with Qt's own texts (dialog buttons) when the system has
     // them. Returns the file installed, empty when none.
     static QString install(QCoreApplication& application);
-    // Installs the given .qm file; false when it cannot be read.
-    static bool installFile(QCoreApplication& application, const QString& file);
+    // Installs the given .qm file; the translator installed (owned by the
+    // application), null when the file cannot be read.
+    static QTranslator* installFile(QCoreApplication& application, const QString& file);
 };
 
 } // namespace kelvaro

@@ -21,9 +21,9 @@ TEST(InfoDialogFits, EveryBriefingAndSummaryShowsWhole) {
         SCOPED_TRACE(*qm ? qm : "English");
         QTranslator* translator = nullptr;
         if (*qm) {
-            ASSERT_TRUE(ProgramTranslation::installFile(*QCoreApplication::instance(),
-                                                        QString::fromLatin1(qm)));
-            translator = QCoreApplication::instance()->findChildren<QTranslator*>().constLast();
+            translator = ProgramTranslation::installFile(*QCoreApplication::instance(),
+                                                         QString::fromLatin1(qm));
+            ASSERT_NE(translator, nullptr);
         }
         DrillInfoDialog dialog(nullptr);
         auto* message = qobject_cast<FlowedLabel*>(dialog.message());

@@ -59,18 +59,9 @@ TEST(ProgramTranslation, EveryBuiltInTranslationLoads) {
 class GermanWindowTest : public WindowFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/kelvaro_de.qm")));
-        QCoreApplication::installTranslator(&translator);
-        Settings settings;
-        settings.setOption(Settings::ShowInfo, false);
-        writeSettings(settings);
-        openWindow();
+        translateWith(QStringLiteral(":/i18n/kelvaro_de.qm"));
+        openWindowWithoutBriefing();
     }
-    void TearDown() override {
-        window.reset();
-        QCoreApplication::removeTranslator(&translator);
-    }
-    QTranslator translator;
 };
 
 TEST_F(GermanWindowTest, StatisticsSpeakGermanInTheFont) {

@@ -58,18 +58,8 @@ bool needsNoTranslation(const QString& rest) {
 class PseudoTranslationTest : public WindowFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(ProgramTranslation::installFile(*QCoreApplication::instance(),
-                                                    QStringLiteral(KELVARO_PSEUDO_QM)));
-        translator = QCoreApplication::instance()->findChildren<QTranslator*>().constLast();
-        Settings settings;
-        settings.setOption(Settings::ShowInfo, false);
-        writeSettings(settings);
-        openWindow();
-    }
-    void TearDown() override {
-        window.reset();
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
+        translateWith(QStringLiteral(KELVARO_PSEUDO_QM));
+        openWindowWithoutBriefing();
     }
 
     // Each text a user reads in a window: captions, items, tab titles, tips.
@@ -134,7 +124,6 @@ protected:
         }
     }
 
-    QTranslator* translator = nullptr;
     QMap<QString, QString> plain; // each text left plain, and where it showed first
 };
 

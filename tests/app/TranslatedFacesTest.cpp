@@ -31,25 +31,11 @@ QImage face(const char* word, const QColor& colour, qreal ratio) {
 
 class TranslatedFacesTest : public WindowFixture {
 protected:
-    void TearDown() override {
-        window.reset();
-        if (translator) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    }
     void openIn(const char* qm) {
-        if (*qm) {
-            ASSERT_TRUE(ProgramTranslation::installFile(*QCoreApplication::instance(),
-                                                        QString::fromLatin1(qm)));
-            translator = QCoreApplication::instance()->findChildren<QTranslator*>().constLast();
-        }
-        Settings settings;
-        settings.setOption(Settings::ShowInfo, false);
-        writeSettings(settings);
-        openWindow();
+        if (*qm)
+            translateWith(QString::fromLatin1(qm));
+        openWindowWithoutBriefing();
     }
-    QTranslator* translator = nullptr;
 };
 
 TEST_F(TranslatedFacesTest, TheStartButtonShowsTheWordOfTheUsersLanguage) {
@@ -79,7 +65,6 @@ TEST_F(TranslatedFacesTest, TheStartButtonShowsTheWordOfTheUsersLanguage) {
         EXPECT_EQ(shown(window->startButton()), start);
         EXPECT_EQ(window->startButton()->size(), ButtonFace::Size);
         TearDown();
-        translator = nullptr;
     }
 }
 

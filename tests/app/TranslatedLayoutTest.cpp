@@ -90,24 +90,10 @@ class TranslatedLayoutTest : public WindowFixture,
                              public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        if (*GetParam()) {
-            ASSERT_TRUE(ProgramTranslation::installFile(*QCoreApplication::instance(),
-                                                        QString::fromLatin1(GetParam())));
-            translator = QCoreApplication::instance()->findChildren<QTranslator*>().constLast();
-        }
-        Settings settings;
-        settings.setOption(Settings::ShowInfo, false);
-        writeSettings(settings);
-        openWindow();
+        if (*GetParam())
+            translateWith(QString::fromLatin1(GetParam()));
+        openWindowWithoutBriefing();
     }
-    void TearDown() override {
-        window.reset();
-        if (translator) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    }
-    QTranslator* translator = nullptr;
 };
 
 TEST_P(TranslatedLayoutTest, EveryPreferencesTabShowsItsTextsWhole) {

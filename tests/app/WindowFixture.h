@@ -2,13 +2,16 @@
 
 #include "DrillController.h"
 #include "MainWindow.h"
+#include "ProgramTranslation.h"
 #include "SettingsStore.h"
 #include "SettingsText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimerEvent>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,29 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
+    // The window on a user's settings that skip the drill info briefing, so
+    // that Start runs a drill at once.
+    void openWindowWithoutBriefing() {
+        Settings settings;
+        settings.setOption(Settings::ShowInfo, false);
+        writeSettings(settings);
+        openWindow();
+    }
+    // A built-in translation (a .qm resource) for this test, removed again
+    // when the test ends.
+    void translateWith(const QString& qm) {
+        translator = ProgramTranslation::installFile(*QCoreApplication::instance(), qm);
+        ASSERT_NE(translator, nullptr) << qm.toStdString();
+    }
+    // The window goes before its translation.
+    void TearDown() override {
+        window.reset();
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+            translator = nullptr;
+        }
+    }
     // What the settings file holds now.
     Settings savedSettings() const { return SettingsStore(folder.path()).load().settings; }
 
@@ -47,6 +73,7 @@ protected:
     QTemporaryDir folder;
     MtRandom random{99u};
     std::unique_ptr<MainWindow> window;
+    QTranslator* translator = nullptr;
 };
 
 } // namespace kelvaro::testing
