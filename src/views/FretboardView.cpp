@@ -190,7 +190,8 @@ void FretboardView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-// A change of hand alone mirrors the pixels already at hand.
+// The design size wraps the stored pixels; a smaller size scales them down
+// and a larger one decodes the large picture straight at that size.
 const QImage& FretboardView::scaledPicture() {
     const qreal ratio = devicePixelRatioF();
     const QSize target(qRound(width() * ratio), qRound(height() * ratio));
@@ -200,24 +201,24 @@ const QImage& FretboardView::scaledPicture() {
     const bool sameSize = m_scaled.size() == target && m_scaledRatio == ratio;
     if (sameSize && m_scaledMirrored == mirrored)
         return m_scaled;
-    const Skin& skin = m_geometry.skin();
-    QImage picture;
-    if (target == DesignPixels) {
-        picture = rawArtImage(picturePath(skin, "-design.rgb"), DesignPixels);
-    } else if (sameSize) {
-        picture = m_scaled.mirrored(true, false); // already in the other hand
-    } else {
-        m_scaled = QImage(); // the old size goes before the new one is made
-        picture = target.width() <= DesignPixels.width() && target.height() <= DesignPixels.height()
-                      ? rawArtImage(picturePath(skin, "-design.rgb"), DesignPixels)
-                            .scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      : loadArtImageAt(picturePath(skin, ".jpg"), target);
+    m_scaledMirrored = mirrored;
+    if (sameSize && target != DesignPixels) {
+        // A change of hand alone mirrors the pixels already at hand.
+        m_scaled = std::move(m_scaled).mirrored(true, false);
+        return m_scaled;
     }
-    if (mirrored && !(sameSize && target != DesignPixels))
+    m_scaled = QImage(); // the old size goes before the new one is made
+    const Skin& skin = m_geometry.skin();
+    const bool fitsDesign =
+        target.width() <= DesignPixels.width() && target.height() <= DesignPixels.height();
+    QImage picture = fitsDesign ? rawArtImage(picturePath(skin, "-design.rgb"), DesignPixels)
+                                : loadArtImageAt(picturePath(skin, ".jpg"), target);
+    if (fitsDesign && target != DesignPixels)
+        picture = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (mirrored)
         picture = std::move(picture).mirrored(true, false);
     m_scaled = std::move(picture);
     m_scaledRatio = ratio;
-    m_scaledMirrored = mirrored;
     return m_scaled;
 }
 
