@@ -1,9 +1,9 @@
 """Takes the README's screenshots from the real program on a private X server:
-the explorer, a question of each drill type, each tab of the preferences
-dialog, the progress window and the summary after a drill at the window's
-size of 800 x 500, and the explorer and a Name note question maximised on a
-1920 x 1200 screen. Each picture is cropped to its window and written as a
-PNG.
+the explorer, a question of each drill type, the drill info, each tab of the
+preferences dialog, the progress window and the summary after a drill, at
+the window's size of 800 x 500 and maximised on a 1920 x 1200 screen, in
+English and in German. Each picture is cropped to its window and written as
+a PNG: NAME.png, NAME-de.png, NAME-1920x1200.png and NAME-de-1920x1200.png.
 
     python3 screenshots.py PROGRAM OUTPUT_FOLDER
 """
@@ -17,16 +17,61 @@ import kelvaro_screen as ks
 from kelvaro_x11 import Session, wait_for
 
 LARGE_SCREEN = (1920, 1200)
-# The tabs of the preferences dialog, by their centres from the top-left
-# corner of the dialog's client area.
-TABS = [("practice", 100), ("display", 160), ("sound", 215), ("microphone", 280)]
-TAB_ROW = 20
+DESIGN = (800, 500)
+PREFERENCE_TABS = ("practice", "display", "sound", "microphone")
+
+# The window titles the shots wait for, in each language taken.
+TITLES = {
+    "en": {"preferences": "Kelvaro Preferences", "progress": "Kelvaro Progress", "info": "Info"},
+    "de": {"preferences": "Kelvaro-Einstellungen", "progress": "Kelvaro-Fortschritt",
+           "info": "Info"},
+}
+LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+LOCALES = {"en": "en_US.UTF-8", "de": "de_DE.UTF-8"}
+
 
 # Factory choices with one change each: the drill type, and no info dialog
 # in the way; the whole first position on all strings.
 def factory(drill_type):
     return (["classical", "123456", "2", "3", str(drill_type), "0", "4"] + ["0"] * 5
             + ["-1", "0"] + ["-1"] * 6)
+
+
+class Shot:
+    """Where one picture goes and what it is taken in: its language, whether
+    the window is maximised, and the scale the window's parts are drawn at."""
+
+    def __init__(self, out, language, large):
+        self.out, self.language, self.large = out, language, large
+        self.scale = 1.0
+
+    def path(self, name):
+        suffix = ("-de" if self.language == "de" else "") + ("-1920x1200" if self.large else "")
+        return os.path.join(self.out, f"{name}{suffix}.png")
+
+    def title(self, window):
+        return TITLES[self.language][window]
+
+
+def scaled(s, scale):
+    """Makes the session's client coordinates those of the window at its
+    design size (800 x 500), as the program itself maps them back: the e2e
+    helpers then find every part of a maximised window at its scaled place."""
+    if scale == 1.0:
+        return
+    to_screen = s.client_to_screen
+
+    def client_to_screen(x, y):
+        return to_screen(int((x + 0.5) * scale), int((y + 0.5) * scale))
+
+    def area_at_client(x, y, width, height):
+        left, top = round(x * scale), round(y * scale)
+        sx, sy = to_screen(left, top)
+        return s.x.area(sx, sy, round((x + width) * scale) - left,
+                        round((y + height) * scale) - top)
+
+    s.client_to_screen = client_to_screen
+    s.area_at_client = area_at_client
 
 
 def write_png(path, area):
@@ -47,69 +92,67 @@ def staff_has_note(s):
     return ks.staff_area(s, ks.HEAD_LEFT, 10, 20, 190).count(ks.bright) >= 20
 
 
-def explorer(s, out):
+def explorer(s, shot):
     x, y = ks.fret_centre(1, 2)  # F sharp, reached moving right
     s.xdotool("mousemove", *s.client_to_screen(x - 10, y))
     s.xdotool("mousemove", *s.client_to_screen(x, y))
     wait_for(lambda: ks.head_pixels(s, "F3") >= 20, what="F sharp on the staff")
-    shoot_window(s, os.path.join(out, "explorer.png"))
+    shoot_window(s, shot.path("explorer"))
 
 
-def name_note(s, out):
+def name_note(s, shot):
     baseline = ks.fretboard_baseline(s, drills.STRING, drills.FRETS)
     drills.start_drill(s)
     fret = drills.question_on_fretboard(s, baseline)
     ks.click_circle(s, drills.CIRCLE_NAME[fret])
     ks.wait_for_verdict(s)
-    shoot_window(s, os.path.join(out, "name-note.png"))
+    shoot_window(s, shot.path("name-note"))
 
 
-def show_note(s, out):
+def show_note(s, shot):
     drills.start_drill(s)
     wait_for(lambda: staff_has_note(s), what="a note on the staff")
-    shoot_window(s, os.path.join(out, "show-note.png"))
+    shoot_window(s, shot.path("show-note"))
 
 
-def write_note(s, out):
+def write_note(s, shot):
     baseline = ks.fretboard_baseline(s, drills.STRING, drills.FRETS)
     drills.start_drill(s)
     fret = drills.question_on_fretboard(s, baseline)
     natural, x = {5: ("A3", 140), 6: ("A3", 160), 7: ("B3", 140)}[fret]
     s.xdotool("mousemove", *s.client_to_screen(ks.STAFF[0] + x, ks.STAFF[1] + ks.head_top(natural) + 2))
     wait_for(lambda: ks.head_pixels(s, natural) >= 20, what="the note written on the staff")
-    shoot_window(s, os.path.join(out, "write-note.png"))
+    shoot_window(s, shot.path("write-note"))
 
 
-def flash(s, out):
+def flash(s, shot):
     drills.start_drill(s)
     wait_for(lambda: staff_has_note(s), what="a note on the staff", interval=0.005)
-    shoot_window(s, os.path.join(out, "flash.png"))
+    shoot_window(s, shot.path("flash"))
 
 
-def visualize(s, out):
+def visualize(s, shot):
     drills.start_drill(s)
     wait_for(lambda: s.area_at_client(*ks.PROMPT).count(ks.white) >= 20, what="the prompt")
-    shoot_window(s, os.path.join(out, "visualize.png"))
+    shoot_window(s, shot.path("visualize"))
 
 
-def preferences(s, out):
-    s.click_client(*ks.centre(ks.PREFERENCES_BUTTON))
-    dialog = ks.wait_for_window(s, "Kelvaro Preferences")
-    shoot_window(s, os.path.join(out, "preferences.png"), dialog)
-
-
-def preference_tabs(s, out):
-    s.click_client(*ks.centre(ks.PREFERENCES_BUTTON))
-    dialog = ks.wait_for_window(s, "Kelvaro Preferences")
-    g = s.window_geometry(dialog)
-    for name, x in TABS:
-        s.xdotool("mousemove", g.x + x, g.y + TAB_ROW, "click", "1")
-        s.xdotool("mousemove", 0, 0)
+def preferences(s, shot):
+    """The dialog as it opens, then each of its other tabs, reached with
+    Ctrl+Tab as a keyboard user would: tab widths differ by language. It is
+    opened with its key, Ctrl+Comma, wherever the title bar puts its button."""
+    s.xdotool("key", "ctrl+comma")
+    dialog = ks.wait_for_window(s, shot.title("preferences"))
+    s.xdotool("mousemove", 0, 0)
+    s.wait_until_settled(dialog)
+    shoot_window(s, shot.path("preferences"), dialog)
+    for name in PREFERENCE_TABS:
+        s.xdotool("key", "--window", dialog, "ctrl+Tab")
         s.wait_until_settled(dialog)
-        shoot_window(s, os.path.join(out, f"preferences-{name}.png"), dialog)
+        shoot_window(s, shot.path(f"preferences-{name}"), dialog)
 
 
-def progress(s, out):
+def progress(s, shot):
     baseline = ks.fretboard_baseline(s, drills.STRING, drills.FRETS)
     start = drills.start_drill(s)
     drills.run_questions(s, 4, lambda: drills.question_on_fretboard(s, baseline),
@@ -117,39 +160,30 @@ def progress(s, out):
                          wrong_first=True)
     drills.stop_drill(s, start)
     s.xdotool("key", "ctrl+h")
-    window = ks.wait_for_window(s, "Kelvaro Progress")
+    window = ks.wait_for_window(s, shot.title("progress"))
     s.xdotool("mousemove", 0, 0)
-    shoot_window(s, os.path.join(out, "progress.png"), window)
+    s.wait_until_settled(window)
+    shoot_window(s, shot.path("progress"), window)
 
 
-def maximised(s, out, name):
-    before = s.client_size()
-    s.xdotool("key", "F11")
-    wait_for(lambda: s.client_size() != before, what="the window to maximise")
-    s.wait_until_settled(s.window)
-    shoot_window(s, os.path.join(out, name))
-
-
-def explorer_maximised(s, out):
-    maximised(s, out, "explorer-1920x1200.png")
-
-
-def name_note_maximised(s, out):
-    baseline = ks.fretboard_baseline(s, drills.STRING, drills.FRETS)
-    drills.start_drill(s)
-    drills.question_on_fretboard(s, baseline)
-    maximised(s, out, "name-note-1920x1200.png")
-
-
-def summary(s, out):
+def summary(s, shot):
     baseline = ks.fretboard_baseline(s, drills.STRING, drills.FRETS)
     drills.start_drill(s)
     drills.run_questions(s, 20, lambda: drills.question_on_fretboard(s, baseline),
                          lambda fret: ks.click_circle(s, drills.CIRCLE_NAME[fret]),
                          ends_drill=True)
-    ks.wait_for_window(s, "Info")
+    window = ks.wait_for_window(s, shot.title("info"))
     s.xdotool("mousemove", 0, 0)
-    shoot_window(s, os.path.join(out, "summary.png"))
+    s.wait_until_settled(window)
+    shoot_window(s, shot.path("summary"))
+
+
+def drill_info(s, shot):
+    ks.click_start(s)
+    window = ks.wait_for_window(s, shot.title("info"))
+    s.xdotool("mousemove", 0, 0)
+    s.wait_until_settled(window)
+    shoot_window(s, shot.path("drill-info"))
 
 
 SHOTS = [
@@ -159,29 +193,48 @@ SHOTS = [
     (drills.settings(drills.WRITE_NOTE), write_note),
     (factory(drills.FLASH), flash),
     (factory(drills.VISUALIZE), visualize),
+    (drills.settings(drills.SHOW_NOTE, show_info=True), drill_info),
     (None, preferences),
-    (None, preference_tabs),
     (drills.settings(drills.NAME_NOTE), progress),
     (drills.settings(drills.NAME_NOTE), summary),
 ]
 
-LARGE_SHOTS = [
-    (None, explorer_maximised),
-    (drills.settings(drills.NAME_NOTE), name_note_maximised),
-]
+
+def language_env(language):
+    env = {name: "" for name in LANGUAGE_VARIABLES}
+    env["LANG"] = LOCALES[language]
+    return env
+
+
+def maximise(s):
+    before = s.client_size()
+    s.xdotool("key", "F11")
+    wait_for(lambda: s.client_size() != before, what="the window to maximise")
+    s.wait_until_settled(s.window)
+    width, height = s.client_size()
+    return max(1.0, min(width / DESIGN[0], height / DESIGN[1]))
 
 
 def main(argv):
-    if len(argv) != 3:
-        print(f"usage: {argv[0]} PROGRAM OUTPUT_FOLDER", file=sys.stderr)
+    if len(argv) < 3:
+        print(f"usage: {argv[0]} PROGRAM OUTPUT_FOLDER [NAME...]", file=sys.stderr)
         return 2
     os.makedirs(argv[2], exist_ok=True)
-    for screen, shots in ((None, SHOTS), (LARGE_SCREEN, LARGE_SHOTS)):
-        for settings, shot in shots:
-            extra = {"screen": screen} if screen else {}
-            with Session(argv[1], settings=settings, **extra) as s:
-                s.xdotool("mousemove", 0, 0)  # no hover effects unless a shot wants them
-                shot(s, argv[2])
+    wanted = set(argv[3:])
+    for language in ("en", "de"):
+        for large in (False, True):
+            for settings, take in SHOTS:
+                if wanted and take.__name__ not in wanted:
+                    continue
+                shot = Shot(argv[2], language, large)
+                extra = {"screen": LARGE_SCREEN} if large else {}
+                with Session(argv[1], settings=settings, extra_env=language_env(language),
+                             **extra) as s:
+                    s.xdotool("mousemove", 0, 0)  # no hover effects unless a shot wants them
+                    if large:
+                        shot.scale = maximise(s)
+                        scaled(s, shot.scale)
+                    take(s, shot)
     return 0
 
 
