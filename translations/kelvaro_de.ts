@@ -206,6 +206,14 @@
         <translation>Note hören</translation>
     </message>
     <message>
+        <source>median answer time:</source>
+        <translation>mittlere Antwortzeit:</translation>
+    </message>
+    <message>
+        <source>missed: none</source>
+        <translation>verfehlt: keine</translation>
+    </message>
+    <message>
         <source>median answer time: %1.%2 s</source>
         <translation>mittlere Antwortzeit: %1,%2 s</translation>
     </message>

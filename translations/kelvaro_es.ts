@@ -206,6 +206,14 @@
         <translation>Oír nota</translation>
     </message>
     <message>
+        <source>median answer time:</source>
+        <translation>tiempo mediano de respuesta:</translation>
+    </message>
+    <message>
+        <source>missed: none</source>
+        <translation>falladas: ninguna</translation>
+    </message>
+    <message>
         <source>median answer time: %1.%2 s</source>
         <translation>tiempo mediano de respuesta: %1,%2 s</translation>
     </message>

@@ -88,7 +88,7 @@ QString DrillTexts::fretboardKeysTip(int drillType) {
 
 QString DrillTexts::medianTimeLine(int medianMs) {
     if (medianMs < 0)
-        return translated("median answer time:");
+        return translated(QT_TRANSLATE_NOOP("DrillTexts", "median answer time:"));
     const int tenths = (medianMs + 50) / 100;
     return QCoreApplication::translate("DrillTexts", "median answer time: %1.%2 s")
         .arg(tenths / 10)
@@ -106,7 +106,7 @@ QString DrillTexts::positionName(Position position) {
 QString DrillTexts::missedLine(const std::vector<Position>& missed) {
     constexpr std::size_t Shown = 4;
     if (missed.empty())
-        return translated("missed: none");
+        return translated(QT_TRANSLATE_NOOP("DrillTexts", "missed: none"));
     QStringList names;
     for (std::size_t i = 0; i < missed.size() && i < Shown; ++i)
         names << positionName(missed[i]);

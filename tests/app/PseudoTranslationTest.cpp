@@ -151,6 +151,10 @@ TEST_F(PseudoTranslationTest, NoWindowShowsAnUntranslatedText) {
     drill().showSummary(summary);
     collect(&drill().infoDialog(), QStringLiteral("drill summary"));
     drill().infoDialog().reject();
+    // A drill stopped before any answer: no time, nothing missed.
+    drill().showSummary(DrillSummary{});
+    collect(&drill().infoDialog(), QStringLiteral("summary of an unanswered drill"));
+    drill().infoDialog().reject();
 
     window->progress().openWindow();
     ASSERT_NE(window->progress().window(), nullptr);
