@@ -13,6 +13,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox xdotool imagemagick x11-utils
     pulseaudio pulseaudio-utils
+    timgm6mb-soundfont # the benchmarks' notes, from a soundfont the program does not play
     at-spi2-core python3-pyatspi dbus
     clang libclang-rt-14-dev
     appstream desktop-file-utils

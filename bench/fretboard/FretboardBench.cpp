@@ -3,13 +3,18 @@
 #include "FretboardGeometry.h"
 #include "FretboardView.h"
 #include "MainWindow.h"
+#include "StaffView.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
 
 using namespace kelvaro;
 
@@ -32,20 +37,62 @@ void BM_HitTestFretboard(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTestFretboard);
 
+// Notes when the staff view has been sent a paint event: the paint has
+// been done once the event loop pass that delivered it returns.
+class PaintFlag : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// One pointer move onto another position, until the staff shows its note:
+// the hit test, the staff's new preview and its paint through the event
+// loop, as a user sees it. Two positions of other notes take turns, so that
+// every move changes the staff. The time is wall-clock (the event loop is
+// spun meanwhile).
 void BM_HoverEvent(benchmark::State& state) {
     BenchWindow bench;
     MainWindow& window = bench.window;
     window.show();
     FretboardView* view = window.fretboard();
-    int i = 0;
-    for (auto _ : state) {
-        const QPointF pos(100 + (i++ % 400), 330);
+    PaintFlag flag;
+    window.staff()->installEventFilter(&flag);
+    FretboardGeometry geometry(classicalSkin());
+    geometry.setSize(view->width(), view->height());
+    std::vector<QPointF> places;
+    for (Position p : {Position{1, 5}, Position{6, 7}}) {
+        const FretRect r = geometry.rect(p);
+        places.emplace_back((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
+    }
+    auto hover = [&](const QPointF& pos) {
+        flag.painted = false;
         QMouseEvent move(QEvent::MouseMove, pos, view->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(view, &move);
+        QElapsedTimer waited;
+        waited.start();
+        while (!flag.painted && waited.elapsed() < 2000)
+            QCoreApplication::processEvents();
+        return flag.painted;
+    };
+    // The first hover loads the sound module and the staff's pictures.
+    hover(places[1]);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!hover(places[i++ % places.size()])) {
+            state.SkipWithError("the staff was not painted after a hover");
+            return;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(BM_HoverEvent);
+BENCHMARK(BM_HoverEvent)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_RepaintWindow(benchmark::State& state) {
     BenchWindow bench;

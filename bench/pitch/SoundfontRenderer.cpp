@@ -8,12 +8,16 @@ namespace kelvaro {
 
 namespace {
 
-const char* const Soundfonts[] = {"/usr/share/sounds/sf3/FluidR3Mono_GM.sf3",
-                                  "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+const std::vector<std::string> ProgramSoundfonts = {"/usr/share/sounds/sf3/FluidR3Mono_GM.sf3",
+                                                    "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
 
 } // namespace
 
-SoundfontRenderer::SoundfontRenderer(int sampleRate) : m_sampleRate(sampleRate) {
+SoundfontRenderer::SoundfontRenderer(int sampleRate)
+    : SoundfontRenderer(sampleRate, ProgramSoundfonts) {}
+
+SoundfontRenderer::SoundfontRenderer(int sampleRate, const std::vector<std::string>& soundfonts)
+    : m_sampleRate(sampleRate) {
     // The soundfonts' own remarks would drown the figures.
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
@@ -24,9 +28,9 @@ SoundfontRenderer::SoundfontRenderer(int sampleRate) : m_sampleRate(sampleRate) 
     fluid_settings_setint(m_settings, "synth.reverb.active", 0);
     fluid_settings_setint(m_settings, "synth.chorus.active", 0);
     m_synth = new_fluid_synth(m_settings);
-    for (const char* path : Soundfonts) {
+    for (const std::string& path : soundfonts) {
         if (m_synth && std::filesystem::exists(path) &&
-            fluid_synth_sfload(m_synth, path, 1) != FLUID_FAILED) {
+            fluid_synth_sfload(m_synth, path.c_str(), 1) != FLUID_FAILED) {
             m_soundfont = path;
             break;
         }

@@ -13,6 +13,8 @@ namespace kelvaro {
 class SoundfontRenderer {
 public:
     explicit SoundfontRenderer(int sampleRate);
+    // The first of these soundfont files that loads.
+    SoundfontRenderer(int sampleRate, const std::vector<std::string>& soundfonts);
     ~SoundfontRenderer();
     SoundfontRenderer(const SoundfontRenderer&) = delete;
     SoundfontRenderer& operator=(const SoundfontRenderer&) = delete;

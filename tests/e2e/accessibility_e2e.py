@@ -6,6 +6,7 @@ controls found by name in the tree read over AT-SPI.
 """
 
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -127,6 +128,57 @@ def expect_node(root, name, role=None, prefix=False):
         names = sorted({n.name for n in walk(root) if n.name})
         raise E2EError(f"no control named {name!r} in the tree; named ones: {names[:80]}")
     return node
+
+
+def walk_skipping(node, skip, depth=0, limit=12):
+    """walk(), without going into nodes whose name is in skip (the
+    fretboard's 150 positions are read one D-Bus call each)."""
+    yield node
+    if depth >= limit or (node.name or "") in skip:
+        return
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk_skipping(child, skip, depth + 1, limit)
+
+
+COUNT_NAME = re.compile(r"^(total questions|remaining questions|correct answers|wrong answers"
+                        r"|success rate): (\d+)%?$")
+
+
+def counts_in(node):
+    """{"correct answers": 3, ...}: the numbers of the labels under node
+    named like the statistics lines ("correct answers: 3", "success rate:
+    75%"); a line without a number is left out."""
+    found = {}
+    for n in walk_skipping(node, {"Fretboard"}):
+        m = COUNT_NAME.match(n.name or "")
+        if m:
+            found[m.group(1)] = int(m.group(2))
+    return found
+
+
+def top_window(session, title):
+    """The program's top-level window of that title in the AT-SPI tree, or
+    None."""
+    root = program_root(session)
+    for i in range(root.childCount):
+        child = root.getChildAtIndex(i)
+        if child is not None and child.name == title:
+            return child
+    return None
+
+
+def statistics(session):
+    """The numbers the main window's statistics panel says."""
+    window = wait_for(lambda: top_window(session, "Kelvaro"), what="the main window on the bus")
+    return counts_in(window)
+
+
+def summary_lines(session):
+    """The names of the labels in the drill's summary dialog ("Info")."""
+    dialog = wait_for(lambda: top_window(session, "Info"), what="the summary on the bus")
+    return [n.name for n in walk(dialog) if n.name]
 
 
 def extents(node):

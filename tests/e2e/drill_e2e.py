@@ -9,7 +9,10 @@ question can be read off the marker or the staff and answered.
 """
 
 import sys
+import time
+from fractions import Fraction
 
+import accessibility_e2e as a11y
 import e2e_runner
 import kelvaro_screen as ks
 from kelvaro_screen import expect
@@ -68,9 +71,49 @@ def write_note(s, fret):
     s.xdotool("click", 1)
 
 
+# -- the counts, as the accessibility interface says them ------------------------
+
+def reads_counts(s):
+    """Whether the session runs the accessibility buses, so the statistics
+    can be read as numbers (the cases here do; a probe or a screenshot run
+    does not)."""
+    return getattr(s, "bus_address", None) is not None
+
+
+def rate(correct, judged):
+    """The success rate a user expects: the nearest whole per cent, a half
+    to the even one."""
+    return round(Fraction(100 * correct, judged))
+
+
+def expect_counts(s, timeout=10.0):
+    """The statistics panel says the session's counts: correct, wrong and
+    remaining questions, and the success rate once something was judged."""
+    if not reads_counts(s):
+        return
+    correct, wrong = s.drill_counts
+    judged = correct + wrong
+    want = {"correct answers": correct, "wrong answers": wrong}
+    if s.drill_questions is not None:
+        want["remaining questions"] = s.drill_questions - judged
+    if judged:
+        want["success rate"] = rate(correct, judged)
+    # A name reaches the bus a moment after the screen shows it.
+    end = time.monotonic() + timeout
+    while True:
+        got = a11y.statistics(s)
+        shown = {k: got.get(k) for k in want}
+        if shown == want or time.monotonic() > end:
+            break
+        time.sleep(0.2)
+    expect(shown == want, f"the statistics say {got}, expected {want}")
+    expect(judged or "success rate" not in got, f"a success rate before any answer: {got}")
+
+
 def answer_and_check(s, answer, expected="correct", ends_drill=False):
-    """Gives one answer and checks the verdict and the statistics lines. The
-    answer that ends a drill clears the banner before the summary opens."""
+    """Gives one answer and checks the verdict and the statistics lines, on
+    the screen and as numbers. The answer that ends a drill clears the
+    banner before the summary opens."""
     correct_before = ks.stats_line(s, "correct")
     wrong_before = ks.stats_line(s, "wrong")
     answer()
@@ -82,14 +125,30 @@ def answer_and_check(s, answer, expected="correct", ends_drill=False):
     wait_for(lambda: not ks.same(ks.stats_line(s, changed), before[changed]),
              what=f"the {changed} answers line to change")
     expect(ks.same(ks.stats_line(s, kept), before[kept]), f"the {kept} answers line changed")
+    if reads_counts(s):
+        s.drill_counts[0 if expected == "correct" else 1] += 1
+        expect_counts(s)
 
 
-def start_drill(s):
+def start_drill(s, read_counts=True):
+    """Starts a drill; read_counts=False leaves the first reading of the
+    counts to the case, where a moment's delay would miss what it watches."""
     start_picture = s.area_at_client(*ks.START_BUTTON)
     ks.click_start(s)
     wait_for(lambda: not ks.same(s.area_at_client(*ks.START_BUTTON), start_picture),
              what="the start button to turn into the stop button")
+    if read_counts:
+        counts_from_start(s)
     return start_picture
+
+
+def counts_from_start(s, questions=20):
+    """A drill has begun: nothing answered yet, questions to go (None for a
+    timed drill, which counts them up)."""
+    if reads_counts(s):
+        s.drill_counts = [0, 0]
+        s.drill_questions = questions
+        expect_counts(s)
 
 
 def stop_drill(s, start_picture):
@@ -100,9 +159,12 @@ def stop_drill(s, start_picture):
 
 def run_questions(s, count, ask, answer, wrong_first=False, ends_drill=False):
     """Reads and answers count questions; with wrong_first the first answer
-    is a wrong one, and the same question must come back."""
+    is a wrong one, and the same question must come back. Returns the frets
+    asked, in order."""
+    asked = []
     for i in range(count):
         fret = ask()
+        asked.append(fret)
         if wrong_first and i == 0:
             wrong = next(f for f in FRETS if f != fret)
             answer_and_check(s, lambda: answer(wrong), "wrong")
@@ -113,6 +175,7 @@ def run_questions(s, count, ask, answer, wrong_first=False, ends_drill=False):
         answer_and_check(s, lambda: answer(fret), ends_drill=ends_drill and last)
         if not last:
             ks.wait_for_blank_banner(s)
+    return asked
 
 
 # -- cases --------------------------------------------------------------------
@@ -170,9 +233,10 @@ def case_write_note(s):
 
 def case_flash(s):
     # One position: the note is covered a moment after it is shown.
-    start = start_drill(s)
+    start = start_drill(s, read_counts=False)
     wait_for(lambda: ks.head_pixels(s, "A3") >= 20, what="the note on the staff", interval=0.005)
     wait_for(lambda: ks.head_pixels(s, "A3") < 5, what="the note to be covered")
+    counts_from_start(s)
     answer_and_check(s, lambda: ks.click_fret(s, STRING, 5))
     stop_drill(s, start)
 
@@ -215,10 +279,18 @@ def case_twenty_questions_to_summary(s):
     start = start_drill(s)
     # A wrong answer first: its question is asked again and counts again,
     # so the twenty questions are nineteen positions.
-    run_questions(s, 19, lambda: question_on_fretboard(s, baseline),
-                  lambda fret: ks.click_circle(s, CIRCLE_NAME[fret]), wrong_first=True,
-                  ends_drill=True)
+    asked = run_questions(s, 19, lambda: question_on_fretboard(s, baseline),
+                          lambda fret: ks.click_circle(s, CIRCLE_NAME[fret]), wrong_first=True,
+                          ends_drill=True)
     _, g = info_dialog(s)
+    # The summary says the drill's own counts: the first question missed
+    # once, then every one of the twenty answers right.
+    lines = a11y.summary_lines(s)
+    for line in ("correct answers: 19", "wrong answers: 1", "success rate: 95%",
+                 f"missed: string {STRING}, fret {asked[0]}"):
+        expect(line in lines, f"the summary does not say {line!r}: {lines}")
+    expect(any(line.startswith("median answer time: ") and line.endswith(" s") for line in lines),
+           f"no median answer time in the summary: {lines}")
     shot = s.x.area(g.x, g.y, g.width, g.height)
     expect(shot.pixel(0, 0) == ks.FRAME_COLOUR, f"summary frame {shot.pixel(0, 0)}")
     message = s.x.area(g.x + 9, g.y + 99, 309, 66)
@@ -239,6 +311,7 @@ def case_info_before_drill(s):
     expect(description.count(ks.near(ks.FRAME_COLOUR, 30)) >= 100, "no description in orange")
     expect(question_on_staff_absent(s), "a question was asked before the info was closed")
     click_info_ok(s, g)
+    counts_from_start(s)
     fret = question_on_staff(s)
     answer_and_check(s, lambda: ks.click_fret(s, STRING, fret))
     stop_drill(s, start_picture)
@@ -260,4 +333,4 @@ CASES = {
 }
 
 if __name__ == "__main__":
-    sys.exit(e2e_runner.run(sys.argv, CASES))
+    sys.exit(e2e_runner.run(sys.argv, CASES, a11y.AccessibilitySession))

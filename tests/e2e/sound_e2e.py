@@ -12,6 +12,7 @@ import subprocess
 import sys
 import time
 
+import accessibility_e2e as a11y
 import drill_e2e
 import e2e_runner
 import kelvaro_screen as ks
@@ -151,8 +152,9 @@ def case_click_plays_the_position(s):
     expect(abs(cents(f, 110.0)) <= 5, f"string 6, fret 5 sounded at {f:.2f} Hz, not A2 (110 Hz)")
 
 
-class ListeningSession(SoundSession):
-    # Sound off: only the played notes reach the sink.
+class ListeningSession(SoundSession, a11y.AccessibilitySession):
+    # Sound off: only the played notes reach the sink. The accessibility
+    # buses beside it, to read the counts.
     choices = "[Sound]\nEnabled=false\n[Microphone]\nAnswerByPlaying=true\n"
 
 
@@ -194,11 +196,15 @@ def case_name_note_answered_by_playing(s):
     midi = 64 + fret  # string 1 sounds E4 open
     verdict = played_verdict(s, midi + 2)
     expect(verdict == "wrong", f"a whole tone above the marked note got a {verdict} verdict")
+    s.drill_counts[1] += 1
+    drill_e2e.expect_counts(s)
     ks.wait_for_blank_banner(s)
     again = drill_e2e.question_on_fretboard(s, baseline)
     expect(again == fret, f"after a wrong answer fret {again} was asked, not {fret}")
     verdict = played_verdict(s, midi - 12)
     expect(verdict == "correct", f"the marked note played got a {verdict} verdict")
+    s.drill_counts[0] += 1
+    drill_e2e.expect_counts(s)
     drill_e2e.stop_drill(s, start)
 
 

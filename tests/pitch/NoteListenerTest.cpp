@@ -43,16 +43,17 @@ TEST(NoteListener, answersOncePerPluckWithTheSoundingNote) {
         const char* name;
         Pluck pluck;
         int midi;
+        double cents; // from the equal-tempered pitch of midi, A4 = 440 Hz
     };
     const Case cases[] = {
-        {"drop D, weak fundamental", {73.42, 0.1}, 38},
-        {"low E", {82.41}, 40},
-        {"A string fret 3, thin fundamental", {130.81, 0.3}, 48},
-        {"G string", {196.0}, 55},
-        {"high E fret 12", {659.26}, 76},
-        {"high E fret 24", {1318.51}, 88},
-        {"a quiet pluck", {246.94, 1.0, 0.2, 0.04}, 59},
-        {"a note 30 cents sharp", {440.0 * std::exp2(30.0 / 1200.0)}, 69},
+        {"drop D, weak fundamental", {73.42, 0.1}, 38, 0.1},
+        {"low E", {82.41}, 40, 0.1},
+        {"A string fret 3, thin fundamental", {130.81, 0.3}, 48, 0.0},
+        {"G string", {196.0}, 55, 0.0},
+        {"high E fret 12", {659.26}, 76, 0.0},
+        {"high E fret 24", {1318.51}, 88, 0.0},
+        {"a quiet pluck", {246.94, 1.0, 0.2, 0.04}, 59, 0.0},
+        {"a note 30 cents sharp", {440.0 * std::exp2(30.0 / 1200.0)}, 69, 30.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,7 +61,7 @@ TEST(NoteListener, answersOncePerPluckWithTheSoundingNote) {
         const auto heard = listen(listener, onePluck(c.pluck));
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_EQ(heard[0].midi, c.midi);
-        EXPECT_NEAR(heard[0].cents, centsFromNearest(c.pluck.hz), 3.0);
+        EXPECT_NEAR(heard[0].cents, c.cents, 3.0);
         EXPECT_NEAR(double(heard[0].onsetMs), 200.0, 15.0);
         EXPECT_GT(heard[0].timeMs, heard[0].onsetMs);
         EXPECT_LT(heard[0].timeMs - 200, 150);
@@ -188,7 +189,7 @@ TEST(NoteListener, reportsTheLevelAndTheLivePitch) {
     const auto reading = listener.currentPitch();
     ASSERT_TRUE(reading.has_value());
     EXPECT_EQ(reading->midi, 69);
-    EXPECT_NEAR(reading->cents, centsBetween(440.0, 442.0), 1.0);
+    EXPECT_NEAR(reading->cents, 7.85, 1.0); // 1200 log2(442 / 440)
 
     listen(listener, std::vector<float>(at(0.1), 0.0f));
     EXPECT_EQ(listener.level(), NoteListener::SilenceDb);

@@ -150,7 +150,7 @@ TEST_F(FretboardKeyCursorViewTest, PreviewsItsNoteWhilePreviewsAreOn) {
     QSignalSpy previewed(&view, &FretboardView::notePreviewed);
     view.setKeyCursor(Position{6, 3});
     ASSERT_EQ(previewed.size(), 1);
-    EXPECT_EQ(previewed[0][0].toString().toStdString(), table.spellingsAt({6, 3}).front());
+    EXPECT_EQ(previewed[0][0].toString().toStdString(), "g1"); // the low E string's third fret
     EXPECT_EQ(previewed[0][1].toInt(), 6);
     view.setPreviewEnabled(false);
     view.setKeyCursor(Position{6, 5});

@@ -1,6 +1,5 @@
 #include "NotesCircle.h"
 
-#include "ArtLoader.h"
 #include "CircleLayout.h"
 #include "PictureButton.h"
 
@@ -9,6 +8,11 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace kelvaro;
 
@@ -65,25 +69,100 @@ TEST(NotesCircleTest, BackgroundReportsThePointerForThePanelDrag) {
     EXPECT_EQ(released.size(), 1);
 }
 
-// The circle's pictures are read only when needed, and then they are the
-// art's: the face under no pointer, the hover face under it, the background.
-TEST(NotesCircleTest, ButtonsAndBackgroundShowTheirArt) {
+// What a user sees of the circle, by facts of its look rather than by the
+// pictures it loads: the C sharp face is two rows of white names ("#C" over
+// "bD") on black, and under the pointer an amber glow lies behind them;
+// the background is black inside an amber frame, with twelve white dots on
+// one ring around the centre.
+int countIn(const QImage& image, QRect area, const std::function<bool(QColor)>& test) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += test(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+// The names' ink, white or near it where the edges are smoothed.
+bool whiteInk(QColor c) {
+    return c.red() >= 150 && c.green() >= 140 && c.blue() >= 110 && c.red() - c.blue() <= 60;
+}
+
+bool amberGlow(QColor c) {
+    return c.red() >= 60 && c.red() > c.green() + 25 && c.green() > c.blue() + 15;
+}
+
+bool black(QColor c) {
+    return c.red() <= 8 && c.green() <= 8 && c.blue() <= 8;
+}
+
+TEST(NotesCircleTest, ButtonsAndBackgroundLookAsDrawn) {
     NotesCircle circle;
-    const auto pixels = [](const QPixmap& p) {
-        return p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    };
-    const auto art = [](const char* path) {
-        return loadArtImage(QString::fromLatin1(path), 1)
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    };
     PictureButton* cSharp = circle.button(1);
     ASSERT_NE(cSharp, nullptr);
-    EXPECT_EQ(pixels(cSharp->picture()), art(":/art/circle/cs.png"));
-    EXPECT_EQ(pixels(cSharp->grab()), art(":/art/circle/cs.png"));
+    const int side = CircleLayout::ButtonSide;
+    const QImage plain = cSharp->grab().toImage();
+    ASSERT_EQ(plain.size(), QSize(side, side));
+    const QRect upper(0, 0, side, side / 2);
+    const QRect lower(0, side / 2 + 1, side, side / 2);
+    EXPECT_GE(countIn(plain, upper, whiteInk), 10) << "no name in the upper row";
+    EXPECT_GE(countIn(plain, lower, whiteInk), 10) << "no name in the lower row";
+    EXPECT_EQ(countIn(plain, plain.rect(), amberGlow), 0) << "a glow under no pointer";
+    for (QPoint corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1)})
+        EXPECT_TRUE(black(plain.pixelColor(corner))) << corner.x() << "," << corner.y();
+
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(cSharp, &enter);
-    EXPECT_EQ(pixels(cSharp->grab()), art(":/art/circle/cs-hover.png"));
-    EXPECT_EQ(pixels(circle.backgroundPicture()), art(":/art/circle/background.png"));
+    const QImage hover = cSharp->grab().toImage();
+    EXPECT_GE(countIn(hover, hover.rect(), amberGlow), side * side / 4)
+        << "no glow under the pointer";
+    EXPECT_GE(countIn(hover, upper, whiteInk) + countIn(hover, lower, whiteInk), 20)
+        << "the names are gone from the glowing face";
+    EXPECT_TRUE(black(hover.pixelColor(0, 0))) << "the glow is round, clear of the corners";
+
+    const QImage background = circle.backgroundPicture().toImage();
+    const int s = CircleLayout::Side;
+    ASSERT_EQ(background.size(), QSize(s, s));
+    for (QPoint p : {QPoint(0, 0), QPoint(s - 1, s / 2), QPoint(s / 2, s - 1)})
+        EXPECT_EQ(background.pixelColor(p), QColor(192, 107, 1)) << p.x() << "," << p.y();
+    EXPECT_TRUE(black(background.pixelColor(10, 10)));
+    // The bright pixels inside the frame: all on a ring around the centre,
+    // in twelve separate dots.
+    const QPointF centre(s / 2.0, s / 2.0);
+    std::vector<QPoint> bright;
+    for (int y = 1; y < s - 1; ++y)
+        for (int x = 1; x < s - 1; ++x)
+            if (qGray(background.pixel(x, y)) >= 200)
+                bright.emplace_back(x, y);
+    ASSERT_FALSE(bright.empty());
+    double nearest = 1e9, farthest = 0.0;
+    for (QPoint p : bright) {
+        const double r = std::hypot(p.x() + 0.5 - centre.x(), p.y() + 0.5 - centre.y());
+        nearest = std::min(nearest, r);
+        farthest = std::max(farthest, r);
+    }
+    EXPECT_GT(nearest, 60.0);
+    EXPECT_LT(farthest, 72.0);
+    std::vector<bool> seen(bright.size(), false);
+    int dots = 0;
+    for (std::size_t i = 0; i < bright.size(); ++i) {
+        if (seen[i])
+            continue;
+        ++dots;
+        std::vector<std::size_t> open{i};
+        seen[i] = true;
+        while (!open.empty()) {
+            const QPoint p = bright[open.back()];
+            open.pop_back();
+            for (std::size_t j = 0; j < bright.size(); ++j) {
+                const QPoint d = bright[j] - p;
+                if (!seen[j] && std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1) {
+                    seen[j] = true;
+                    open.push_back(j);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(dots, 12);
 }
 
 } // namespace
