@@ -139,7 +139,9 @@ void HistoryNotice::place(const QRect& startButton) {
     m_startButton = startButton;
     if (!m_label)
         return;
-    const int width = std::min(m_client.width() - 2 * Margin, 620);
+    // As wide as the text, up to the room left of the guitar's body.
+    const int natural = m_label->fontMetrics().horizontalAdvance(m_label->text()) + 4;
+    const int width = std::min({m_client.width() - 2 * Margin, 620, natural});
     const int height = m_label->heightForWidth(width);
     m_label->setGeometry(startButton.left() + Margin / 2, startButton.top() - height - Margin / 2,
                          width, height);

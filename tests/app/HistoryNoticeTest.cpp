@@ -5,6 +5,8 @@
 #include "ClientSurface.h"
 #include "HistoryRecorder.h"
 #include "PictureButton.h"
+#include "ProgressController.h"
+#include "ProgressWindow.h"
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
@@ -29,10 +31,12 @@ double luminance(QColor c) {
     return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
 }
 
-// The contrast of the text as drawn: its strongest pixel against the
-// background at the label's corner.
+// The contrast of the text as drawn in its window: its strongest pixel
+// against the background at the label's corner.
 double drawnContrast(QWidget& label) {
-    const QImage image = label.grab().toImage();
+    QWidget* window = label.window();
+    const QImage image =
+        window->grab(QRect(label.mapTo(window, QPoint(0, 0)), label.size())).toImage();
     const double background = luminance(image.pixelColor(0, 0));
     double best = 1.0;
     for (int y = 0; y < image.height(); ++y)
@@ -225,6 +229,21 @@ TEST_F(HistoryNoticeTest, ALastingLockAndAFileMovedAsideAreTold) {
     sqlite3_close(other);
     EXPECT_TRUE(window->history().flushNow());
     EXPECT_FALSE(notice()->isVisible());
+}
+
+// The progress window tells the same, as readably, in its own look.
+TEST_F(HistoryNoticeTest, TheProgressWindowSaysItReadablyToo) {
+    KELVARO_RUN_UNPRIVILEGED();
+    writeEarlierHistory();
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    openWindowOnHistory();
+    answerADrill(3);
+    window->progress().openWindow();
+    ProgressWindow* progress = window->progress().window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(progress));
+    EXPECT_EQ(progress->notice()->text(), notice()->text());
+    EXPECT_TRUE(progress->notice()->isVisible());
+    EXPECT_GE(drawnContrast(*progress->notice()), 4.5);
 }
 
 } // namespace
