@@ -19,6 +19,8 @@ namespace {
 // Long enough for a backup or a look in another program to pass unseen.
 constexpr int LockGraceMs = 5000;
 constexpr int Margin = 8;
+constexpr int TextPixels = 12;
+constexpr int MaximumWidth = 620;
 
 bool fromOpening(HistoryStore::Notice notice) {
     return notice == HistoryStore::Notice::MovedAside || notice == HistoryStore::Notice::Rescued;
@@ -129,19 +131,25 @@ void HistoryNotice::show(const QString& text) {
     const bool news = m_label->isHidden() || m_label->text() != text;
     m_label->setText(text);
     m_label->show();
-    place(m_startButton);
+    place(m_startButton, m_scale);
     m_label->raise();
     if (news)
         announce(m_label, text);
 }
 
-void HistoryNotice::place(const QRect& startButton) {
+void HistoryNotice::place(const QRect& startButton, double scale) {
     m_startButton = startButton;
+    m_scale = scale;
     if (!m_label)
         return;
+    // Grown with the window, as the statistics beside it are.
+    QFont font = m_label->font();
+    font.setPixelSize(qRound(TextPixels * scale));
+    m_label->setFont(font);
     // As wide as the text, up to the room left of the guitar's body.
     const int natural = m_label->fontMetrics().horizontalAdvance(m_label->text()) + 4;
-    const int width = std::min({m_client.width() - 2 * Margin, 620, natural});
+    const int width =
+        std::min({m_client.width() - 2 * Margin, qRound(MaximumWidth * scale), natural});
     const int height = m_label->heightForWidth(width);
     m_label->setGeometry(startButton.left() + Margin / 2, startButton.top() - height - Margin / 2,
                          width, height);

@@ -30,8 +30,8 @@ public:
     static QString textOf(const HistoryStore& store);
 
     QLabel* label() const { return m_label; }
-    // Places the line above the start button, as wide as the client allows.
-    void place(const QRect& startButton);
+    // Places the line above the start button at the window's scale.
+    void place(const QRect& startButton, double scale);
     // How long a lock must last to be told.
     void setLockGrace(int ms) { m_lockGrace.setInterval(ms); }
     // A drill begins: a notice of something done at open has been seen.
@@ -55,6 +55,7 @@ private:
     bool m_seenInADrill = false;
     QString m_dismissed; // a notice of the opening, seen through a drill
     QRect m_startButton;
+    double m_scale = 1.0;
     bool m_asking = false;
 };
 

@@ -343,7 +343,7 @@ void MainWindow::layOutClient() {
     m_startButton->setGeometry(layout.startButton());
     m_startCaption->setGeometry(layout.startCaption(m_startCaption->size()));
     if (m_historyNotice)
-        m_historyNotice->place(layout.startButton());
+        m_historyNotice->place(layout.startButton(), layout.scale());
     update();
 }
 
