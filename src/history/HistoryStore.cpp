@@ -353,9 +353,13 @@ void HistoryStore::trouble(Notice notice, const std::string& file) {
             "The history was damaged; it was moved to " + named + " and a new one was started.";
         break;
     case Notice::Rescued:
-        m_message = "The history was damaged; it was moved to " + named +
-                    " and a new one was started with the " + std::to_string(m_kept) +
-                    " answers that could still be read.";
+        m_message =
+            "The history was damaged; it was moved to " + named +
+            (m_kept == 0   ? " and a new one was started. No answer could be read from it."
+             : m_kept == 1 ? " and a new one was started with the one answer that could "
+                             "still be read."
+                           : " and a new one was started with the " + std::to_string(m_kept) +
+                                 " answers that could still be read.");
         break;
     case Notice::Unreadable:
         m_message = "History is off: " + named + " cannot be read.";
@@ -495,12 +499,14 @@ void HistoryStore::rescue(std::int64_t nowUtcMs, int attempt) {
     done = done && repairMissingSessions();
     if (done && execute("COMMIT")) {
         m_kept = static_cast<int>(rows.answers.size());
-    } else {
-        troubleFrom(sqlite3_extended_errcode(m_db));
-        execute("ROLLBACK");
-        m_kept = 0; // they are still in the file moved aside
+        tell(Notice::Rescued, aside);
+        return;
     }
-    tell(Notice::Rescued, aside);
+    // The rows read are still in the file moved aside.
+    troubleFrom(sqlite3_extended_errcode(m_db));
+    execute("ROLLBACK");
+    m_kept = 0;
+    tell(Notice::MovedAside, aside);
 }
 
 std::int64_t HistoryStore::beginSession(int drillType, int drillMode, bool adaptive,
