@@ -503,6 +503,95 @@
     </message>
 </context>
 <context>
+    <name>kelvaro::HistoryNotice</name>
+    <message>
+        <source>History is off.</source>
+        <translation>Der Verlauf ist aus.</translation>
+    </message>
+    <message>
+        <source>Answers are not being saved: %1 cannot be written; they are kept until it can be.</source>
+        <translation>Antworten werden nicht gespeichert: %1 kann nicht geschrieben werden; sie werden aufbewahrt, bis das wieder geht.</translation>
+    </message>
+    <message>
+        <source>History is off: %1 cannot be written.</source>
+        <translation>Der Verlauf ist aus: %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>History is off: %1 was written by a newer Kelvaro.</source>
+        <translation>Der Verlauf ist aus: %1 stammt von einer neueren Kelvaro-Version.</translation>
+    </message>
+    <message>
+        <source>The history was damaged; it was moved to %1 and a new one was started.</source>
+        <translation>Der Verlauf war beschädigt; er wurde nach %1 verschoben und ein neuer begonnen.</translation>
+    </message>
+    <message>
+        <source>The history was damaged; it was moved to %1 and a new one was started. No answer could be read from it.</source>
+        <translation>Der Verlauf war beschädigt; er wurde nach %1 verschoben und ein neuer begonnen. Keine Antwort daraus war noch lesbar.</translation>
+    </message>
+    <message>
+        <source>The history was damaged; it was moved to %1 and a new one was started with the one answer that could still be read.</source>
+        <translation>Der Verlauf war beschädigt; er wurde nach %1 verschoben und ein neuer mit der einen Antwort begonnen, die noch lesbar war.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was damaged; it was moved to %1 and a new one was started with the %n answers that could still be read.</source>
+        <translation>
+            <numerusform>Der Verlauf war beschädigt; er wurde nach %1 verschoben und ein neuer mit der %n Antwort begonnen, die noch lesbar war.</numerusform>
+            <numerusform>Der Verlauf war beschädigt; er wurde nach %1 verschoben und ein neuer mit den %n Antworten begonnen, die noch lesbar waren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>History is off: %1 cannot be read.</source>
+        <translation>Der Verlauf ist aus: %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>History is off: %1 is not a Kelvaro history; it was left alone.</source>
+        <translation>Der Verlauf ist aus: %1 ist kein Kelvaro-Verlauf; die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Answers are not being saved: %1 is read-only; they are kept until it can be written.</source>
+        <translation>Antworten werden nicht gespeichert: %1 ist schreibgeschützt; sie werden aufbewahrt, bis die Datei wieder beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>Answers are not being saved: another program is using %1; they are kept until it lets go.</source>
+        <translation>Antworten werden nicht gespeichert: ein anderes Programm benutzt %1; sie werden aufbewahrt, bis es die Datei freigibt.</translation>
+    </message>
+    <message>
+        <source>Answers are not being saved: the disk of %1 is full; they are kept until there is room.</source>
+        <translation>Antworten werden nicht gespeichert: der Datenträger von %1 ist voll; sie werden aufbewahrt, bis wieder Platz ist.</translation>
+    </message>
+    <message>
+        <source>Kelvaro History</source>
+        <translation>Kelvaro-Verlauf</translation>
+    </message>
+    <message>
+        <source>One answer could not be saved to the practice history.</source>
+        <translation>Eine Antwort konnte nicht im Übungsverlauf gespeichert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers could not be saved to the practice history.</source>
+        <translation>
+            <numerusform>%n Antwort konnte nicht im Übungsverlauf gespeichert werden.</numerusform>
+            <numerusform>%n Antworten konnten nicht im Übungsverlauf gespeichert werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are lost if Kelvaro closes now. Keep it open, and they are saved as soon as the history can be written.</source>
+        <translation>Sie gehen verloren, wenn Kelvaro jetzt beendet wird. Bleibt Kelvaro offen, werden sie gespeichert, sobald der Verlauf wieder geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Close Without Them</source>
+        <translation>Ohne sie beenden</translation>
+    </message>
+    <message>
+        <source>Keep Kelvaro Open</source>
+        <translation>Kelvaro offen lassen</translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::LevelMeter</name>
     <message>
         <source>Input level</source>
@@ -860,22 +949,6 @@
     <message>
         <source>Delete every recorded answer? This cannot be undone.</source>
         <translation>Alle gespeicherten Antworten löschen? Das lässt sich nicht rückgängig machen.</translation>
-    </message>
-    <message>
-        <source>History is off.</source>
-        <translation>Der Verlauf ist aus.</translation>
-    </message>
-    <message>
-        <source>History is off: %1 cannot be written.</source>
-        <translation>Der Verlauf ist aus: %1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>History is off: %1 was written by a newer Kelvaro.</source>
-        <translation>Der Verlauf ist aus: %1 stammt von einer neueren Kelvaro-Version.</translation>
-    </message>
-    <message>
-        <source>The history was damaged; it was moved to %1 and a new one was started.</source>
-        <translation>Der Verlauf war beschädigt; er wurde nach %1 verschoben und ein neuer begonnen.</translation>
     </message>
     <message>
         <source>String %1, fret %2 (%3): %4 % right of %5, %L6 s</source>

@@ -503,6 +503,95 @@
     </message>
 </context>
 <context>
+    <name>kelvaro::HistoryNotice</name>
+    <message>
+        <source>History is off.</source>
+        <translation>El historial está desactivado.</translation>
+    </message>
+    <message>
+        <source>Answers are not being saved: %1 cannot be written; they are kept until it can be.</source>
+        <translation>Las respuestas no se están guardando: no se puede escribir en %1; se conservan hasta que se pueda.</translation>
+    </message>
+    <message>
+        <source>History is off: %1 cannot be written.</source>
+        <translation>El historial está desactivado: no se puede escribir en %1.</translation>
+    </message>
+    <message>
+        <source>History is off: %1 was written by a newer Kelvaro.</source>
+        <translation>El historial está desactivado: %1 lo escribió una versión más reciente de Kelvaro.</translation>
+    </message>
+    <message>
+        <source>The history was damaged; it was moved to %1 and a new one was started.</source>
+        <translation>El historial estaba dañado; se movió a %1 y se empezó uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The history was damaged; it was moved to %1 and a new one was started. No answer could be read from it.</source>
+        <translation>El historial estaba dañado; se movió a %1 y se empezó uno nuevo. No se pudo leer ninguna respuesta de él.</translation>
+    </message>
+    <message>
+        <source>The history was damaged; it was moved to %1 and a new one was started with the one answer that could still be read.</source>
+        <translation>El historial estaba dañado; se movió a %1 y se empezó uno nuevo con la única respuesta que aún se podía leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history was damaged; it was moved to %1 and a new one was started with the %n answers that could still be read.</source>
+        <translation>
+            <numerusform>El historial estaba dañado; se movió a %1 y se empezó uno nuevo con la %n respuesta que aún se podía leer.</numerusform>
+            <numerusform>El historial estaba dañado; se movió a %1 y se empezó uno nuevo con las %n respuestas que aún se podían leer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>History is off: %1 cannot be read.</source>
+        <translation>El historial está desactivado: no se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>History is off: %1 is not a Kelvaro history; it was left alone.</source>
+        <translation>El historial está desactivado: %1 no es un historial de Kelvaro; no se ha tocado.</translation>
+    </message>
+    <message>
+        <source>Answers are not being saved: %1 is read-only; they are kept until it can be written.</source>
+        <translation>Las respuestas no se están guardando: %1 es de solo lectura; se conservan hasta que se pueda escribir en él.</translation>
+    </message>
+    <message>
+        <source>Answers are not being saved: another program is using %1; they are kept until it lets go.</source>
+        <translation>Las respuestas no se están guardando: otro programa está usando %1; se conservan hasta que lo libere.</translation>
+    </message>
+    <message>
+        <source>Answers are not being saved: the disk of %1 is full; they are kept until there is room.</source>
+        <translation>Las respuestas no se están guardando: el disco de %1 está lleno; se conservan hasta que haya espacio.</translation>
+    </message>
+    <message>
+        <source>Kelvaro History</source>
+        <translation>Historial de Kelvaro</translation>
+    </message>
+    <message>
+        <source>One answer could not be saved to the practice history.</source>
+        <translation>No se pudo guardar una respuesta en el historial de práctica.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers could not be saved to the practice history.</source>
+        <translation>
+            <numerusform>No se pudo guardar %n respuesta en el historial de práctica.</numerusform>
+            <numerusform>No se pudieron guardar %n respuestas en el historial de práctica.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are lost if Kelvaro closes now. Keep it open, and they are saved as soon as the history can be written.</source>
+        <translation>Se perderán si Kelvaro se cierra ahora. Si lo deja abierto, se guardarán en cuanto se pueda escribir en el historial.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Close Without Them</source>
+        <translation>Cerrar sin ellas</translation>
+    </message>
+    <message>
+        <source>Keep Kelvaro Open</source>
+        <translation>Dejar Kelvaro abierto</translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::LevelMeter</name>
     <message>
         <source>Input level</source>
@@ -860,22 +949,6 @@
     <message>
         <source>Delete every recorded answer? This cannot be undone.</source>
         <translation>¿Borrar todas las respuestas guardadas? No se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>History is off.</source>
-        <translation>El historial está desactivado.</translation>
-    </message>
-    <message>
-        <source>History is off: %1 cannot be written.</source>
-        <translation>El historial está desactivado: no se puede escribir en %1.</translation>
-    </message>
-    <message>
-        <source>History is off: %1 was written by a newer Kelvaro.</source>
-        <translation>El historial está desactivado: %1 lo escribió una versión más reciente de Kelvaro.</translation>
-    </message>
-    <message>
-        <source>The history was damaged; it was moved to %1 and a new one was started.</source>
-        <translation>El historial estaba dañado; se movió a %1 y se empezó uno nuevo.</translation>
     </message>
     <message>
         <source>String %1, fret %2 (%3): %4 % right of %5, %L6 s</source>

@@ -6,10 +6,17 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace kelvaro {
 
-HistoryRecorder::HistoryRecorder(std::string path, std::function<std::int64_t()> wallClock)
-    : m_path(std::move(path)), m_wallClock(std::move(wallClock)) {}
+HistoryRecorder::HistoryRecorder(std::string path, std::function<std::int64_t()> wallClock,
+                                 QObject* parent)
+    : QObject(parent), m_path(std::move(path)), m_wallClock(std::move(wallClock)) {
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, &HistoryRecorder::retry);
+}
 
 std::int64_t HistoryRecorder::now() const {
     return m_wallClock ? m_wallClock() : QDateTime::currentMSecsSinceEpoch();
@@ -18,16 +25,66 @@ std::int64_t HistoryRecorder::now() const {
 void HistoryRecorder::setPath(std::string path) {
     m_path = std::move(path);
     m_store.reset();
+    m_session = 0;
+    m_retry.stop();
+    followStore();
 }
 
 HistoryStore& HistoryRecorder::store() {
-    if (m_store.state() == HistoryStore::State::Closed)
+    if (m_store.state() == HistoryStore::State::Closed) {
         m_store.open(m_path, now());
+        followStore();
+    }
     return m_store;
+}
+
+void HistoryRecorder::setRetryDelays(int firstMs, int longestMs) {
+    m_firstDelayMs = firstMs;
+    m_longestDelayMs = longestMs;
+}
+
+// Signals a change of what the user should know, and keeps a try coming
+// while the file cannot take the answers: the first soon, then less often.
+void HistoryRecorder::followStore() {
+    const bool waiting = m_store.pendingAnswers() > 0;
+    if (!m_store.needsFlush()) {
+        m_retry.stop();
+        m_delayMs = 0;
+    } else if (!m_retry.isActive()) {
+        m_delayMs = m_delayMs == 0 ? m_firstDelayMs : std::min(m_longestDelayMs, 2 * m_delayMs);
+        m_retry.start(m_delayMs);
+    }
+    if (m_store.notice() == m_toldNotice && m_store.noticeFile() == m_toldFile &&
+        waiting == m_toldWaiting)
+        return;
+    m_toldNotice = m_store.notice();
+    m_toldFile = m_store.noticeFile();
+    m_toldWaiting = waiting;
+    Q_EMIT noticeChanged();
+}
+
+void HistoryRecorder::retry() {
+    m_store.flush(now());
+    followStore();
+}
+
+bool HistoryRecorder::flushNow() {
+    const bool done = store().flush(now());
+    followStore();
+    return done;
+}
+
+void HistoryRecorder::flushUnattended() {
+    if (m_store.state() == HistoryStore::State::Closed || flushNow() ||
+        m_store.pendingAnswers() == 0)
+        return;
+    std::fprintf(stderr, "kelvaro: %zu answers could not be saved to the practice history: %s\n",
+                 m_store.pendingAnswers(), m_store.message().c_str());
 }
 
 void HistoryRecorder::drillBegun(DrillType type, int drillMode, bool adaptive) {
     m_session = store().beginSession(static_cast<int>(type), drillMode, adaptive, now());
+    followStore();
     if (m_onDrillBegun)
         m_onDrillBegun();
 }
@@ -48,6 +105,7 @@ void HistoryRecorder::judged(const Verdict& v) {
     a.adaptive = v.adaptive;
     a.input = static_cast<InputMethod>(v.source); // the same three, in the same order
     store().record(a);
+    followStore();
 }
 
 std::optional<QuestionMaker::Weights> HistoryRecorder::weightsFor(DrillType type) {

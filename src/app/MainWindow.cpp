@@ -8,6 +8,7 @@
 #include "DrillController.h"
 #include "DrillTexts.h"
 #include "FretboardView.h"
+#include "HistoryNotice.h"
 #include "HistoryRecorder.h"
 #include "NoteKeyController.h"
 #include "NoteNames.h"
@@ -77,7 +78,13 @@ void MainWindow::createHistory() {
     m_drill->engine().setRecorder(m_history.get(), [this] { return m_answerClock.elapsed(); });
     // A review drill's weights are for that drill only; other drills draw
     // by the user's weak spots when asked to.
-    m_history->setDrillBegunHandler([this] { m_drill->engine().setWeights(std::nullopt); });
+    m_history->setDrillBegunHandler([this] {
+        m_drill->engine().setWeights(std::nullopt);
+        m_historyNotice->drillBegun();
+    });
+    // What keeps answers from the file is said in this window, where the
+    // drills are, not only in the progress window.
+    m_historyNotice = new HistoryNotice(*m_client, *m_history, this);
     m_drill->engine().setWeightSource([this](DrillType type) {
         return m_settings.practice.focusOnWeakSpots ? m_history->weightsFor(type) : std::nullopt;
     });
@@ -335,6 +342,8 @@ void MainWindow::layOutClient() {
     m_titleBar->setGeometry(layout.titleBar());
     m_startButton->setGeometry(layout.startButton());
     m_startCaption->setGeometry(layout.startCaption(m_startCaption->size()));
+    if (m_historyNotice)
+        m_historyNotice->place(layout.startButton(), layout.scale());
     update();
 }
 
@@ -384,9 +393,17 @@ void MainWindow::resizeEvent(QResizeEvent*) {
 }
 
 // The choices are saved on the way out; when that fails the user is told
-// first, and the window closes once the warning is read.
+// first, and the window closes once the warning is read. Answers the
+// history could not take are asked about before that.
 void MainWindow::closeEvent(QCloseEvent* event) {
     m_drill->shaker().stop();
+    if (!m_closeConfirmed && !m_historyLetGo && !m_historyNotice->allowClose([this] {
+            m_historyLetGo = true;
+            close();
+        })) {
+        event->ignore();
+        return;
+    }
     if (m_closeConfirmed || m_preferences->save([this] {
             m_closeConfirmed = true;
             close();

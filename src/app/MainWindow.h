@@ -23,6 +23,7 @@ class ClientSurface;
 class CursorKeyController;
 class NoteKeyController;
 class DrillController;
+class HistoryNotice;
 class HistoryRecorder;
 class ProgressController;
 class SoundController;
@@ -83,6 +84,7 @@ public:
     DrillController& drill() { return *m_drill; }
     PreferencesController& preferences() { return *m_preferences; }
     HistoryRecorder& history() { return *m_history; }
+    HistoryNotice& historyNotice() { return *m_historyNotice; }
     ProgressController& progress() { return *m_progress; }
     SoundController& sound() { return *m_sound; }
     CursorKeyController& cursorKeys() { return *m_cursorKeys; }
@@ -126,6 +128,7 @@ private:
     DrillController* m_drill = nullptr;
     PreferencesController* m_preferences = nullptr;
     std::unique_ptr<HistoryRecorder> m_history;
+    HistoryNotice* m_historyNotice = nullptr;
     ProgressController* m_progress = nullptr;
     NoteKeyController* m_noteKeys = nullptr;
     SoundController* m_sound = nullptr;
@@ -136,6 +139,7 @@ private:
     double m_scale = 1.0;
     bool m_maximised = false;
     bool m_closeConfirmed = false; // the user has seen why the choices were not saved
+    bool m_historyLetGo = false;   // the user chose to close without the answers waiting
 };
 
 } // namespace kelvaro

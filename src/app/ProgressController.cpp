@@ -4,6 +4,7 @@
 #include "FretboardView.h"
 #include "Heatmap.h"
 #include "HistoryExport.h"
+#include "HistoryNotice.h"
 #include "HistoryRecorder.h"
 #include "MainWindow.h"
 #include "NoteSpelling.h"
@@ -49,23 +50,10 @@ void ProgressController::openWindow() {
     m_progress->activateWindow();
 }
 
-// The store's notice in the user's language.
+// The store's notice in the user's language, worded as the main window
+// words it.
 QString ProgressController::noticeText(const HistoryStore& store) {
-    const QString file = QString::fromStdString(store.noticeFile());
-    switch (store.notice()) {
-    case HistoryStore::Notice::None:
-        break;
-    case HistoryStore::Notice::Off:
-        return tr("History is off.");
-    case HistoryStore::Notice::Unwritable:
-        return tr("History is off: %1 cannot be written.").arg(file);
-    case HistoryStore::Notice::Newer:
-        return tr("History is off: %1 was written by a newer Kelvaro.").arg(file);
-    case HistoryStore::Notice::MovedAside:
-        return tr("The history was damaged; it was moved to %1 and a new one was started.")
-            .arg(file);
-    }
-    return {};
+    return HistoryNotice::textOf(store);
 }
 
 void ProgressController::refresh() {

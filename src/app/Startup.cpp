@@ -90,7 +90,10 @@ int runKelvaro(int& argc, char** argv, const StartupHook& beforeShow) {
     placeOnScreen(window);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
                      [&window] { bringForward(window); });
-    ShutdownSaver saver([&window] { window.preferences().saveUnattended(); });
+    ShutdownSaver saver([&window] {
+        window.preferences().saveUnattended();
+        window.history().flushUnattended();
+    });
     QObject::connect(&saver, &ShutdownSaver::quitRequested, &app,
                      [] { QCoreApplication::exit(0); });
     // Decoding the icon's sizes would delay the first frame; a window manager

@@ -4,6 +4,7 @@
 #include "SqliteStatement.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +15,13 @@ namespace kelvaro {
 
 // The practice history: every verdict of every drill, in one SQLite file
 // (write-ahead log, each answer committed on its own, so a killed program
-// loses at most the answer in flight). A damaged file is moved aside and a
-// fresh one started; where the file cannot be written at all the history is
-// off and every call does nothing, so a drill never stops because of it.
+// loses at most the answer in flight). The file is checked when it is
+// opened: one that is not a database, or whose pages are damaged, is moved
+// aside with its log and a fresh one is started with every answer that
+// could still be read; a database of another program is left alone. An
+// answer that cannot be written (a read-only file, another program holding
+// the lock, a full disk) waits in memory until flush() can write it, so a
+// drill never stops because of the file and no answer is dropped unseen.
 class HistoryStore {
 public:
     static constexpr int SchemaVersion = 1;
@@ -29,23 +34,49 @@ public:
 
     // Opens or creates the file at path (its folder is made when missing).
     // nowUtcMs dates a damaged file moved aside. message() says in one line
-    // what the user should know: a file moved aside, or why history is off.
+    // what the user should know: a file moved aside, why history is off, or
+    // why answers are not being saved.
     State open(const std::string& path, std::int64_t nowUtcMs);
     State state() const { return m_state; }
-    // Closes the file; the next open() starts afresh.
+    // Closes the file and forgets what waits; the next open() starts afresh.
     void reset();
     const std::string& message() const { return m_message; }
     // What message() says, as data, for a user interface that words it in
     // the user's language: the kind, and the file it names (the history
-    // file, or the damaged file's new name).
-    enum class Notice { None, Off, Unwritable, Newer, MovedAside };
-    Notice notice() const { return m_notice; }
-    const std::string& noticeFile() const { return m_noticeFile; }
+    // file, its folder, or the damaged file's new name).
+    enum class Notice {
+        None,
+        Off,        // no history file was given
+        Unwritable, // the file or its folder cannot be made or written
+        Newer,      // written by a newer Kelvaro; left alone
+        MovedAside, // not a database: moved aside, a fresh one started
+        Rescued,    // damaged pages: moved aside, keptAnswers() kept
+        Unreadable, // the file cannot be read
+        Foreign,    // another program's database; left alone
+        ReadOnly,   // answers wait: the file (or its folder) is read-only
+        Locked,     // answers wait: another program holds the write lock
+        DiskFull,   // answers wait: no room on the disk
+    };
+    Notice notice() const;
+    const std::string& noticeFile() const;
+    // The answers copied from a damaged file into the fresh one.
+    int keptAnswers() const { return m_kept; }
     const std::string& path() const { return m_path; }
 
-    // A new drill; its id, or 0 while the history is off.
+    // A new drill; its id, a provisional (negative) id while it waits to be
+    // written, or 0 while no history is kept.
     std::int64_t beginSession(int drillType, int drillMode, bool adaptive, std::int64_t nowUtcMs);
+    // True when the answer is in the file now; false when it waits (or no
+    // history is kept).
     bool record(const AnswerRecord& answer);
+    // Writes what waits, opening the file again where it could not be
+    // opened or written; true when nothing waits any more.
+    bool flush(std::int64_t nowUtcMs);
+    // Answers held in memory because the file could not take them.
+    std::size_t pendingAnswers() const { return m_pending.size(); }
+    // Whether a later flush() may be needed: answers wait, or the file
+    // cannot be written now.
+    bool needsFlush() const;
 
     std::vector<SessionSummary> sessions() const; // newest first
     std::vector<AnswerRecord> answers() const;    // oldest first
@@ -53,13 +84,33 @@ public:
     bool clear();
 
 private:
+    // A drill begun in this run, kept until the program ends so that its
+    // answers can always be filed under it, also in a file opened anew.
+    struct Begun {
+        std::int64_t id = 0;    // its row; 0 while not yet written
+        bool confirmed = false; // the row is known to be in the open file
+        std::int64_t startedUtcMs = 0;
+        int drillType = 0;
+        int drillMode = 0;
+        bool adaptive = false;
+    };
+
+    void openFile(std::int64_t nowUtcMs, int attempt);
+    int connect(std::int64_t nowUtcMs, int attempt, bool existed);
+    bool inspect();
+    bool quickCheck();
     bool configure();
     bool migrate();
+    bool repairMissingSessions();
     bool execute(const char* sql);
     void tell(Notice notice, const std::string& file);
+    void trouble(Notice notice, const std::string& file);
+    void troubleFrom(int result);
+    void diagnoseReadOnly();
     void close();
-    void fail(int result);
     bool moveAside(std::int64_t nowUtcMs);
+    void rescue(std::int64_t nowUtcMs, int attempt);
+    bool writePending(bool mayReopen = true);
     std::vector<AnswerRecord> readAnswers(const char* sql, int skill) const;
 
     sqlite3* m_db = nullptr;
@@ -68,8 +119,16 @@ private:
     State m_state = State::Closed;
     std::string m_path;
     std::string m_message;
-    Notice m_notice = Notice::None;
+    Notice m_notice = Notice::None; // what opening the file found
     std::string m_noticeFile;
+    Notice m_trouble = Notice::None; // why answers wait, while they do
+    std::string m_troubleFile;
+    bool m_reopen = false; // the connection cannot write: open anew to retry
+    int m_kept = 0;
+
+    std::map<std::int64_t, Begun> m_begun; // by the id beginSession() gave
+    std::int64_t m_nextProvisional = -1;
+    std::vector<AnswerRecord> m_pending; // oldest first
 };
 
 } // namespace kelvaro

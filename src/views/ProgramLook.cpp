@@ -120,6 +120,8 @@ QString ProgramLook::styleSheet() {
                              " left: 10px; padding: 0 4px; color: %8; background: %1;"},
         {"QLabel#descriptionLabel", "color: %5;"},
         {"QLabel#okNote", "color: %8;"},
+        // What the history cannot do is a warning, in the amber of one.
+        {"QLabel#historyNotice", "color: %8;"},
         {"QTabBar::tab", "background: %1; color: %5; border: 1px solid %10; border-bottom: none;"
                          " border-top-left-radius: 5px; border-top-right-radius: 5px;"
                          " padding: 5px 9px; margin-right: 2px; margin-top: 3px;"},

@@ -2,7 +2,12 @@
 // weak-spot draw its weights.
 #include "HistoryRecorder.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +42,50 @@ TEST(HistoryRecorder, FilesEachVerdictUnderItsDrillAndSkill) {
     const auto weights = recorder.weightsFor(DrillType::NameNote);
     ASSERT_TRUE(weights);
     EXPECT_GT((*weights)[4][3], (*weights)[4][1]); // the miss weighs more than the hit
+}
+
+// Another program (a backup, a look in an SQLite browser) holds the write
+// lock for a while: the answers wait, the GUI thread waits on the lock a
+// moment per try at most, and a later try on the timer writes them all.
+TEST(HistoryRecorder, AnswersHeldUpByAnotherProgramsLockAreWrittenWhenItLetsGo) {
+    QTemporaryDir folder;
+    const std::string path = QDir(folder.path()).filePath("Kelvaro/history.sqlite").toStdString();
+    HistoryRecorder recorder(path);
+    recorder.setRetryDelays(50, 200);
+    recorder.drillBegun(DrillType::ShowNote, 3, false);
+    recorder.judged({DrillType::ShowNote, 3, {"a1", {6, 5}}, "s6f5", true, 900, false});
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QSignalSpy told(&recorder, &HistoryRecorder::noticeChanged);
+    for (int fret = 0; fret < 12; ++fret)
+        recorder.judged({DrillType::ShowNote,
+                         3,
+                         {"a1", {6, fret}},
+                         "s6f" + std::to_string(fret),
+                         fret % 2 == 0,
+                         800,
+                         false});
+    EXPECT_EQ(recorder.store().pendingAnswers(), 12u);
+    EXPECT_EQ(recorder.store().notice(), HistoryStore::Notice::Locked);
+    EXPECT_TRUE(recorder.retrying());
+    EXPECT_GE(told.count(), 1);
+
+    QTimer::singleShot(400, [other] {
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.store().pendingAnswers() == 0; }, 5000));
+    EXPECT_EQ(recorder.store().notice(), HistoryStore::Notice::None);
+    EXPECT_FALSE(recorder.retrying());
+
+    HistoryStore file;
+    ASSERT_EQ(file.open(path, 0), HistoryStore::State::On);
+    const auto answers = file.answers();
+    ASSERT_EQ(answers.size(), 13u);
+    EXPECT_EQ(answers.back().given, "s6f11");
+    EXPECT_EQ(file.sessions().size(), 1u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 """The practice history on a real X server: a short drill answered from the
 screen, its answers found in the history file, and the progress window
-(Ctrl+H) colouring exactly the positions asked on the fretboard.
+(Ctrl+H) colouring exactly the positions asked on the fretboard; answers
+given while another program holds the file's lock, kept and written later.
 
     python3 history_e2e.py PROGRAM CASE
 """
@@ -20,9 +21,13 @@ from kelvaro_x11 import wait_for
 STAFF_TO_POSITION = 1  # the skill the Show note drill trains
 
 
+def history_path():
+    return os.path.join(os.environ["KELVARO_E2E_DATA_HOME"], "Kelvaro", "history.sqlite")
+
+
 def history_rows():
     """(string, fret, correct, response_ms, skill) of every recorded answer."""
-    path = os.path.join(os.environ["KELVARO_E2E_DATA_HOME"], "Kelvaro", "history.sqlite")
+    path = history_path()
     expect(os.path.exists(path), f"no history file at {path}")
     db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
     try:
@@ -77,8 +82,48 @@ def case_drill_recorded(s):
                    f"position {p} was coloured but never asked")
 
 
+# Where the main window's history line shows: above the start button.
+NOTICE_AREA = (5, 420, 590, 40)
+
+
+def notice_pixels(s):
+    """How many pixels of the line's amber show."""
+    return sum(1 for p in s.area_at_client(*NOTICE_AREA).pixels()
+               if abs(p[0] - 242) < 40 and abs(p[1] - 169) < 40 and abs(p[2] - 59) < 50)
+
+
+def case_lock_held_by_another_program(s):
+    """Another program holds the history's write lock for a while: the
+    answers given meanwhile are not lost, the window says why once the lock
+    lasts, and they reach the file when it lets go."""
+    start = drills.start_drill(s)
+    ask = lambda: drills.question_on_staff(s)
+    answer = lambda fret: ks.click_fret(s, drills.STRING, fret)
+    drills.run_questions(s, 1, ask, answer)
+    ks.wait_for_blank_banner(s)
+    expect(len(history_rows()[0]) == 1, "the first answer is not in the file")
+    expect(notice_pixels(s) == 0, "a history notice before anything went wrong")
+
+    other = sqlite3.connect(history_path(), isolation_level=None)
+    other.execute("BEGIN IMMEDIATE")
+    try:
+        drills.run_questions(s, 3, ask, answer)
+        wait_for(lambda: notice_pixels(s) > 100, timeout=15,
+                 what="the main window to say that answers are not being saved")
+        expect(len(history_rows()[0]) == 1, "answers written through another program's lock")
+    finally:
+        other.execute("COMMIT")
+        other.close()
+    wait_for(lambda: len(history_rows()[0]) == 4, timeout=20,
+             what="the answers kept meanwhile to reach the file")
+    wait_for(lambda: notice_pixels(s) == 0, timeout=5, what="the notice to go")
+    drills.stop_drill(s, start)
+
+
 CASES = {
     "drill_recorded": (drills.settings(drills.SHOW_NOTE), case_drill_recorded),
+    "lock_held_by_another_program": (drills.settings(drills.SHOW_NOTE),
+                                     case_lock_held_by_another_program),
 }
 
 if __name__ == "__main__":

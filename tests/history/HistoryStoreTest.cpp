@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 using namespace kelvaro;
 namespace fs = std::filesystem;
@@ -44,6 +45,11 @@ protected:
     void writeFile(const std::string& bytes) {
         fs::create_directories(fs::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    static std::string bytesOf(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     fs::path folder;
@@ -96,16 +102,18 @@ TEST_F(HistoryStoreTest, AnEmptyFileIsGivenTheSchemaAndANewerOneIsLeftAlone) {
     HistoryStore store;
     EXPECT_EQ(store.open(path, Dec16), HistoryStore::State::Off);
     EXPECT_NE(store.message().find("newer"), std::string::npos) << store.message();
-    EXPECT_EQ(store.beginSession(0, 0, false, Dec16), 0);
-    EXPECT_TRUE(fs::exists(path)); // never moved aside or replaced
+    EXPECT_LT(store.beginSession(0, 0, false, Dec16), 0); // kept in memory, not written
+    EXPECT_TRUE(fs::exists(path));                        // never moved aside or replaced
 }
 
 TEST_F(HistoryStoreTest, ADamagedFileIsMovedAsideAndAFreshOneStarted) {
     writeFile(std::string("this is not a database at all, just bytes") + std::string(4000, 'x'));
+    std::ofstream(path + "-wal", std::ios::binary) << "a log that may hold answers";
     HistoryStore store;
     ASSERT_EQ(store.open(path, Dec16), HistoryStore::State::On);
     const fs::path aside = fs::path(path).string() + ".corrupt-2026-12-16";
     EXPECT_TRUE(fs::exists(aside));
+    EXPECT_EQ(bytesOf(aside.string() + "-wal"), "a log that may hold answers"); // kept with it
     EXPECT_NE(store.message().find("history.sqlite.corrupt-2026-12-16"), std::string::npos)
         << store.message();
     const std::int64_t session = store.beginSession(2, 4, false, Dec16);
@@ -119,8 +127,10 @@ TEST_F(HistoryStoreTest, AFolderThatCannotBeMadeTurnsHistoryOffAndDrillsGoOn) {
     HistoryStore store;
     EXPECT_EQ(store.open(path, Dec16), HistoryStore::State::Off);
     EXPECT_NE(store.message().find("History is off"), std::string::npos) << store.message();
-    EXPECT_EQ(store.beginSession(0, 0, false, Dec16), 0);
-    EXPECT_FALSE(store.record(answer(1, 1, true, 1)));
+    const std::int64_t session = store.beginSession(0, 0, false, Dec16);
+    EXPECT_LT(session, 0); // kept in memory, not written
+    EXPECT_FALSE(store.record(answer(session, 1, true, 1)));
+    EXPECT_EQ(store.pendingAnswers(), 1u);
     EXPECT_TRUE(store.answers().empty());
     EXPECT_TRUE(store.sessions().empty());
 }
