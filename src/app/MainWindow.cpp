@@ -58,7 +58,7 @@ MainWindow::MainWindow(SettingsStore store, RandomSource* random, QWidget* paren
     connect(m_sound, &SoundController::inputLevel, this,
             [this](double, const std::optional<PitchReading>& pitch) { showHeard(pitch); });
     m_preferences = new PreferencesController(*this, std::move(store));
-    new ShakeClickGuard(*this, m_drill->shaker(), *m_titleBar->closeButton());
+    new ShakeClickGuard(*this, m_drill->shaker());
     createHistory();
     connectChrome();
     connectKeys();
