@@ -626,6 +626,26 @@
         <translation>Solange „Noch mal.“ steht, leuchtet die richtige Antwort dort auf, wo du antwortest.</translation>
     </message>
     <message>
+        <source>Show it for</source>
+        <translation>Zeigen für</translation>
+    </message>
+    <message>
+        <source>2 seconds</source>
+        <translation>2 Sekunden</translation>
+    </message>
+    <message>
+        <source>4 seconds</source>
+        <translation>4 Sekunden</translation>
+    </message>
+    <message>
+        <source>until I click or press a key</source>
+        <translation>bis ich klicke oder eine Taste drücke</translation>
+    </message>
+    <message>
+        <source>A click or a key goes on to the next question sooner.</source>
+        <translation>Ein Klick oder eine Taste führt früher zur nächsten Frage.</translation>
+    </message>
+    <message>
         <source>Show note names</source>
         <translation>Notennamen zeigen</translation>
     </message>

@@ -626,6 +626,26 @@
         <translation>Mientras se muestra «Otra vez.», la respuesta correcta se ilumina donde respondes.</translation>
     </message>
     <message>
+        <source>Show it for</source>
+        <translation>Durante</translation>
+    </message>
+    <message>
+        <source>2 seconds</source>
+        <translation>2 segundos</translation>
+    </message>
+    <message>
+        <source>4 seconds</source>
+        <translation>4 segundos</translation>
+    </message>
+    <message>
+        <source>until I click or press a key</source>
+        <translation>hasta que haga clic o pulse una tecla</translation>
+    </message>
+    <message>
+        <source>A click or a key goes on to the next question sooner.</source>
+        <translation>Un clic o una tecla pasa antes a la siguiente pregunta.</translation>
+    </message>
+    <message>
         <source>Show note names</source>
         <translation>Mostrar nombres de notas</translation>
     </message>

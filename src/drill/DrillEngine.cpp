@@ -132,6 +132,7 @@ void DrillEngine::summaryClosed() {
 // window back at its place, and the fretboard, the preferences and the start
 // button are given back.
 void DrillEngine::leave() {
+    m_answerPause = false;
     m_timers.question.stop();
     m_timers.length.stop();
     m_timers.clock.stop();
@@ -148,7 +149,19 @@ void DrillEngine::leave() {
 void DrillEngine::onQuestionDue() {
     if (m_phase != Phase::Starting && m_phase != Phase::Pause)
         return;
-    // The last verdict waited for its shake to finish before the summary.
+    goOn();
+}
+
+void DrillEngine::endAnswerPause() {
+    if (!showingAnswer())
+        return;
+    m_timers.question.stop();
+    m_view.stopShake();
+    goOn();
+}
+
+// The last verdict waited for its shake or its answer before the summary.
+void DrillEngine::goOn() {
     if (m_phase == Phase::Pause && countReached()) {
         end();
         return;
@@ -163,6 +176,7 @@ void DrillEngine::askQuestion() {
     m_view.clearVerdict();
     m_view.hideMarker();
     m_view.clearRevealedAnswer();
+    m_answerPause = false;
     m_adaptive = false; // a missed question comes back whatever drew it
     if (!m_repeat || !m_questions.withinLimits(m_question, m_settings)) {
         m_repeat = false;
@@ -274,7 +288,9 @@ void DrillEngine::answerWritten(const std::string& spelling, AnswerSource source
 }
 
 // Shows and counts the verdict, then waits: for the next question, or, after
-// the last one, for the shake to finish before the summary.
+// the last one, for the shake to finish before the summary. A miss whose
+// answer is shown waits for as long as the user chose, or for a click or a
+// key, before either.
 void DrillEngine::judge(bool correct, const std::string& given, AnswerSource source) {
     m_phase = Phase::Pause;
     ++m_progress.judged;
@@ -291,14 +307,24 @@ void DrillEngine::judge(bool correct, const std::string& given, AnswerSource sou
         m_missed.push_back(m_question.position);
     m_view.showVerdict(correct ? VerdictKind::Correct : VerdictKind::TryAgain,
                        correct ? CorrectColour : WrongColour);
-    if (!correct && m_settings.practice.showAnswer)
+    const bool reveal = !correct && m_settings.practice.showAnswer;
+    if (reveal) {
         m_view.revealAnswer(revealedAnswer());
+        showAnswerOnStaff();
+    }
     if (!correct && m_settings.sound.enabled && m_settings.sound.playCorrection)
         m_view.playNote(m_question.position);
     showCounts();
     const bool shake = !correct && m_settings.option(Settings::Shake);
     if (shake)
         m_view.startShake();
+    m_answerPause = reveal;
+    if (reveal) {
+        const int pause = answerPauseMs(m_settings.practice.answerPause);
+        if (pause >= 0)
+            m_timers.question.start(std::max(pause, shake ? ShakeDuration : 0));
+        return;
+    }
     if (countReached()) {
         if (shake)
             m_timers.question.start(ShakeDuration);
@@ -307,6 +333,22 @@ void DrillEngine::judge(bool correct, const std::string& given, AnswerSource sou
         return;
     }
     m_timers.question.start(PauseAfterVerdict + (shake ? ShakeDuration : 0));
+}
+
+// The note asked, plain on the staff with its name wherever the drill
+// shows the staff: a flashed note comes back, the ear drill shows what it
+// played, and where the staff takes the answer its name is that of the
+// right note, not of the one written.
+void DrillEngine::showAnswerOnStaff() {
+    if (!drillLayoutOf(m_progress.type).staffVisible)
+        return;
+    const Question& q = m_question;
+    if (answerKindOf(m_progress.type) != AnswerKind::Staff) {
+        const bool forced =
+            m_progress.type != DrillType::HearNote && m_settings.option(Settings::ForceString);
+        m_view.showStaffNote(q.spelling, forced ? q.position.string : 0, false);
+    }
+    m_view.setNoteName(noteName(q.spelling, m_settings.display.noteNames));
 }
 
 // The answer as the drill takes it: on the fretboard every place that sounds

@@ -36,6 +36,7 @@ struct DrillProgress {
 //
 //   Idle --start--> [Briefing --closed-->] Starting --due--> Asking
 //   Asking --answer--> Pause --due--> Asking, or --last verdict--> Over
+//   (a miss with its answer shown: Pause --due or the user's click/key--> ...)
 //   Starting/Asking/Pause --length elapsed--> Over;  --stop--> Idle
 //   Over --summary closed--> Idle
 //
@@ -47,6 +48,19 @@ public:
 
     static constexpr int FirstQuestionDelay = 5; // ms
     static constexpr int PauseAfterVerdict = 500;
+    // How long the right answer shows after a miss; -1: until the user
+    // clicks or presses a key.
+    static constexpr int answerPauseMs(Settings::AnswerPause pause) {
+        switch (pause) {
+        case Settings::AnswerPause::TwoSeconds:
+            break;
+        case Settings::AnswerPause::FourSeconds:
+            return 4000;
+        case Settings::AnswerPause::UntilInput:
+            return -1;
+        }
+        return 2000;
+    }
     static constexpr int ShakeDuration = 200;
     static constexpr int ClockPeriod = 1000;
 
@@ -86,6 +100,9 @@ public:
     // Force string does not apply); written answers stay written.
     void answerPlayed(int midiNote);
     void answerWritten(const std::string& spelling, AnswerSource source = AnswerSource::Mouse);
+    // The user clicked or pressed a key while the right answer of a miss
+    // shows: the pause ends now and the drill goes on.
+    void endAnswerPause();
     // The question's note once more (the R key, a click on the staff): in a
     // Hear note drill, or wherever each question's note is played.
     void replayQuestion();
@@ -96,6 +113,9 @@ public:
     const DrillProgress& progress() const { return m_progress; }
     const Question& question() const { return m_question; }
     bool repeatPending() const { return m_repeat; }
+    // In the pause after a miss, its right answer shown until the time is
+    // up or the user clicks or presses a key.
+    bool showingAnswer() const { return m_phase == Phase::Pause && m_answerPause; }
 
 private:
     void start();
@@ -107,6 +127,8 @@ private:
     void showQuestion();
     void judge(bool correct, const std::string& given, AnswerSource source = AnswerSource::Mouse);
     RevealedAnswer revealedAnswer() const;
+    void showAnswerOnStaff();
+    void goOn();
     bool questionsPlayed() const;
     bool countReached() const;
     bool accepts(AnswerKind kind) const;
@@ -123,8 +145,9 @@ private:
     Phase m_phase = Phase::Idle;
     DrillProgress m_progress;
     Question m_question;
-    bool m_repeat = false;   // the question was missed and is asked again
-    bool m_adaptive = false; // the weak-spot draw chose the question asked
+    bool m_repeat = false;      // the question was missed and is asked again
+    bool m_adaptive = false;    // the weak-spot draw chose the question asked
+    bool m_answerPause = false; // the pause shows a missed question's answer
     std::optional<QuestionMaker::Weights> m_weights;
     WeightSource m_weightSource;
     std::optional<QuestionMaker::Weights> m_drillWeights; // those of the drill running
