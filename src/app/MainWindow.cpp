@@ -81,6 +81,8 @@ void MainWindow::createHistory() {
     m_drill->engine().setWeightSource([this](DrillType type) {
         return m_settings.practice.focusOnWeakSpots ? m_history->weightsFor(type) : std::nullopt;
     });
+    m_drill->engine().setLastMissesSource(
+        [this](DrillType type) { return m_history->lastDrillMisses(type); });
     m_progress = new ProgressController(*this, *m_history);
     connect(m_progress, &ProgressController::reviewRequested, this, &MainWindow::startReview);
     connect(m_titleBar->progressButton(), &PictureButton::clicked, m_progress,

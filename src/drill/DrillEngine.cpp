@@ -18,7 +18,8 @@ const Rgb WrongColour{255, 0, 0};
 
 DrillEngine::DrillEngine(const SpellingTable& table, DrillView& view, DrillTimers timers,
                          RandomSource& random)
-    : m_view(view), m_timers(timers), m_questions(table, random), m_judge(table) {}
+    : m_view(view), m_timers(timers), m_questions(table, random), m_judge(table), m_random(random) {
+}
 
 bool DrillEngine::running() const {
     return m_phase == Phase::Starting || m_phase == Phase::Asking || m_phase == Phase::Pause;
@@ -67,6 +68,14 @@ void DrillEngine::begin() {
         m_drillWeights = m_weightSource(m_progress.type);
     m_answerTimes.clear();
     m_missed.clear();
+    m_comeBack.clear();
+    m_comeBackOn = m_drillWeights.has_value() || m_settings.practice.focusOnWeakSpots;
+    if (m_comeBackOn && m_lastMisses) {
+        // More than a window holds come back as soon as they can.
+        const std::vector<Position> missed = m_lastMisses(m_progress.type);
+        for (std::size_t i = 0; i < missed.size(); ++i)
+            m_comeBack.owe(missed[i], std::max(ComeBackQueue::Window, static_cast<int>(i) + 1));
+    }
     if (m_recorder)
         m_recorder->drillBegun(m_progress.type, m_settings.drillMode, m_drillWeights.has_value());
     m_view.showStopButton(true);
@@ -170,25 +179,39 @@ void DrillEngine::goOn() {
 }
 
 // A question missed in this drill or the last one comes back, as long as it
-// still lies within the limits (they may have changed in between).
+// still lies within the limits (they may have changed in between): at once,
+// and in a weak-spot drill once more within a window of questions, its
+// position owed by the come-back queue, whose deadlines go first.
 void DrillEngine::askQuestion() {
     const bool first = m_phase == Phase::Starting;
     m_view.clearVerdict();
     m_view.hideMarker();
     m_view.clearRevealedAnswer();
     m_answerPause = false;
-    m_adaptive = false; // a missed question comes back whatever drew it
-    if (!m_repeat || !m_questions.withinLimits(m_question, m_settings)) {
-        m_repeat = false;
+    m_askingRepeat = false;
+    if (m_repeat && !m_questions.withinLimits(*m_repeat, m_settings))
+        m_repeat.reset();
+    const int number = m_progress.asked + 1;
+    std::optional<Question> next;
+    if (m_comeBackOn && (!m_repeat || m_comeBack.mustAskAt(number)))
+        next = comeBackQuestion(number);
+    m_adaptive = next.has_value();
+    if (!next && m_repeat) { // a missed question comes back whatever drew it
+        next = m_repeat;
+        m_askingRepeat = true;
+    }
+    if (!next) {
         m_adaptive = m_drillWeights.has_value();
-        const std::optional<Question> next = m_questions.draw(
-            m_settings, m_question.spelling, m_drillWeights ? &*m_drillWeights : nullptr);
+        next = m_questions.draw(m_settings, m_question.spelling,
+                                m_drillWeights ? &*m_drillWeights : nullptr);
         if (!next) {
             stop(); // the limits changed under the drill and leave nothing to ask
             return;
         }
-        m_question = *next;
     }
+    m_question = *next;
+    if (!m_askingRepeat)
+        m_comeBack.asked(m_question.position);
     if (first)
         m_view.setDrillRunning(true, m_progress.type);
     ++m_progress.asked;
@@ -197,6 +220,14 @@ void DrillEngine::askQuestion() {
     if (questionsPlayed())
         m_view.playNote(m_question.position);
     m_askedAt = m_clock ? m_clock() : 0;
+}
+
+std::optional<Question> DrillEngine::comeBackQuestion(int number) {
+    const std::optional<Position> owed = m_comeBack.next(
+        number, m_random, [this](Position p) { return m_questions.asks(p, m_settings); });
+    if (!owed)
+        return std::nullopt;
+    return m_questions.drawAt(*owed, m_settings, m_question.spelling);
 }
 
 // A note heard can be heard again while its question waits for an answer.
@@ -300,7 +331,12 @@ void DrillEngine::judge(bool correct, const std::string& given, AnswerSource sou
     if (m_recorder)
         m_recorder->judged({m_progress.type, m_settings.drillMode, m_question, given, correct,
                             responseMs, m_adaptive, source});
-    m_repeat = !correct;
+    if (!correct)
+        m_repeat = m_question;
+    else if (m_askingRepeat)
+        m_repeat.reset();
+    if (!correct && m_comeBackOn)
+        m_comeBack.owe(m_question.position, m_progress.asked + ComeBackQueue::Window);
     if (correct)
         ++m_progress.correct;
     else if (std::find(m_missed.begin(), m_missed.end(), m_question.position) == m_missed.end())
