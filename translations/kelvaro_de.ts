@@ -525,6 +525,17 @@
     </message>
 </context>
 <context>
+    <name>kelvaro::NoteKeyController</name>
+    <message>
+        <source>Typed answer</source>
+        <translation>Getippte Antwort</translation>
+    </message>
+    <message>
+        <source>Typed answer: %1</source>
+        <translation>Getippte Antwort: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::MicrophonePane</name>
     <message>
         <source>Answers</source>

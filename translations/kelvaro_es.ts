@@ -525,6 +525,17 @@
     </message>
 </context>
 <context>
+    <name>kelvaro::NoteKeyController</name>
+    <message>
+        <source>Typed answer</source>
+        <translation>Respuesta escrita</translation>
+    </message>
+    <message>
+        <source>Typed answer: %1</source>
+        <translation>Respuesta escrita: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::MicrophonePane</name>
     <message>
         <source>Answers</source>
