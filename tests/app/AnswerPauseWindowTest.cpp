@@ -6,6 +6,7 @@
 #include "NoteNames.h"
 #include "PictureButton.h"
 #include "PictureLayer.h"
+#include "ShakeClickGuard.h"
 #include "StaffView.h"
 #include "WindowFixture.h"
 
@@ -81,6 +82,28 @@ TEST_F(AnswerPauseWindowTest, AClickOrAKeyEndsThePauseAndAnswersNothing) {
         QTest::mouseClick(window->startButton(), Qt::LeftButton, {}, {40, 17});
         ASSERT_EQ(engine().phase(), DrillEngine::Phase::Idle);
     }
+}
+
+// A press while the window shakes is handed to the place it was aimed at,
+// where it ends the pause as any click does.
+TEST_F(AnswerPauseWindowTest, APressDuringTheShakeEndsThePauseOnly) {
+    Settings settings = window->settings();
+    settings.setOption(Settings::Shake, true);
+    window->applySettings(settings);
+    startDrill(DrillType::ShowNote);
+    const Question missed = engine().question();
+    const QPoint home = window->pos();
+    missOnTheFretboard();
+    const auto& guard = *window->findChild<ShakeClickGuard*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isGrabbing(); }));
+    const QPoint aimed = home + window->fretboard()->mapTo(window.get(), centreOf(missed.position));
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, aimed - window->geometry().topLeft());
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, aimed - window->geometry().topLeft());
+    EXPECT_EQ(window->pos(), home);
+    EXPECT_FALSE(guard.isGrabbing());
+    EXPECT_EQ(engine().phase(), DrillEngine::Phase::Asking);
+    EXPECT_EQ(engine().question(), missed);
+    EXPECT_EQ(engine().progress().judged, 1);
 }
 
 TEST_F(AnswerPauseWindowTest, StopStopsAndATypedNameIsNotKept) {
