@@ -59,6 +59,8 @@ void DrillEngine::briefingClosed() {
 }
 
 void DrillEngine::begin() {
+    const DrillType lastType = m_progress.type;
+    std::vector<Position> lastMissed = std::move(m_missed);
     m_phase = Phase::Starting;
     m_progress = {};
     m_progress.type = m_settings.type();
@@ -70,12 +72,9 @@ void DrillEngine::begin() {
     m_missed.clear();
     m_comeBack.clear();
     m_comeBackOn = m_drillWeights.has_value() || m_settings.practice.focusOnWeakSpots;
-    if (m_comeBackOn && m_lastMisses) {
-        // More than a window holds come back as soon as they can.
-        const std::vector<Position> missed = m_lastMisses(m_progress.type);
-        for (std::size_t i = 0; i < missed.size(); ++i)
-            m_comeBack.owe(missed[i], std::max(ComeBackQueue::Window, static_cast<int>(i) + 1));
-    }
+    if (m_comeBackOn)
+        oweLastMisses(lastType == m_progress.type ? std::move(lastMissed)
+                                                  : std::vector<Position>{});
     if (m_recorder)
         m_recorder->drillBegun(m_progress.type, m_settings.drillMode, m_drillWeights.has_value());
     m_view.showStopButton(true);
@@ -87,6 +86,20 @@ void DrillEngine::begin() {
     m_timers.clock.start(ClockPeriod);
     showCounts();
     showStartingLines();
+}
+
+// The last drill's misses as the history has them, and as this engine saw
+// them when it ran that drill itself, which keeps the promise while the
+// history is off. More than a window holds come back as soon as they can.
+void DrillEngine::oweLastMisses(std::vector<Position> ownLast) {
+    std::vector<Position> missed;
+    if (m_lastMisses)
+        missed = m_lastMisses(m_progress.type);
+    for (const Position p : ownLast)
+        if (std::find(missed.begin(), missed.end(), p) == missed.end())
+            missed.push_back(p);
+    for (std::size_t i = 0; i < missed.size(); ++i)
+        m_comeBack.owe(missed[i], std::max(ComeBackQueue::Window, static_cast<int>(i) + 1));
 }
 
 // The success rate and the time line would otherwise show the previous

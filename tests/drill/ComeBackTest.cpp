@@ -76,10 +76,14 @@ TEST_F(ComeBack, EveryMissComesBackWithinTheWindowOverManySeeds) {
         SCOPED_TRACE(seed);
         std::mt19937 user(seed);
         const std::vector<Position> last = someMisses(user, static_cast<int>(seed % (Window + 1)));
+        // Each seed a drill of another type than the one before, so that
+        // only the source names the last drill's misses.
+        const DrillType type = seed % 2 ? DrillType::ShowNote : DrillType::Flash;
+        choose(FiftyQuestions, type);
         engine.setWeights(weightsAvoiding(last));
         int sourceCalls = 0;
-        engine.setLastMissesSource([&](DrillType type) {
-            EXPECT_EQ(type, DrillType::ShowNote);
+        engine.setLastMissesSource([&](DrillType asked) {
+            EXPECT_EQ(asked, type);
             ++sourceCalls;
             return last;
         });
@@ -131,6 +135,28 @@ TEST_F(ComeBack, OnlyAWeakSpotDrillOwesAndOnlyWhatTheLimitsAsk) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(countIn(asked, {6, 20}, 1, 50), 0) << "fret 20 lies outside the range";
     EXPECT_GE(countIn(asked, {1, 3}, 1, Window), 1);
+}
+
+// Without a history the drill's own misses are the last drill's.
+TEST_F(ComeBack, WithoutAHistoryTheEnginesOwnLastDrillCounts) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        random = MtRandom(seed);
+        std::mt19937 user(seed);
+        choose(TwentyQuestions, DrillType::ShowNote);
+        const auto first = runDrill(user, 4);
+        engine.summaryClosed();
+        std::vector<Position> missed;
+        for (const auto& [p, right] : first)
+            if (!right && std::find(missed.begin(), missed.end(), p) == missed.end())
+                missed.push_back(p);
+        engine.setWeights(weightsAvoiding(missed));
+        std::mt19937 perfect(seed);
+        const auto second = runDrill(perfect, 1000000);
+        engine.summaryClosed();
+        for (std::size_t i = 0; i < missed.size(); ++i)
+            EXPECT_GE(countIn(second, missed[i], 1, std::max(Window, int(i) + 1)), 1);
+    }
 }
 
 } // namespace
