@@ -622,6 +622,17 @@
     </message>
 </context>
 <context>
+    <name>kelvaro::NoteKeyController</name>
+    <message>
+        <source>Typed answer</source>
+        <translation>Getippte Antwort</translation>
+    </message>
+    <message>
+        <source>Typed answer: %1</source>
+        <translation>Getippte Antwort: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::MicrophonePane</name>
     <message>
         <source>Answers</source>
@@ -721,6 +732,26 @@
     <message>
         <source>While “Try Again.” shows, the right answer lights up where you answer.</source>
         <translation>Solange „Noch mal.“ steht, leuchtet die richtige Antwort dort auf, wo du antwortest.</translation>
+    </message>
+    <message>
+        <source>Show it for</source>
+        <translation>Zeigen für</translation>
+    </message>
+    <message>
+        <source>2 seconds</source>
+        <translation>2 Sekunden</translation>
+    </message>
+    <message>
+        <source>4 seconds</source>
+        <translation>4 Sekunden</translation>
+    </message>
+    <message>
+        <source>until I click or press a key</source>
+        <translation>bis ich klicke oder eine Taste drücke</translation>
+    </message>
+    <message>
+        <source>A click or a key goes on to the next question sooner.</source>
+        <translation>Ein Klick oder eine Taste führt früher zur nächsten Frage.</translation>
     </message>
     <message>
         <source>Show note names</source>

@@ -622,6 +622,17 @@
     </message>
 </context>
 <context>
+    <name>kelvaro::NoteKeyController</name>
+    <message>
+        <source>Typed answer</source>
+        <translation>Respuesta escrita</translation>
+    </message>
+    <message>
+        <source>Typed answer: %1</source>
+        <translation>Respuesta escrita: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::MicrophonePane</name>
     <message>
         <source>Answers</source>
@@ -721,6 +732,26 @@
     <message>
         <source>While “Try Again.” shows, the right answer lights up where you answer.</source>
         <translation>Mientras se muestra «Otra vez.», la respuesta correcta se ilumina donde respondes.</translation>
+    </message>
+    <message>
+        <source>Show it for</source>
+        <translation>Durante</translation>
+    </message>
+    <message>
+        <source>2 seconds</source>
+        <translation>2 segundos</translation>
+    </message>
+    <message>
+        <source>4 seconds</source>
+        <translation>4 segundos</translation>
+    </message>
+    <message>
+        <source>until I click or press a key</source>
+        <translation>hasta que haga clic o pulse una tecla</translation>
+    </message>
+    <message>
+        <source>A click or a key goes on to the next question sooner.</source>
+        <translation>Un clic o una tecla pasa antes a la siguiente pregunta.</translation>
     </message>
     <message>
         <source>Show note names</source>

@@ -1,5 +1,6 @@
 #include "DrillController.h"
 
+#include "AnswerPauseEnder.h"
 #include "ArtLoader.h"
 #include "ButtonFace.h"
 #include "DrillInfoDialog.h"
@@ -35,6 +36,7 @@ DrillController::DrillController(MainWindow& window, const SpellingTable& table,
       m_engine(table, *this, {m_questionTimer, m_lengthTimer, m_clockTimer}, random),
       m_shaker(new WindowShaker(window, random, this)) {
     connectViews();
+    new AnswerPauseEnder(window, m_engine, {window.startButton(), window.titleBar()});
 }
 
 DrillController::~DrillController() = default;
@@ -112,6 +114,8 @@ void DrillController::revealAnswer(const RevealedAnswer& answer) {
         m_window.notesCircle()->setGlowing(answer.pitchClass);
         break;
     case AnswerKind::Staff:
+        // The pointer over the staff would write, and name, another note.
+        m_window.staff()->setWritable(false);
         m_window.staff()->showRevealedNote(answer.spelling);
         break;
     case AnswerKind::Fretboard:
@@ -123,7 +127,9 @@ void DrillController::revealAnswer(const RevealedAnswer& answer) {
 void DrillController::clearRevealedAnswer() {
     m_window.fretboard()->clearHighlights();
     m_window.notesCircle()->setGlowing(-1);
-    m_window.staff()->clearRevealedNote();
+    StaffView& staff = *m_window.staff();
+    staff.clearRevealedNote();
+    staff.setWritable(!m_engine.running() || m_engine.progress().type == DrillType::WriteNote);
 }
 
 void DrillController::playNote(Position position) {

@@ -121,6 +121,23 @@ std::optional<QuestionMaker::Weights> HistoryRecorder::weightsFor(DrillType type
     return weights;
 }
 
+std::vector<Position> HistoryRecorder::lastDrillMisses(DrillType type) {
+    const std::vector<AnswerRecord> answers = store().answers(skillOf(type));
+    const auto last = std::find_if(answers.rbegin(), answers.rend(), [&](const AnswerRecord& a) {
+        return a.drillType == static_cast<int>(type);
+    });
+    std::vector<Position> missed;
+    if (last == answers.rend())
+        return missed;
+    for (const AnswerRecord& a : answers) {
+        const Position p{a.string, a.fret};
+        if (a.session == last->session && !a.correct &&
+            std::find(missed.begin(), missed.end(), p) == missed.end())
+            missed.push_back(p);
+    }
+    return missed;
+}
+
 std::optional<QuestionMaker::Weights> HistoryRecorder::dueWeightsFor(Skill skill) {
     const PracticeStats stats(store().answers(skill));
     const std::int64_t at = now();

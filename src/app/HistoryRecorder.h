@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kelvaro {
 
@@ -43,6 +44,9 @@ public:
     // The weights of the positions for a drill type's skill; nothing while
     // that skill has no history (the draw stays uniform).
     std::optional<QuestionMaker::Weights> weightsFor(DrillType type);
+    // Each position missed in the last drill of a type with answers, once,
+    // first miss first.
+    std::vector<Position> lastDrillMisses(DrillType type);
     // Weight only on the positions of a skill that are due for review.
     std::optional<QuestionMaker::Weights> dueWeightsFor(Skill skill);
 

@@ -59,7 +59,7 @@ MainWindow::MainWindow(SettingsStore store, RandomSource* random, QWidget* paren
     connect(m_sound, &SoundController::inputLevel, this,
             [this](double, const std::optional<PitchReading>& pitch) { showHeard(pitch); });
     m_preferences = new PreferencesController(*this, std::move(store));
-    new ShakeClickGuard(*this, m_drill->shaker(), *m_titleBar->closeButton());
+    new ShakeClickGuard(*this, m_drill->shaker());
     createHistory();
     connectChrome();
     connectKeys();
@@ -88,6 +88,8 @@ void MainWindow::createHistory() {
     m_drill->engine().setWeightSource([this](DrillType type) {
         return m_settings.practice.focusOnWeakSpots ? m_history->weightsFor(type) : std::nullopt;
     });
+    m_drill->engine().setLastMissesSource(
+        [this](DrillType type) { return m_history->lastDrillMisses(type); });
     m_progress = new ProgressController(*this, *m_history);
     connect(m_progress, &ProgressController::reviewRequested, this, &MainWindow::startReview);
     connect(m_titleBar->progressButton(), &PictureButton::clicked, m_progress,

@@ -2,14 +2,15 @@
 
 #include "WindowShaker.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
 namespace kelvaro {
 
-ShakeClickGuard::ShakeClickGuard(QWidget& window, WindowShaker& shaker, QWidget& closeButton)
-    : QObject(&window), m_window(window), m_shaker(shaker), m_closeButton(closeButton) {
+ShakeClickGuard::ShakeClickGuard(QWidget& window, WindowShaker& shaker)
+    : QObject(&window), m_window(window), m_shaker(shaker) {
     m_watch.setInterval(WindowShaker::JumpInterval);
     connect(&m_watch, &QTimer::timeout, this, &ShakeClickGuard::follow);
     connect(&shaker, &WindowShaker::started, this, [this] {
@@ -18,7 +19,8 @@ ShakeClickGuard::ShakeClickGuard(QWidget& window, WindowShaker& shaker, QWidget&
     });
     connect(&shaker, &WindowShaker::stopped, this, [this] {
         m_watch.stop();
-        release();
+        if (!m_clickTarget) // else the grab lasts until the click is over
+            release();
     });
     m_window.installEventFilter(this);
 }
@@ -30,15 +32,35 @@ ShakeClickGuard::~ShakeClickGuard() {
 bool ShakeClickGuard::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &m_window)
         return false;
+    if (m_forwarding && event->type() != QEvent::Hide)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+        const auto& mouse = *static_cast<QMouseEvent*>(event);
+        if (m_clickTarget) { // another button of the same click
+            forward(mouse);
+            return true;
+        }
         if (!m_grabbing)
             return false;
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        return pressDuringShake(mouse->globalPosition().toPoint(), mouse->button());
+        pressDuringShake(mouse);
+        return true;
+    }
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        if (!m_clickTarget)
+            return false;
+        const auto& mouse = *static_cast<QMouseEvent*>(event);
+        forward(mouse);
+        if (event->type() == QEvent::MouseButtonRelease && mouse.buttons() == Qt::NoButton) {
+            m_clickTarget = nullptr;
+            release();
+        }
+        return true;
     }
     case QEvent::Hide:
+        m_clickTarget = nullptr;
         release();
         return false;
     default:
@@ -66,13 +88,30 @@ void ShakeClickGuard::release() {
     m_window.releaseMouse();
 }
 
-bool ShakeClickGuard::pressDuringShake(QPoint globalPos, Qt::MouseButton button) {
-    m_shaker.stop(); // the window is back at its place, the grab released
-    const QPoint local = globalPos - m_window.geometry().topLeft();
-    const QRect close(m_closeButton.mapTo(&m_window, QPoint(0, 0)), m_closeButton.size());
-    if (button == Qt::LeftButton && close.contains(local))
-        m_window.close();
-    return true;
+// The window goes back first, so the widget under the pointer is the one
+// the user aimed at.
+void ShakeClickGuard::pressDuringShake(const QMouseEvent& press) {
+    const QPoint global = press.globalPosition().toPoint();
+    m_clickTarget = &m_window;
+    m_shaker.stop();
+    if (QWidget* child = m_window.childAt(m_window.mapFromGlobal(global)))
+        m_clickTarget = child;
+    forward(press);
+}
+
+// Sent as the window system would: a press the target ignores goes on to
+// its parents.
+void ShakeClickGuard::forward(const QMouseEvent& event) {
+    QWidget* target = m_clickTarget;
+    if (!target)
+        return;
+    const QPointF global = event.globalPosition();
+    QMouseEvent copy(event.type(), target->mapFromGlobal(global), m_window.mapFromGlobal(global),
+                     global, event.button(), event.buttons(), event.modifiers(),
+                     event.pointingDevice());
+    m_forwarding = true;
+    QCoreApplication::sendEvent(target, &copy);
+    m_forwarding = false;
 }
 
 } // namespace kelvaro

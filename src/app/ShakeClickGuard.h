@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
+class QMouseEvent;
 class QWidget;
 
 namespace kelvaro {
@@ -10,15 +12,16 @@ namespace kelvaro {
 class WindowShaker;
 
 // While the window shakes after a wrong answer it stands somewhere else
-// every 20 ms, and a click aimed at its close button lands on the title
-// bar or beside the window. For the length of the shake the pointer is
-// grabbed, so every press comes here wherever it lands: it ends the shake,
-// which puts the window back, and is taken where the window stands, so
-// that a press on the close button's place closes the window.
+// every 20 ms, and a click aimed at a button lands on the title bar or
+// beside the window. For the length of the shake the pointer is grabbed,
+// so every press comes here wherever it lands: it ends the shake, which
+// puts the window back, and is then handed, with the moves and the release
+// that follow it, to the widget under the pointer with the window at its
+// place, so it acts as any click there would: Stop stops, close closes.
 class ShakeClickGuard : public QObject {
     Q_OBJECT
 public:
-    ShakeClickGuard(QWidget& window, WindowShaker& shaker, QWidget& closeButton);
+    ShakeClickGuard(QWidget& window, WindowShaker& shaker);
     ~ShakeClickGuard() override;
 
     bool isGrabbing() const { return m_grabbing; }
@@ -30,13 +33,17 @@ private:
     void follow();
     void grab();
     void release();
-    bool pressDuringShake(QPoint globalPos, Qt::MouseButton button);
+    void pressDuringShake(const QMouseEvent& press);
+    void forward(const QMouseEvent& event);
 
     QWidget& m_window;
     WindowShaker& m_shaker;
-    QWidget& m_closeButton;
     QTimer m_watch; // waits during a shake for the buttons to be up, then grabs
     bool m_grabbing = false;
+    // The widget a press during the shake went to; it gets the rest of the
+    // click, through the grab, until the last button is up.
+    QPointer<QWidget> m_clickTarget;
+    bool m_forwarding = false;
 };
 
 } // namespace kelvaro

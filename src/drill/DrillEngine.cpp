@@ -18,7 +18,8 @@ const Rgb WrongColour{255, 0, 0};
 
 DrillEngine::DrillEngine(const SpellingTable& table, DrillView& view, DrillTimers timers,
                          RandomSource& random)
-    : m_view(view), m_timers(timers), m_questions(table, random), m_judge(table) {}
+    : m_view(view), m_timers(timers), m_questions(table, random), m_judge(table), m_random(random) {
+}
 
 bool DrillEngine::running() const {
     return m_phase == Phase::Starting || m_phase == Phase::Asking || m_phase == Phase::Pause;
@@ -58,6 +59,8 @@ void DrillEngine::briefingClosed() {
 }
 
 void DrillEngine::begin() {
+    const DrillType lastType = m_progress.type;
+    std::vector<Position> lastMissed = std::move(m_missed);
     m_phase = Phase::Starting;
     m_progress = {};
     m_progress.type = m_settings.type();
@@ -67,6 +70,11 @@ void DrillEngine::begin() {
         m_drillWeights = m_weightSource(m_progress.type);
     m_answerTimes.clear();
     m_missed.clear();
+    m_comeBack.clear();
+    m_comeBackOn = m_drillWeights.has_value() || m_settings.practice.focusOnWeakSpots;
+    if (m_comeBackOn)
+        oweLastMisses(lastType == m_progress.type ? std::move(lastMissed)
+                                                  : std::vector<Position>{});
     if (m_recorder)
         m_recorder->drillBegun(m_progress.type, m_settings.drillMode, m_drillWeights.has_value());
     m_view.showStopButton(true);
@@ -78,6 +86,20 @@ void DrillEngine::begin() {
     m_timers.clock.start(ClockPeriod);
     showCounts();
     showStartingLines();
+}
+
+// The last drill's misses as the history has them, and as this engine saw
+// them when it ran that drill itself, which keeps the promise while the
+// history is off. More than a window holds come back as soon as they can.
+void DrillEngine::oweLastMisses(std::vector<Position> ownLast) {
+    std::vector<Position> missed;
+    if (m_lastMisses)
+        missed = m_lastMisses(m_progress.type);
+    for (const Position p : ownLast)
+        if (std::find(missed.begin(), missed.end(), p) == missed.end())
+            missed.push_back(p);
+    for (std::size_t i = 0; i < missed.size(); ++i)
+        m_comeBack.owe(missed[i], std::max(ComeBackQueue::Window, static_cast<int>(i) + 1));
 }
 
 // The success rate and the time line would otherwise show the previous
@@ -132,6 +154,7 @@ void DrillEngine::summaryClosed() {
 // window back at its place, and the fretboard, the preferences and the start
 // button are given back.
 void DrillEngine::leave() {
+    m_answerPause = false;
     m_timers.question.stop();
     m_timers.length.stop();
     m_timers.clock.stop();
@@ -148,7 +171,19 @@ void DrillEngine::leave() {
 void DrillEngine::onQuestionDue() {
     if (m_phase != Phase::Starting && m_phase != Phase::Pause)
         return;
-    // The last verdict waited for its shake to finish before the summary.
+    goOn();
+}
+
+void DrillEngine::endAnswerPause() {
+    if (!showingAnswer())
+        return;
+    m_timers.question.stop();
+    m_view.stopShake();
+    goOn();
+}
+
+// The last verdict waited for its shake or its answer before the summary.
+void DrillEngine::goOn() {
     if (m_phase == Phase::Pause && countReached()) {
         end();
         return;
@@ -157,24 +192,39 @@ void DrillEngine::onQuestionDue() {
 }
 
 // A question missed in this drill or the last one comes back, as long as it
-// still lies within the limits (they may have changed in between).
+// still lies within the limits (they may have changed in between): at once,
+// and in a weak-spot drill once more within a window of questions, its
+// position owed by the come-back queue, whose deadlines go first.
 void DrillEngine::askQuestion() {
     const bool first = m_phase == Phase::Starting;
     m_view.clearVerdict();
     m_view.hideMarker();
     m_view.clearRevealedAnswer();
-    m_adaptive = false; // a missed question comes back whatever drew it
-    if (!m_repeat || !m_questions.withinLimits(m_question, m_settings)) {
-        m_repeat = false;
+    m_answerPause = false;
+    m_askingRepeat = false;
+    if (m_repeat && !m_questions.withinLimits(*m_repeat, m_settings))
+        m_repeat.reset();
+    const int number = m_progress.asked + 1;
+    std::optional<Question> next;
+    if (m_comeBackOn && (!m_repeat || m_comeBack.mustAskAt(number)))
+        next = comeBackQuestion(number);
+    m_adaptive = next.has_value();
+    if (!next && m_repeat) { // a missed question comes back whatever drew it
+        next = m_repeat;
+        m_askingRepeat = true;
+    }
+    if (!next) {
         m_adaptive = m_drillWeights.has_value();
-        const std::optional<Question> next = m_questions.draw(
-            m_settings, m_question.spelling, m_drillWeights ? &*m_drillWeights : nullptr);
+        next = m_questions.draw(m_settings, m_question.spelling,
+                                m_drillWeights ? &*m_drillWeights : nullptr);
         if (!next) {
             stop(); // the limits changed under the drill and leave nothing to ask
             return;
         }
-        m_question = *next;
     }
+    m_question = *next;
+    if (!m_askingRepeat)
+        m_comeBack.asked(m_question.position);
     if (first)
         m_view.setDrillRunning(true, m_progress.type);
     ++m_progress.asked;
@@ -183,6 +233,14 @@ void DrillEngine::askQuestion() {
     if (questionsPlayed())
         m_view.playNote(m_question.position);
     m_askedAt = m_clock ? m_clock() : 0;
+}
+
+std::optional<Question> DrillEngine::comeBackQuestion(int number) {
+    const std::optional<Position> owed = m_comeBack.next(
+        number, m_random, [this](Position p) { return m_questions.asks(p, m_settings); });
+    if (!owed)
+        return std::nullopt;
+    return m_questions.drawAt(*owed, m_settings, m_question.spelling);
 }
 
 // A note heard can be heard again while its question waits for an answer.
@@ -274,7 +332,9 @@ void DrillEngine::answerWritten(const std::string& spelling, AnswerSource source
 }
 
 // Shows and counts the verdict, then waits: for the next question, or, after
-// the last one, for the shake to finish before the summary.
+// the last one, for the shake to finish before the summary. A miss whose
+// answer is shown waits for as long as the user chose, or for a click or a
+// key, before either.
 void DrillEngine::judge(bool correct, const std::string& given, AnswerSource source) {
     m_phase = Phase::Pause;
     ++m_progress.judged;
@@ -284,21 +344,36 @@ void DrillEngine::judge(bool correct, const std::string& given, AnswerSource sou
     if (m_recorder)
         m_recorder->judged({m_progress.type, m_settings.drillMode, m_question, given, correct,
                             responseMs, m_adaptive, source});
-    m_repeat = !correct;
+    if (!correct)
+        m_repeat = m_question;
+    else if (m_askingRepeat)
+        m_repeat.reset();
+    if (!correct && m_comeBackOn)
+        m_comeBack.owe(m_question.position, m_progress.asked + ComeBackQueue::Window);
     if (correct)
         ++m_progress.correct;
     else if (std::find(m_missed.begin(), m_missed.end(), m_question.position) == m_missed.end())
         m_missed.push_back(m_question.position);
     m_view.showVerdict(correct ? VerdictKind::Correct : VerdictKind::TryAgain,
                        correct ? CorrectColour : WrongColour);
-    if (!correct && m_settings.practice.showAnswer)
+    const bool reveal = !correct && m_settings.practice.showAnswer;
+    if (reveal) {
         m_view.revealAnswer(revealedAnswer());
+        showAnswerOnStaff();
+    }
     if (!correct && m_settings.sound.enabled && m_settings.sound.playCorrection)
         m_view.playNote(m_question.position);
     showCounts();
     const bool shake = !correct && m_settings.option(Settings::Shake);
     if (shake)
         m_view.startShake();
+    m_answerPause = reveal;
+    if (reveal) {
+        const int pause = answerPauseMs(m_settings.practice.answerPause);
+        if (pause >= 0)
+            m_timers.question.start(std::max(pause, shake ? ShakeDuration : 0));
+        return;
+    }
     if (countReached()) {
         if (shake)
             m_timers.question.start(ShakeDuration);
@@ -307,6 +382,22 @@ void DrillEngine::judge(bool correct, const std::string& given, AnswerSource sou
         return;
     }
     m_timers.question.start(PauseAfterVerdict + (shake ? ShakeDuration : 0));
+}
+
+// The note asked, plain on the staff with its name wherever the drill
+// shows the staff: a flashed note comes back, the ear drill shows what it
+// played, and where the staff takes the answer its name is that of the
+// right note, not of the one written.
+void DrillEngine::showAnswerOnStaff() {
+    if (!drillLayoutOf(m_progress.type).staffVisible)
+        return;
+    const Question& q = m_question;
+    if (answerKindOf(m_progress.type) != AnswerKind::Staff) {
+        const bool forced =
+            m_progress.type != DrillType::HearNote && m_settings.option(Settings::ForceString);
+        m_view.showStaffNote(q.spelling, forced ? q.position.string : 0, false);
+    }
+    m_view.setNoteName(noteName(q.spelling, m_settings.display.noteNames));
 }
 
 // The answer as the drill takes it: on the fretboard every place that sounds

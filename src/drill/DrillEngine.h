@@ -2,6 +2,7 @@
 
 #include "AnswerJudge.h"
 #include "AnswerRecorder.h"
+#include "ComeBackQueue.h"
 #include "DrillTimer.h"
 #include "DrillView.h"
 #include "QuestionMaker.h"
@@ -36,6 +37,7 @@ struct DrillProgress {
 //
 //   Idle --start--> [Briefing --closed-->] Starting --due--> Asking
 //   Asking --answer--> Pause --due--> Asking, or --last verdict--> Over
+//   (a miss with its answer shown: Pause --due or the user's click/key--> ...)
 //   Starting/Asking/Pause --length elapsed--> Over;  --stop--> Idle
 //   Over --summary closed--> Idle
 //
@@ -47,6 +49,19 @@ public:
 
     static constexpr int FirstQuestionDelay = 5; // ms
     static constexpr int PauseAfterVerdict = 500;
+    // How long the right answer shows after a miss; -1: until the user
+    // clicks or presses a key.
+    static constexpr int answerPauseMs(Settings::AnswerPause pause) {
+        switch (pause) {
+        case Settings::AnswerPause::TwoSeconds:
+            break;
+        case Settings::AnswerPause::FourSeconds:
+            return 4000;
+        case Settings::AnswerPause::UntilInput:
+            return -1;
+        }
+        return 2000;
+    }
     static constexpr int ShakeDuration = 200;
     static constexpr int ClockPeriod = 1000;
 
@@ -65,6 +80,13 @@ public:
     // its type: the user's weak spots, or nothing for the uniform draw.
     using WeightSource = std::function<std::optional<QuestionMaker::Weights>(DrillType)>;
     void setWeightSource(WeightSource source) { m_weightSource = std::move(source); }
+    // Where a weak-spot drill asks, with its type, for the positions missed
+    // in the last drill of that type: each comes back within the drill's
+    // first ComeBackQueue::Window questions, as each position missed in the
+    // drill itself comes back, after its repeat, within as many questions
+    // of the miss.
+    using LastMissesSource = std::function<std::vector<Position>(DrillType)>;
+    void setLastMissesSource(LastMissesSource source) { m_lastMisses = std::move(source); }
     // Where verdicts are reported, timed by a monotonic millisecond clock.
     void setRecorder(AnswerRecorder* recorder, std::function<std::int64_t()> clock) {
         m_recorder = recorder;
@@ -86,6 +108,9 @@ public:
     // Force string does not apply); written answers stay written.
     void answerPlayed(int midiNote);
     void answerWritten(const std::string& spelling, AnswerSource source = AnswerSource::Mouse);
+    // The user clicked or pressed a key while the right answer of a miss
+    // shows: the pause ends now and the drill goes on.
+    void endAnswerPause();
     // The question's note once more (the R key, a click on the staff): in a
     // Hear note drill, or wherever each question's note is played.
     void replayQuestion();
@@ -95,7 +120,10 @@ public:
     bool running() const; // from the start until the stop or the end
     const DrillProgress& progress() const { return m_progress; }
     const Question& question() const { return m_question; }
-    bool repeatPending() const { return m_repeat; }
+    bool repeatPending() const { return m_repeat.has_value(); }
+    // In the pause after a miss, its right answer shown until the time is
+    // up or the user clicks or presses a key.
+    bool showingAnswer() const { return m_phase == Phase::Pause && m_answerPause; }
 
 private:
     void start();
@@ -103,10 +131,14 @@ private:
     void stop();
     void end();
     void leave();
+    void oweLastMisses(std::vector<Position> ownLast);
     void askQuestion();
+    std::optional<Question> comeBackQuestion(int number);
     void showQuestion();
     void judge(bool correct, const std::string& given, AnswerSource source = AnswerSource::Mouse);
     RevealedAnswer revealedAnswer() const;
+    void showAnswerOnStaff();
+    void goOn();
     bool questionsPlayed() const;
     bool countReached() const;
     bool accepts(AnswerKind kind) const;
@@ -123,11 +155,17 @@ private:
     Phase m_phase = Phase::Idle;
     DrillProgress m_progress;
     Question m_question;
-    bool m_repeat = false;   // the question was missed and is asked again
-    bool m_adaptive = false; // the weak-spot draw chose the question asked
+    std::optional<Question> m_repeat; // the last question missed, asked again
+    bool m_askingRepeat = false;      // the question asked is that repeat
+    bool m_adaptive = false;          // the weak-spot draw chose the question asked
+    bool m_answerPause = false;       // the pause shows a missed question's answer
     std::optional<QuestionMaker::Weights> m_weights;
     WeightSource m_weightSource;
     std::optional<QuestionMaker::Weights> m_drillWeights; // those of the drill running
+    LastMissesSource m_lastMisses;
+    ComeBackQueue m_comeBack;
+    bool m_comeBackOn = false; // the drill running draws by weak spots
+    RandomSource& m_random;
     AnswerRecorder* m_recorder = nullptr;
     std::function<std::int64_t()> m_clock;
     std::int64_t m_askedAt = 0;

@@ -104,6 +104,15 @@ std::optional<int> NoteKeyEntry::pitchClass() const {
     return (LetterPitch[static_cast<std::size_t>(m_letter)] + m_accidental + 12) % 12;
 }
 
+std::string NoteKeyEntry::pending() const {
+    if (m_letter >= 0)
+        return letterName(m_letter, m_accidental, m_style);
+    std::string partial = m_partial;
+    if (!partial.empty())
+        partial[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(partial[0])));
+    return partial;
+}
+
 void NoteKeyEntry::clear() {
     m_partial.clear();
     m_letter = -1;

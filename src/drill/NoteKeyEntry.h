@@ -30,6 +30,10 @@ public:
     // The pitch class of the note typed so far (C = 0), if a whole name is
     // typed.
     std::optional<int> pitchClass() const;
+    // What has been typed so far, as the user reads it: the name in the
+    // user's style with its sign ("F♯", "Sol♭", German "B"), or the start of
+    // a syllable ("So"); empty when nothing is typed.
+    std::string pending() const;
     void clear();
 
 private:

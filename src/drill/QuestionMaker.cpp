@@ -71,22 +71,40 @@ std::optional<Question> QuestionMaker::draw(const Settings& limits,
                                             const Weights* weights) {
     if (!usable(limits))
         return std::nullopt;
-    Question question;
+    Position position;
     if (const auto weighted = weights ? drawWeighted(limits, *weights) : std::nullopt) {
-        question.position = *weighted;
+        position = *weighted;
     } else {
         const std::vector<int> strings = enabledStrings(limits);
-        question.position.string =
+        position.string =
             strings[static_cast<std::size_t>(m_random.uniform(0, int(strings.size()) - 1))];
-        question.position.fret =
-            limits.lowFret + m_random.uniform(0, highFretOf(limits) - limits.lowFret);
+        position.fret = limits.lowFret + m_random.uniform(0, highFretOf(limits) - limits.lowFret);
     }
+    return spelledAt(position, limits, previousSpelling);
+}
 
-    const SpellingList spellings = allowedSpellings(question.position, limits);
+std::optional<Question> QuestionMaker::drawAt(Position position, const Settings& limits,
+                                              const std::string& previousSpelling) {
+    if (!asks(position, limits))
+        return std::nullopt;
+    return spelledAt(position, limits, previousSpelling);
+}
+
+bool QuestionMaker::asks(Position position, const Settings& limits) const {
+    return usable(limits) && position.onBoard() && limits.stringEnabled(position.string) &&
+           position.fret >= limits.lowFret && position.fret <= highFretOf(limits) &&
+           !allowedSpellings(position, limits).empty();
+}
+
+std::optional<Question> QuestionMaker::spelledAt(Position position, const Settings& limits,
+                                                 const std::string& previousSpelling) {
+    const SpellingList spellings = allowedSpellings(position, limits);
     if (spellings.empty())
         return std::nullopt; // the built-in table has no such cell
     // A position with a single allowed spelling gives up after the extra
     // draws and asks the same spelling again.
+    Question question;
+    question.position = position;
     question.spelling = drawSpelling(spellings);
     for (int i = 0; i < ExtraSpellingDraws && question.spelling == previousSpelling; ++i)
         question.spelling = drawSpelling(spellings);

@@ -33,6 +33,14 @@ public:
     std::optional<Question> draw(const Settings& limits, const std::string& previousSpelling,
                                  const Weights* weights = nullptr);
 
+    // A question at a given position, in one of its spellings the limits
+    // allow (avoiding the previous one where it can); nothing when the
+    // limits do not ask that position.
+    std::optional<Question> drawAt(Position position, const Settings& limits,
+                                   const std::string& previousSpelling);
+    // Whether the limits ask a position at all.
+    bool asks(Position position, const Settings& limits) const;
+
     // Whether a question lies within the limits: its string enabled, its
     // fret in the range and its spelling one the limits allow there.
     bool withinLimits(const Question& question, const Settings& limits) const;
@@ -42,6 +50,8 @@ public:
 
 private:
     SpellingList allowedSpellings(Position position, const Settings& limits) const;
+    std::optional<Question> spelledAt(Position position, const Settings& limits,
+                                      const std::string& previousSpelling);
     std::optional<Position> drawWeighted(const Settings& limits, const Weights& weights);
     std::string drawSpelling(const SpellingList& spellings);
 

@@ -41,11 +41,15 @@ struct Settings {
     enum class Spellings { All, Common }; // common: no E#, B#, Fb, Cb, no doubles
     enum class NoteNames { English, German, Solfege };
     enum class Instrument { FollowSkin, Nylon, Steel, Electric };
+    // How long the right answer stays after a miss: seconds, or until the
+    // user clicks or presses a key (which ends the shorter ones early too).
+    enum class AnswerPause { TwoSeconds, FourSeconds, UntilInput };
     struct Practice {
         bool focusOnWeakSpots = false;
         bool showAnswer = true; // the right answer during the pause after a miss
         bool showNames = true;  // the name label of the staff
         Spellings spellings = Spellings::All;
+        AnswerPause answerPause = AnswerPause::TwoSeconds; // with the answer shown
         friend bool operator==(const Practice&, const Practice&) = default;
     };
     struct Display {

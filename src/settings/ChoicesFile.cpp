@@ -23,6 +23,11 @@ constexpr Keywords<Settings::Spellings, 2> SpellingsWords{{
     {Settings::Spellings::All, "all"},
     {Settings::Spellings::Common, "common"},
 }};
+constexpr Keywords<Settings::AnswerPause, 3> AnswerPauseWords{{
+    {Settings::AnswerPause::TwoSeconds, "2"},
+    {Settings::AnswerPause::FourSeconds, "4"},
+    {Settings::AnswerPause::UntilInput, "wait"},
+}};
 constexpr Keywords<Settings::NoteNames, 3> NoteNameWords{{
     {Settings::NoteNames::English, "english"},
     {Settings::NoteNames::German, "german"},
@@ -153,6 +158,7 @@ ChoicesFile::ReadStatus ChoicesFile::read(const std::filesystem::path& path, Set
         const GroupReader practice(conf, "Practice");
         practice.flag("FocusOnWeakSpots", into.practice.focusOnWeakSpots);
         practice.flag("ShowAnswer", into.practice.showAnswer);
+        practice.keyword("AnswerPause", AnswerPauseWords, into.practice.answerPause);
         practice.flag("ShowNames", into.practice.showNames);
         practice.keyword("Spellings", SpellingsWords, into.practice.spellings);
     }
@@ -189,6 +195,7 @@ std::string ChoicesFile::format(const Settings& s) {
     out += "[Practice]\n";
     line("FocusOnWeakSpots", flag(s.practice.focusOnWeakSpots));
     line("ShowAnswer", flag(s.practice.showAnswer));
+    line("AnswerPause", std::string(keywordOf(AnswerPauseWords, s.practice.answerPause)));
     line("ShowNames", flag(s.practice.showNames));
     line("Spellings", std::string(keywordOf(SpellingsWords, s.practice.spellings)));
     out += "\n[Display]\n";

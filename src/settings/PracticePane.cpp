@@ -22,6 +22,12 @@ PracticePane::PracticePane(QWidget* parent) : ChoicesPane(parent) {
     m_showAnswer = addCheckBox(teach, "showAnswerBox", tr("Show the answer after a wrong answer"),
                                tr("While “Try Again.” shows, the right answer lights up where "
                                   "you answer."));
+    m_answerPause = addList(teach, "answerPauseList", tr("Show it for"),
+                            {tr("2 seconds"), tr("4 seconds"), tr("until I click or press a key")});
+    m_answerPause->setToolTip(tr("A click or a key goes on to the next question sooner."));
+    // The time is that of the answer shown; without it the usual short
+    // pause stays.
+    connect(m_showAnswer, &QCheckBox::toggled, m_answerPause, &QWidget::setEnabled);
     m_showNames =
         addCheckBox(teach, "showNamesBox", tr("Show note names"),
                     tr("Off: the staff shows no name in Show note, Flash and Write note, so "
@@ -32,6 +38,8 @@ PracticePane::PracticePane(QWidget* parent) : ChoicesPane(parent) {
 void PracticePane::showChoices(const Settings& settings) {
     m_focus->setChecked(settings.practice.focusOnWeakSpots);
     m_showAnswer->setChecked(settings.practice.showAnswer);
+    m_answerPause->setCurrentIndex(static_cast<int>(settings.practice.answerPause));
+    m_answerPause->setEnabled(settings.practice.showAnswer);
     m_showNames->setChecked(settings.practice.showNames);
     m_spellings->setCurrentIndex(static_cast<int>(settings.practice.spellings));
 }
@@ -39,6 +47,8 @@ void PracticePane::showChoices(const Settings& settings) {
 void PracticePane::readChoices(Settings& settings) const {
     settings.practice.focusOnWeakSpots = m_focus->isChecked();
     settings.practice.showAnswer = m_showAnswer->isChecked();
+    settings.practice.answerPause =
+        static_cast<Settings::AnswerPause>(m_answerPause->currentIndex());
     settings.practice.showNames = m_showNames->isChecked();
     settings.practice.spellings = static_cast<Settings::Spellings>(m_spellings->currentIndex());
 }

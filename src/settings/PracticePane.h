@@ -15,12 +15,14 @@ public:
 
     QCheckBox* focusBox() const { return m_focus; }
     QCheckBox* showAnswerBox() const { return m_showAnswer; }
+    QComboBox* answerPauseList() const { return m_answerPause; }
     QCheckBox* showNamesBox() const { return m_showNames; }
     QComboBox* spellingsList() const { return m_spellings; }
 
 private:
     QCheckBox* m_focus = nullptr;
     QCheckBox* m_showAnswer = nullptr;
+    QComboBox* m_answerPause = nullptr;
     QCheckBox* m_showNames = nullptr;
     QComboBox* m_spellings = nullptr;
 };

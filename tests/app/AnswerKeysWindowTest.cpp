@@ -3,6 +3,7 @@
 // dialog or another control has them.
 #include "CursorKeyController.h"
 #include "FretboardView.h"
+#include "NoteKeyController.h"
 #include "NoteSpelling.h"
 #include "NotesCircle.h"
 #include "PictureButton.h"
@@ -13,6 +14,8 @@
 #include "TitleBar.h"
 #include "WindowFixture.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
 
@@ -50,6 +53,31 @@ protected:
 
     SpellingTable table;
 };
+
+// A name typed for the circle shows in the circle, and to accessibility
+// tools, until it is given as the answer.
+TEST_F(AnswerKeysWindowTest, ANameTypedShowsWhereTheAnswerGoes) {
+    choose(DrillType::NameNote);
+    startDrill();
+    const NoteKeyController& keys = *window->findChild<NoteKeyController*>();
+    pressText('c');
+    pressText('#');
+    EXPECT_EQ(keys.pendingText(), QStringLiteral("C\u266F"));
+    const QLabel* shown = keys.pendingLabel();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->text(), QStringLiteral("C\u266F"));
+    EXPECT_TRUE(window->notesCircle()->rect().contains(shown->geometry()));
+    EXPECT_EQ(shown->parentWidget(), window->notesCircle());
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(shown));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_TRUE(accessible->text(QAccessible::Name).contains(QStringLiteral("C\u266F")));
+    press(Qt::Key_Return);
+    EXPECT_EQ(engine().progress().judged, 1);
+    EXPECT_TRUE(keys.pendingText().isEmpty());
+    EXPECT_FALSE(shown->isVisible());
+}
 
 // The note asked is written by keys alone: the first arrow shows the
 // middle line, each further one a step, b/# or Left/Right the sign.

@@ -88,4 +88,31 @@ TEST(HistoryRecorder, AnswersHeldUpByAnotherProgramsLockAreWrittenWhenItLetsGo) 
     EXPECT_EQ(file.sessions().size(), 1u);
 }
 
+// The weak-spot drill asks for the last drill of its type: its misses, each
+// once, and nothing from earlier drills or from other types.
+TEST(HistoryRecorder, GivesTheMissesOfTheLastDrillOfAType) {
+    QTemporaryDir folder;
+    HistoryRecorder recorder(QDir(folder.path()).filePath("history.sqlite").toStdString(),
+                             [] { return std::int64_t{1'797'408'000'000}; });
+    EXPECT_TRUE(recorder.lastDrillMisses(DrillType::ShowNote).empty());
+    const auto verdict = [&](DrillType type, Position p, bool right) {
+        recorder.judged({type, 3, {"c2", p}, "", right, 900, true});
+    };
+    recorder.drillBegun(DrillType::ShowNote, 3, true);
+    verdict(DrillType::ShowNote, {1, 1}, false); // an older drill
+    recorder.drillBegun(DrillType::ShowNote, 3, true);
+    verdict(DrillType::ShowNote, {5, 3}, false);
+    verdict(DrillType::ShowNote, {5, 3}, true);
+    verdict(DrillType::ShowNote, {2, 7}, true);
+    verdict(DrillType::ShowNote, {6, 0}, false);
+    verdict(DrillType::ShowNote, {5, 3}, false);
+    recorder.drillBegun(DrillType::NameNote, 3, true);
+    verdict(DrillType::NameNote, {4, 4}, false);
+    recorder.drillBegun(DrillType::Flash, 3, true); // another type
+    verdict(DrillType::Flash, {3, 2}, false);
+    EXPECT_EQ(recorder.lastDrillMisses(DrillType::ShowNote),
+              (std::vector<Position>{{5, 3}, {6, 0}}));
+    EXPECT_EQ(recorder.lastDrillMisses(DrillType::NameNote), (std::vector<Position>{{4, 4}}));
+}
+
 } // namespace

@@ -1,7 +1,9 @@
-// A click while the window shakes is taken where the window stands: on the
-// close button's place it closes the window, anywhere else it only ends the
-// shake, and the window is back at its place either way.
+// A click while the window shakes ends the shake and is then taken where it
+// lands with the window back at its place, as any click: on the close
+// button's place it closes the window, on Stop's it stops the drill,
+// elsewhere it does what a click there does.
 #include "ShakeClickGuard.h"
+#include "FretboardView.h"
 #include "PictureButton.h"
 #include "TitleBar.h"
 #include "WindowFixture.h"
@@ -30,6 +32,9 @@ protected:
         QTest::mouseRelease(window.get(), Qt::LeftButton, {},
                             global - window->geometry().topLeft());
     }
+    QPoint centreOf(QWidget* widget) const {
+        return widget->mapTo(window.get(), widget->rect().center());
+    }
     QPoint closeButtonCentre() const {
         PictureButton* close = window->titleBar()->closeButton();
         return close->mapTo(window.get(), close->rect().center());
@@ -57,6 +62,26 @@ TEST_F(ShakeClickGuardTest, APressElsewhereEndsTheShakeAtHome) {
     // Without a shake nothing is grabbed and clicks go where they land.
     QTest::mouseClick(window->titleBar()->closeButton(), Qt::LeftButton, {}, {8, 6});
     EXPECT_FALSE(window->isVisible());
+}
+
+// The shake of a wrong answer, the drill in its pause after it.
+TEST_F(ShakeClickGuardTest, StopPressedDuringTheShakeStopsTheDrill) {
+    openWindowWithoutBriefing();
+    QTest::mouseClick(window->startButton(), Qt::LeftButton, {}, {40, 17});
+    fire(drill().questionTimer());
+    ASSERT_EQ(engine().phase(), DrillEngine::Phase::Asking);
+    const Position asked = engine().question().position;
+    const QPoint home = window->pos();
+    engine().answerPosition({asked.string, asked.fret == 0 ? 1 : asked.fret - 1});
+    ASSERT_EQ(engine().phase(), DrillEngine::Phase::Pause);
+    ASSERT_TRUE(drill().shaker().isShaking());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guard().isGrabbing(); }));
+    pressAtHome(home, centreOf(window->startButton()));
+    EXPECT_EQ(engine().phase(), DrillEngine::Phase::Idle);
+    EXPECT_FALSE(drill().shaker().isShaking());
+    EXPECT_EQ(window->pos(), home);
+    EXPECT_FALSE(guard().isGrabbing());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 TEST_F(ShakeClickGuardTest, TheGrabEndsWithTheShake) {

@@ -341,7 +341,9 @@ TEST_F(DrillControl, AnswersOutsideTheirDrillTypeChangeNothing) {
     EXPECT_EQ(engine.progress().correct, 0);
 }
 
+// Without the answer shown, the pause after a miss is the usual one.
 TEST_F(DrillControl, ShakesOnWrongAnswersWhenWantedAndWaitsForIt) {
+    change([](Settings& s) { s.practice.showAnswer = false; });
     choose(TwentyQuestions, DrillType::NameNote);
     for (const bool shake : {true, false}) {
         SCOPED_TRACE(shake);

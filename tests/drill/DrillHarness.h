@@ -46,8 +46,12 @@ protected:
         engine.toggleStartStop();
         clock.advance(DrillEngine::FirstQuestionDelay);
     }
-    // Waits out the pause after a verdict, so the next question is asked.
-    void nextQuestion() { clock.advance(DrillEngine::PauseAfterVerdict); }
+    // Waits out the pause after a verdict, however long the verdict made
+    // it, so the next question is asked.
+    void nextQuestion() {
+        clock.advance(questionTimer.isActive() ? questionTimer.due() - clock.now()
+                                               : DrillEngine::PauseAfterVerdict);
+    }
 
     // Answers the current question the way its drill type expects.
     void answer(bool right) {

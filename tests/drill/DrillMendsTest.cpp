@@ -72,7 +72,10 @@ TEST_F(DrillMends, TimeRunningOutDuringTheShakeShowsOneSummaryWithTheWindowInPla
 }
 
 TEST_F(DrillMends, LastVerdictWrongShowsTheSummaryAfterTheShake) {
-    change([](Settings& s) { s.setOption(Settings::Shake, true); });
+    change([](Settings& s) {
+        s.setOption(Settings::Shake, true);
+        s.practice.showAnswer = false;
+    });
     choose(TwentyQuestions, DrillType::NameNote);
     startDrill();
     for (int i = 0; i < 19; ++i) {

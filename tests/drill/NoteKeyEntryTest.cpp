@@ -51,4 +51,38 @@ TEST(NoteKeyEntry, OnlyNoteKeysAreTakenAndClearStartsAfresh) {
     EXPECT_EQ(entry.pitchClass(), std::nullopt);
 }
 
+// What shows while a name is typed, before it is confirmed.
+TEST(NoteKeyEntry, ThePendingNameReadsAsTheUserReadsNames) {
+    const struct {
+        NoteNameStyle style;
+        const char* keys;
+        const char* pending;
+    } cases[] = {
+        {NoteNameStyle::English, "", ""},
+        {NoteNameStyle::English, "c", "C"},
+        {NoteNameStyle::English, "c#", "C\u266F"},
+        {NoteNameStyle::English, "Ds", "D\u266F"},
+        {NoteNameStyle::English, "bb", "B\u266D"},
+        {NoteNameStyle::English, "cx", "C"}, // a key that is no part of a name
+        {NoteNameStyle::German, "h", "H"},
+        {NoteNameStyle::German, "b", "B"},
+        {NoteNameStyle::German, "e#", "E\u266F"},
+        {NoteNameStyle::Solfege, "s", "S"},
+        {NoteNameStyle::Solfege, "so", "So"},
+        {NoteNameStyle::Solfege, "sol", "Sol"},
+        {NoteNameStyle::Solfege, "reb", "Re\u266D"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        NoteKeyEntry entry(c.style);
+        for (const char* k = c.keys; *k; ++k)
+            entry.type(*k);
+        EXPECT_EQ(entry.pending(), c.pending);
+    }
+    NoteKeyEntry entry;
+    entry.type('f');
+    entry.clear();
+    EXPECT_EQ(entry.pending(), "");
+}
+
 } // namespace

@@ -25,7 +25,8 @@ std::filesystem::path pathOf(const QString& file) {
 // Every second-file choice away from its default.
 Settings unusualChoices() {
     Settings s;
-    s.practice = {true, false, false, Settings::Spellings::Common};
+    s.practice = {true, false, false, Settings::Spellings::Common,
+                  Settings::AnswerPause::UntilInput};
     s.display = {true, Settings::NoteNames::Solfege};
     s.sound = {false, 0, Settings::Instrument::Electric, false, true, false};
     s.microphone = {true, "@Line 6, \"Pod\"; in 1 \\ 2 – \u00e9 ", 3, 100};
@@ -72,6 +73,7 @@ TEST_F(ChoicesFileTest, ReadsWhatQSettingsWrites) {
         qt.setValue(QStringLiteral("Practice/ShowAnswer"), false);
         qt.setValue(QStringLiteral("Practice/ShowNames"), false);
         qt.setValue(QStringLiteral("Practice/Spellings"), QStringLiteral("common"));
+        qt.setValue(QStringLiteral("Practice/AnswerPause"), QStringLiteral("wait"));
         qt.setValue(QStringLiteral("Display/FretNumbers"), true);
         qt.setValue(QStringLiteral("Display/NoteNames"), QStringLiteral("solfege"));
         qt.setValue(QStringLiteral("Sound/Enabled"), false);
@@ -112,6 +114,8 @@ TEST_F(ChoicesFileTest, NonsenseAndMissingKeysKeepTheirDefaults) {
     german.display.noteNames = Settings::NoteNames::German;
     Settings weak;
     weak.practice.focusOnWeakSpots = true;
+    Settings patient;
+    patient.practice.answerPause = Settings::AnswerPause::FourSeconds;
     const Case cases[] = {
         {"", Settings{}},
         {"[Sound]\nVolume=250\n", loud},
@@ -120,6 +124,8 @@ TEST_F(ChoicesFileTest, NonsenseAndMissingKeysKeepTheirDefaults) {
         {"[Display]\nNoteNames= GERMAN \n", german},
         {"[Practice]\nFocusOnWeakSpots=1\nSpellings=\n", weak},
         {"[practice]\nFocusOnWeakSpots=true\n", Settings{}}, // groups are case-sensitive
+        {"[Practice]\nAnswerPause=4\n", patient},
+        {"[Practice]\nAnswerPause=forever\n", Settings{}},
         {"FocusOnWeakSpots=true\n[Other]\nX=1\n", Settings{}},
         {"\x01\x02[[[=\n\xff\xfe", Settings{}},
     };

@@ -278,6 +278,9 @@ TEST_F(PreferencesDialogTest, TheOtherTabsEditTheirChoices) {
          [](Settings& s) { s.practice.focusOnWeakSpots = true; }},
         {"show the answer", [](PreferencesPage& p) { p.practicePane()->showAnswerBox()->click(); },
          [](Settings& s) { s.practice.showAnswer = false; }},
+        {"answer until a click",
+         [](PreferencesPage& p) { pick(p.practicePane()->answerPauseList(), 2); },
+         [](Settings& s) { s.practice.answerPause = Settings::AnswerPause::UntilInput; }},
         {"show names", [](PreferencesPage& p) { p.practicePane()->showNamesBox()->click(); },
          [](Settings& s) { s.practice.showNames = false; }},
         {"common spellings", [](PreferencesPage& p) { pick(p.practicePane()->spellingsList(), 1); },
@@ -311,6 +314,15 @@ TEST_F(PreferencesDialogTest, TheOtherTabsEditTheirChoices) {
     page().soundPane()->enabledBox()->click();
     EXPECT_FALSE(page().soundPane()->volumeSlider()->isEnabled());
     EXPECT_EQ(dialog.settings().sound.volume, Settings{}.sound.volume);
+    // The answer's time is locked while no answer is shown.
+    Settings hidden;
+    hidden.practice.showAnswer = false;
+    hidden.practice.answerPause = Settings::AnswerPause::FourSeconds;
+    dialog.setSettings(hidden);
+    EXPECT_FALSE(page().practicePane()->answerPauseList()->isEnabled());
+    EXPECT_EQ(page().practicePane()->answerPauseList()->currentIndex(), 1);
+    page().practicePane()->showAnswerBox()->click();
+    EXPECT_TRUE(page().practicePane()->answerPauseList()->isEnabled());
 }
 
 TEST_F(PreferencesDialogTest, EscapeAndEnterDoNotCloseIt) {
