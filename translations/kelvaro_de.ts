@@ -240,8 +240,8 @@
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Your settings could not be saved to %1. Your choices stay in effect until Kelvaro is closed.</source>
-        <translation>Deine Einstellungen konnten nicht in %1 gespeichert werden. Sie gelten, bis Kelvaro geschlossen wird.</translation>
+        <source>Your settings could not be saved to %1 (%2). Your choices stay in effect until Kelvaro is closed.</source>
+        <translation>Deine Einstellungen konnten nicht in %1 gespeichert werden (%2). Sie gelten, bis Kelvaro geschlossen wird.</translation>
     </message>
     <message>
         <source>Your settings could not be read from %1. Kelvaro starts with the factory settings and leaves that file as it is unless you change a setting and press Ok in the preferences.</source>

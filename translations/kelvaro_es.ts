@@ -240,8 +240,8 @@
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Your settings could not be saved to %1. Your choices stay in effect until Kelvaro is closed.</source>
-        <translation>No se pudo guardar la configuración en %1. Tus opciones siguen vigentes hasta que cierres Kelvaro.</translation>
+        <source>Your settings could not be saved to %1 (%2). Your choices stay in effect until Kelvaro is closed.</source>
+        <translation>No se pudo guardar la configuración en %1 (%2). Tus opciones siguen vigentes hasta que cierres Kelvaro.</translation>
     </message>
     <message>
         <source>Your settings could not be read from %1. Kelvaro starts with the factory settings and leaves that file as it is unless you change a setting and press Ok in the preferences.</source>
