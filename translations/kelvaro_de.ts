@@ -397,6 +397,10 @@
         <translation>synthetische Gitarre (keine Soundfont gefunden)</translation>
     </message>
     <message>
+        <source>synthesised guitar (%1 cannot be read as a soundfont)</source>
+        <translation>synthetische Gitarre (%1 lässt sich nicht als Soundfont lesen)</translation>
+    </message>
+    <message>
         <source>guitar samples from %1</source>
         <translation>Gitarrensamples aus %1</translation>
     </message>
@@ -1021,6 +1025,10 @@
     <message>
         <source>Sound is off: the sound module could not be loaded (%1).</source>
         <translation>Ton ist aus: Das Tonmodul konnte nicht geladen werden (%1).</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound module %1 is incomplete or does not match this version of Kelvaro.</source>
+        <translation>Ton ist aus: Das Tonmodul %1 ist unvollständig oder passt nicht zu dieser Version von Kelvaro.</translation>
     </message>
     <message>
         <source>Sound is off: the sound module could not start.</source>

@@ -397,6 +397,10 @@
         <translation>guitarra sintetizada (no se encontró ninguna soundfont)</translation>
     </message>
     <message>
+        <source>synthesised guitar (%1 cannot be read as a soundfont)</source>
+        <translation>guitarra sintetizada (%1 no se puede leer como soundfont)</translation>
+    </message>
+    <message>
         <source>guitar samples from %1</source>
         <translation>muestras de guitarra de %1</translation>
     </message>
@@ -1021,6 +1025,10 @@
     <message>
         <source>Sound is off: the sound module could not be loaded (%1).</source>
         <translation>El sonido está apagado: no se pudo cargar el módulo de sonido (%1).</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound module %1 is incomplete or does not match this version of Kelvaro.</source>
+        <translation>El sonido está apagado: el módulo de sonido %1 está incompleto o no corresponde a esta versión de Kelvaro.</translation>
     </message>
     <message>
         <source>Sound is off: the sound module could not start.</source>

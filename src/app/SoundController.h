@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -54,6 +55,9 @@ public:
     // Loads the sound module beside the program (or in lib/kelvaro when
     // installed).
     static std::unique_ptr<SoundPlayer> loadModule(QString* why);
+    // The first of paths that exists, loaded; null with why set when it
+    // cannot be loaded or is not a sound module of this program.
+    static std::unique_ptr<SoundPlayer> loadModuleFrom(const QStringList& paths, QString* why);
 
 Q_SIGNALS:
     void statusChanged(const QString& text);

@@ -33,12 +33,18 @@ void AudioOutput::open() {
     m_stream = std::make_unique<NoteStream>(std::move(chosen.voice));
     m_stream->setInstrument(m_instrument);
     m_stream->setVolume(m_volume);
-    const QString voice =
-        chosen.source.empty()
-            ? tr("synthesised guitar (no soundfont found)")
-            : tr("guitar samples from %1")
-                  .arg(QFileInfo(QString::fromStdString(chosen.source)).fileName());
-    Q_EMIT statusChanged(true, tr("Sound: %1 on %2").arg(voice, m_device.description()));
+    Q_EMIT statusChanged(true,
+                         tr("Sound: %1 on %2").arg(voiceText(chosen), m_device.description()));
+}
+
+QString AudioOutput::voiceText(const ChosenVoice& chosen) {
+    if (!chosen.source.empty())
+        return tr("guitar samples from %1")
+            .arg(QFileInfo(QString::fromStdString(chosen.source)).fileName());
+    if (!chosen.unreadable.empty())
+        return tr("synthesised guitar (%1 cannot be read as a soundfont)")
+            .arg(QString::fromStdString(chosen.unreadable));
+    return tr("synthesised guitar (no soundfont found)");
 }
 
 bool AudioOutput::chooseFormat() {

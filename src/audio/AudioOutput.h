@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChosenVoice.h"
 #include "Instrument.h"
 #include "NoteStream.h"
 #include "SoundfontLocator.h"
@@ -46,6 +47,8 @@ public:
     void setVolume(int percent);
 
     bool streaming() const { return m_sink != nullptr; }
+    // What the Sound tab says about the voice.
+    static QString voiceText(const ChosenVoice& chosen);
 
 Q_SIGNALS:
     void statusChanged(bool available, const QString& text);

@@ -6,7 +6,9 @@
 #include "SoundingPitch.h"
 #include "WindowFixture.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -158,6 +160,38 @@ TEST(SoundController, WithoutAPlayerSoundIsOffWithAReason) {
     QString why;
     EXPECT_EQ(SoundController::loadModule(&why), nullptr);
     EXPECT_FALSE(why.isEmpty());
+}
+
+// Each way the module can be missing or wrong has words of its own.
+TEST(SoundController, SaysWhatIsWrongWithTheSoundModule) {
+    QTemporaryDir dir;
+    const QString notALibrary = dir.filePath(QStringLiteral("kelvaro-sound.so"));
+    {
+        QFile file(notALibrary);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a library");
+    }
+    const struct {
+        const char* name;
+        QString path;
+        QString says;
+    } cases[] = {
+        {"not there", dir.filePath(QStringLiteral("missing.so")),
+         QStringLiteral("Sound is off: the sound module is not installed.")},
+        {"not a library", notALibrary,
+         QStringLiteral("Sound is off: the sound module could not be loaded (")},
+        {"no entry point", QStringLiteral(KELVARO_INCOMPLETE_MODULE),
+         QStringLiteral("Sound is off: the sound module %1 is incomplete or does not match this "
+                        "version of Kelvaro.")
+             .arg(QStringLiteral(KELVARO_INCOMPLETE_MODULE))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString why;
+        EXPECT_EQ(SoundController::loadModuleFrom({c.path}, &why), nullptr);
+        EXPECT_TRUE(why.startsWith(c.says)) << why.toStdString();
+        EXPECT_FALSE(why.contains(QStringLiteral("Unknown error"))) << why.toStdString();
+    }
 }
 
 // The drill and the Microphone tab each may want listening; it runs while

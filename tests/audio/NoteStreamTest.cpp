@@ -1,6 +1,7 @@
 // The stream between the voices and the device: the volume, the end of the
 // tail that lets the device stream close, and the choice of voice.
 #include "NoteStream.h"
+#include "AudioOutput.h"
 #include "PluckedVoice.h"
 #include "SoundfontLocator.h"
 #include "VoiceFactory.h"
@@ -10,11 +11,17 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kelvaro;
 
@@ -104,19 +111,45 @@ TEST(VoiceFactory, FallsBackToSynthesisedStringsWithoutAUsableSoundfont) {
     std::vector<std::string> brokenThenReal = SoundfontLocator().candidates();
     brokenThenReal.insert(brokenThenReal.begin(), broken);
 
+    const std::string fifo = dir.filePath("fifo.sf2").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
     struct Case {
         const char* name;
         std::vector<std::string> candidates;
         bool expectSoundfont;
+        QString says; // what the Sound tab says of the voice
     };
+    const QString synthesised = QStringLiteral("synthesised guitar (no soundfont found)");
     const Case cases[] = {
-        {"nothing installed", {dir.filePath("missing.sf3").toStdString()}, false},
-        {"only a damaged file", {broken}, false},
-        {"damaged file first, real font next", brokenThenReal, true},
+        {"nothing installed", {dir.filePath("missing.sf3").toStdString()}, false, synthesised},
+        {"only a damaged file",
+         {broken},
+         false,
+         QStringLiteral("synthesised guitar (%1 cannot be read as a soundfont)")
+             .arg(QString::fromStdString(broken))},
+        {"damaged file first, real font next", brokenThenReal, true, {}},
+        // Reading a FIFO would wait for a writer, on the audio thread.
+        {"a FIFO", {fifo}, false, synthesised},
+        {"a folder", {dir.path().toStdString()}, false, synthesised},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ChosenVoice chosen = VoiceFactory::create(SampleRate, SoundfontLocator(c.candidates));
+        auto choosing = std::async(std::launch::async, [&c] {
+            return VoiceFactory::create(SampleRate, SoundfontLocator(c.candidates));
+        });
+        // The watchdog: a reader blocked on the FIFO is let go, so the test
+        // ends and fails instead of hanging.
+        if (choosing.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            while (choosing.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+                ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+            ADD_FAILURE() << "choosing the voice waited for a writer";
+            continue;
+        }
+        ChosenVoice chosen = choosing.get();
+        if (!c.says.isEmpty()) {
+            EXPECT_EQ(AudioOutput::voiceText(chosen), c.says);
+        }
         ASSERT_TRUE(chosen.voice);
         EXPECT_EQ(!chosen.source.empty(), c.expectSoundfont);
         EXPECT_EQ(dynamic_cast<PluckedVoice*>(chosen.voice.get()) != nullptr, !c.expectSoundfont);
