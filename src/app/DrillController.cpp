@@ -126,9 +126,9 @@ void DrillController::clearRevealedAnswer() {
     m_window.staff()->clearRevealedNote();
 }
 
-void DrillController::playNote(Position position) {
+void DrillController::playNote(Position position, PlayedNote why) {
     if (position.onBoard())
-        Q_EMIT notePlayRequested(SoundingPitch::midiOf(position));
+        Q_EMIT notePlayRequested(SoundingPitch::midiOf(position), why == PlayedNote::Question);
 }
 
 void DrillController::showPrompt(Position position) {

@@ -52,6 +52,13 @@ void SoundController::play(int midiNote) {
         p->play(midiNote);
 }
 
+void SoundController::playAlone(int midiNote) {
+    if (!m_choices.enabled || m_choices.volume == 0)
+        return;
+    if (SoundPlayer* p = player())
+        p->playAlone(midiNote);
+}
+
 void SoundController::play(Position position) {
     if (position.onBoard())
         play(SoundingPitch::midiOf(position));

@@ -38,6 +38,9 @@ public:
     // listened to (which needs no sound output).
     void warmUp(bool forListening = false);
     void play(int midiNote);
+    // A question's note: it damps the notes before it, so that only the
+    // note asked about is heard.
+    void playAlone(int midiNote);
     void play(Position position);
     bool loaded() const { return m_player != nullptr; }
     // What the Sound tab says about the output; empty until sound is used.

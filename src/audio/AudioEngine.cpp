@@ -88,11 +88,19 @@ void AudioEngine::stopListening() {
 }
 
 void AudioEngine::play(int midiNote) {
+    post(midiNote, false);
+}
+
+void AudioEngine::playAlone(int midiNote) {
+    post(midiNote, true);
+}
+
+void AudioEngine::post(int midiNote, bool alone) {
     if (!m_enabled || m_volume == 0)
         return;
     AudioOutput* output = m_output;
     QMetaObject::invokeMethod(
-        output, [output, midiNote] { output->play(midiNote); }, Qt::QueuedConnection);
+        output, [output, midiNote, alone] { output->play(midiNote, alone); }, Qt::QueuedConnection);
 }
 
 void AudioEngine::play(Position position) {

@@ -35,6 +35,7 @@ public:
     ~AudioEngine() override;
 
     void play(int midiNote) override;
+    void playAlone(int midiNote) override;
     void play(Position position);
     void setInstrument(Instrument instrument) override;
     // 0..100; 0 is silence.
@@ -66,6 +67,7 @@ Q_SIGNALS:
     void statusChanged();
 
 private:
+    void post(int midiNote, bool alone);
     void postVolume();
     void connectInput();
 

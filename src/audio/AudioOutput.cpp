@@ -66,10 +66,13 @@ void AudioOutput::fail(const QString& text) {
     Q_EMIT statusChanged(false, text);
 }
 
-void AudioOutput::play(int midiNote) {
+void AudioOutput::play(int midiNote, bool alone) {
     if (!m_stream)
         return;
-    m_stream->play(midiNote);
+    if (alone)
+        m_stream->playAlone(midiNote);
+    else
+        m_stream->play(midiNote);
     if (!m_stream->sounding())
         return;
     if (m_sink)

@@ -42,7 +42,7 @@ public:
 
     // These run on the audio thread, posted there by the engine.
     void open();
-    void play(int midiNote);
+    void play(int midiNote, bool alone = false);
     void setInstrument(Instrument instrument);
     void setVolume(int percent);
 

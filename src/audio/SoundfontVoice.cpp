@@ -90,6 +90,11 @@ void SoundfontVoice::noteOn(int midiNote) {
     m_pending.push_back({m_channel, midiNote, static_cast<long>(HoldSeconds * m_sampleRate)});
 }
 
+void SoundfontVoice::silence() {
+    m_pending.clear();
+    fluid_synth_all_sounds_off(m_synth, -1);
+}
+
 void SoundfontVoice::releaseDue() {
     std::erase_if(m_pending, [&](const PendingRelease& p) {
         if (p.framesLeft > 0)

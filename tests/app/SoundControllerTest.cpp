@@ -50,6 +50,7 @@ private:
 // What a player was told, kept after the controller has destroyed it.
 struct PlayerLog {
     std::vector<int> played;
+    std::vector<bool> alone; // for each note played, whether it damped the others
     Instrument instrument = Instrument::Steel;
     int volume = -1;
     bool enabled = false;
@@ -62,7 +63,14 @@ class FakePlayer : public SoundPlayer {
 public:
     explicit FakePlayer(PlayerLog& log) : m_log(log), m_listener(log.listener) {}
     SoundListener* listener() override { return &m_listener; }
-    void play(int midiNote) override { m_log.played.push_back(midiNote); }
+    void play(int midiNote) override {
+        m_log.played.push_back(midiNote);
+        m_log.alone.push_back(false);
+    }
+    void playAlone(int midiNote) override {
+        m_log.played.push_back(midiNote);
+        m_log.alone.push_back(true);
+    }
     void setInstrument(Instrument instrument) override { m_log.instrument = instrument; }
     void setVolume(int percent) override { m_log.volume = percent; }
     void setEnabled(bool enabled) override { m_log.enabled = enabled; }
@@ -279,6 +287,31 @@ TEST_F(WindowSoundTest, ADrillAnsweredByPlayingTakesTheHeardNote) {
     EXPECT_EQ(engine().progress().correct, 1);
     engine().toggleStartStop();
     EXPECT_EQ(log.listener.stops, 1);
+}
+
+// In the ear drill only the note asked about may be heard: each question's
+// note (and its replay) damps what still rings, the previous question's note
+// and the correction after a miss; the correction rings on over the
+// question's note, and a click outside a drill rings over others as a
+// guitar's strings would.
+TEST_F(WindowSoundTest, AQuestionsNoteDampsTheNotesBeforeIt) {
+    Settings ear = window->settings();
+    ear.drillType = static_cast<int>(DrillType::HearNote);
+    ear.setOption(Settings::ShowInfo, false);
+    ear.setOption(Settings::Shake, false);
+    ear.sound.playCorrection = true;
+    window->applySettings(ear);
+    Q_EMIT window->fretboard()->positionPressed(Position{6, 5});
+    engine().toggleStartStop();
+    fire(drill().questionTimer());
+    const Position asked = engine().question().position;
+    engine().replayQuestion();
+    engine().answerPosition({asked.string, asked.fret == 0 ? 1 : 0}); // a miss
+    fire(drill().questionTimer());
+    const int first = SoundingPitch::midiOf(asked);
+    const int second = SoundingPitch::midiOf(engine().question().position);
+    EXPECT_EQ(log.played, (std::vector<int>{45, first, first, first, second}));
+    EXPECT_EQ(log.alone, (std::vector<bool>{false, true, true, false, true}));
 }
 
 } // namespace
