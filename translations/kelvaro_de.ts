@@ -342,6 +342,10 @@
         <source>Sound: starting…</source>
         <translation>Ton: startet …</translation>
     </message>
+    <message>
+        <source>Sound is off: the sound server does not answer.</source>
+        <translation>Ton ist aus: Der Soundserver antwortet nicht.</translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::AudioInput</name>

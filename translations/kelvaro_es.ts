@@ -342,6 +342,10 @@
         <source>Sound: starting…</source>
         <translation>Sonido: iniciando…</translation>
     </message>
+    <message>
+        <source>Sound is off: the sound server does not answer.</source>
+        <translation>El sonido está apagado: el servidor de sonido no responde.</translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::AudioInput</name>
