@@ -238,6 +238,17 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Kelvaro is already running on these settings but does not answer (process %1). End that process, then start Kelvaro again.</source>
+        <translation>Kelvaro läuft bereits mit diesen Einstellungen, antwortet aber nicht (Prozess %1). Beende diesen Prozess und starte Kelvaro dann erneut.</translation>
+    </message>
+    <message>
+        <source>Kelvaro is already running on these settings but does not answer. End that program, then start Kelvaro again.</source>
+        <translation>Kelvaro läuft bereits mit diesen Einstellungen, antwortet aber nicht. Beende dieses Programm und starte Kelvaro dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>Your settings could not be saved to %1 (%2). Your choices stay in effect until Kelvaro is closed.</source>

@@ -238,6 +238,17 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Kelvaro is already running on these settings but does not answer (process %1). End that process, then start Kelvaro again.</source>
+        <translation>Kelvaro ya se está ejecutando con esta configuración, pero no responde (proceso %1). Termina ese proceso y vuelve a iniciar Kelvaro.</translation>
+    </message>
+    <message>
+        <source>Kelvaro is already running on these settings but does not answer. End that program, then start Kelvaro again.</source>
+        <translation>Kelvaro ya se está ejecutando con esta configuración, pero no responde. Termina ese programa y vuelve a iniciar Kelvaro.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>Your settings could not be saved to %1 (%2). Your choices stay in effect until Kelvaro is closed.</source>
