@@ -208,9 +208,9 @@ def case_name_note_answered_by_playing(s):
 
 
 def case_stopped_server_lets_the_program_close(s):
-    """The sound server stopped (SIGSTOP) while a note plays: the window
-    still closes and the program ends, a new start gets its window, and
-    once the server runs again a click is heard."""
+    """The sound server stopped (SIGSTOP) while notes play: the window still
+    closes and the program ends, a new start gets its window, and once the
+    server runs again a click is heard."""
     x, y = ks.fret_centre(6, 5)
     s.xdotool("mousemove", *s.client_to_screen(x, y))
     wait_for(lambda: ks.head_pixels(s, "A1") >= 20, what="A1 on the staff (string 6, fret 5)")
@@ -219,15 +219,20 @@ def case_stopped_server_lets_the_program_close(s):
     os.kill(s.pulse.pid, signal.SIGSTOP)
     try:
         s.click_client(*ks.fret_centre(1, 0))
-        time.sleep(3)
+        # Long enough for the notes to have rung out: the audio thread then
+        # closes its stream, which waits for the stopped server.
+        time.sleep(6)
         s.click_client(*ks.centre(ks.CLOSE_BUTTON))
-        expect(s.wait_for_exit(timeout=30) == 0, s.program_log())
+        # Waiting for the audio thread would take until the sound library
+        # gives up on the server (half a minute) or for ever; the program
+        # gives it half a second.
+        expect(s.wait_for_exit(timeout=10) == 0, s.program_log())
         # The lock is free: a new start runs and shows its window.
         SoundSession.start_program_only(s)
     finally:
         os.kill(s.pulse.pid, signal.SIGCONT)
     s.xdotool("mousemove", *s.client_to_screen(x, y))
-    wait_for(lambda: ks.head_pixels(s, "A1") >= 20, what="A1 on the staff after the restart")
+    wait_for(lambda: ks.head_pixels(s, "A1") >= 20, what="A1 on the staff after the new start")
     samples = s.record(2.5, lambda: s.click_client(x, y))
     f = fundamental(samples)
     print(f"heard {f:.2f} Hz after the server ran again")
