@@ -246,10 +246,21 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Kelvaro is already running on these settings but does not answer (process %1). End that process, then start Kelvaro again.</source>
+        <translation>Kelvaro läuft bereits mit diesen Einstellungen, antwortet aber nicht (Prozess %1). Beende diesen Prozess und starte Kelvaro dann erneut.</translation>
+    </message>
+    <message>
+        <source>Kelvaro is already running on these settings but does not answer. End that program, then start Kelvaro again.</source>
+        <translation>Kelvaro läuft bereits mit diesen Einstellungen, antwortet aber nicht. Beende dieses Programm und starte Kelvaro dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
-        <source>Your settings could not be saved to %1. Your choices stay in effect until Kelvaro is closed.</source>
-        <translation>Deine Einstellungen konnten nicht in %1 gespeichert werden. Sie gelten, bis Kelvaro geschlossen wird.</translation>
+        <source>Your settings could not be saved to %1 (%2). Your choices stay in effect until Kelvaro is closed.</source>
+        <translation>Deine Einstellungen konnten nicht in %1 gespeichert werden (%2). Sie gelten, bis Kelvaro geschlossen wird.</translation>
     </message>
     <message>
         <source>Your settings could not be read from %1. Kelvaro starts with the factory settings and leaves that file as it is unless you change a setting and press Ok in the preferences.</source>
@@ -350,6 +361,10 @@
         <source>Sound: starting…</source>
         <translation>Ton: startet …</translation>
     </message>
+    <message>
+        <source>Sound is off: the sound server does not answer.</source>
+        <translation>Ton ist aus: Der Soundserver antwortet nicht.</translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::AudioInput</name>
@@ -403,6 +418,10 @@
     <message>
         <source>synthesised guitar (no soundfont found)</source>
         <translation>synthetische Gitarre (keine Soundfont gefunden)</translation>
+    </message>
+    <message>
+        <source>synthesised guitar (%1 cannot be read as a soundfont)</source>
+        <translation>synthetische Gitarre (%1 lässt sich nicht als Soundfont lesen)</translation>
     </message>
     <message>
         <source>guitar samples from %1</source>
@@ -1133,6 +1152,10 @@
     <message>
         <source>Sound is off: the sound module could not be loaded (%1).</source>
         <translation>Ton ist aus: Das Tonmodul konnte nicht geladen werden (%1).</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound module %1 is incomplete or does not match this version of Kelvaro.</source>
+        <translation>Ton ist aus: Das Tonmodul %1 ist unvollständig oder passt nicht zu dieser Version von Kelvaro.</translation>
     </message>
     <message>
         <source>Sound is off: the sound module could not start.</source>

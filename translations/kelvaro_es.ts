@@ -246,10 +246,21 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Kelvaro is already running on these settings but does not answer (process %1). End that process, then start Kelvaro again.</source>
+        <translation>Kelvaro ya se está ejecutando con esta configuración, pero no responde (proceso %1). Termina ese proceso y vuelve a iniciar Kelvaro.</translation>
+    </message>
+    <message>
+        <source>Kelvaro is already running on these settings but does not answer. End that program, then start Kelvaro again.</source>
+        <translation>Kelvaro ya se está ejecutando con esta configuración, pero no responde. Termina ese programa y vuelve a iniciar Kelvaro.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
-        <source>Your settings could not be saved to %1. Your choices stay in effect until Kelvaro is closed.</source>
-        <translation>No se pudo guardar la configuración en %1. Tus opciones siguen vigentes hasta que cierres Kelvaro.</translation>
+        <source>Your settings could not be saved to %1 (%2). Your choices stay in effect until Kelvaro is closed.</source>
+        <translation>No se pudo guardar la configuración en %1 (%2). Tus opciones siguen vigentes hasta que cierres Kelvaro.</translation>
     </message>
     <message>
         <source>Your settings could not be read from %1. Kelvaro starts with the factory settings and leaves that file as it is unless you change a setting and press Ok in the preferences.</source>
@@ -350,6 +361,10 @@
         <source>Sound: starting…</source>
         <translation>Sonido: iniciando…</translation>
     </message>
+    <message>
+        <source>Sound is off: the sound server does not answer.</source>
+        <translation>El sonido está apagado: el servidor de sonido no responde.</translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::AudioInput</name>
@@ -403,6 +418,10 @@
     <message>
         <source>synthesised guitar (no soundfont found)</source>
         <translation>guitarra sintetizada (no se encontró ninguna soundfont)</translation>
+    </message>
+    <message>
+        <source>synthesised guitar (%1 cannot be read as a soundfont)</source>
+        <translation>guitarra sintetizada (%1 no se puede leer como soundfont)</translation>
     </message>
     <message>
         <source>guitar samples from %1</source>
@@ -1133,6 +1152,10 @@
     <message>
         <source>Sound is off: the sound module could not be loaded (%1).</source>
         <translation>El sonido está apagado: no se pudo cargar el módulo de sonido (%1).</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound module %1 is incomplete or does not match this version of Kelvaro.</source>
+        <translation>El sonido está apagado: el módulo de sonido %1 está incompleto o no corresponde a esta versión de Kelvaro.</translation>
     </message>
     <message>
         <source>Sound is off: the sound module could not start.</source>

@@ -132,9 +132,9 @@ void DrillController::clearRevealedAnswer() {
     staff.setWritable(!m_engine.running() || m_engine.progress().type == DrillType::WriteNote);
 }
 
-void DrillController::playNote(Position position) {
+void DrillController::playNote(Position position, PlayedNote why) {
     if (position.onBoard())
-        Q_EMIT notePlayRequested(SoundingPitch::midiOf(position));
+        Q_EMIT notePlayRequested(SoundingPitch::midiOf(position), why == PlayedNote::Question);
 }
 
 void DrillController::showPrompt(Position position) {

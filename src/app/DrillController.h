@@ -50,7 +50,7 @@ public:
     void setNoteNameVisible(bool visible) override;
     void revealAnswer(const RevealedAnswer& answer) override;
     void clearRevealedAnswer() override;
-    void playNote(Position position) override;
+    void playNote(Position position, PlayedNote why) override;
     void showPrompt(Position position) override;
     void hidePrompt() override;
     void setStatistic(StatisticsFact fact, int value) override;
@@ -66,7 +66,8 @@ public:
 
 Q_SIGNALS:
     // The sounding pitch of a note the drill plays (a MIDI note number).
-    void notePlayRequested(int midi);
+    // alone: a question's note, which damps those still ringing.
+    void notePlayRequested(int midi, bool alone);
 
 private:
     void connectViews();

@@ -52,8 +52,12 @@ MainWindow::MainWindow(SettingsStore store, RandomSource* random, QWidget* paren
     createParts();
     m_sound = new SoundController(this);
     m_drill = new DrillController(*this, m_spellingTable, m_random);
-    connect(m_drill, &DrillController::notePlayRequested, m_sound,
-            qOverload<int>(&SoundController::play));
+    connect(m_drill, &DrillController::notePlayRequested, m_sound, [this](int midi, bool alone) {
+        if (alone)
+            m_sound->playAlone(midi);
+        else
+            m_sound->play(midi);
+    });
     connect(m_sound, &SoundController::heard, this,
             [this](int midiNote) { m_drill->engine().answerPlayed(midiNote); });
     connect(m_sound, &SoundController::inputLevel, this,

@@ -9,6 +9,7 @@
 #include "SoundController.h"
 #include "SoundPane.h"
 
+#include <QStringList>
 #include <QTabBar>
 
 #include <QMessageBox>
@@ -69,14 +70,20 @@ void PreferencesController::followShownTab() {
 void PreferencesController::restore() {
     const SettingsStore::Loaded loaded = m_store.load();
     m_window.applySettings(loaded.settings);
-    m_fileUnreadable = loaded.status == SettingsStore::ReadStatus::Unreadable;
+    m_kept = {loaded.status == SettingsStore::ReadStatus::Unreadable,
+              loaded.choicesStatus == SettingsStore::ReadStatus::Unreadable};
     if (loaded.status == SettingsStore::ReadStatus::Read)
-        m_store.save(m_window.settings()); // a failure shows at the next save
+        m_store.save(m_window.settings(), nullptr, m_kept); // a failure shows at the next save
 }
 
 void PreferencesController::tellIfUnreadable() {
-    if (m_fileUnreadable)
-        showNotice(m_store.readFailureText(), {});
+    QStringList texts;
+    if (m_kept.settingsFile)
+        texts << m_store.readFailureText(SettingsStore::File::Settings);
+    if (m_kept.choicesFile)
+        texts << m_store.readFailureText(SettingsStore::File::Choices);
+    if (!texts.isEmpty())
+        showNotice(texts.join(QStringLiteral("\n\n")), {});
 }
 
 void PreferencesController::openDialog() {
@@ -94,8 +101,12 @@ void PreferencesController::openDialog() {
 void PreferencesController::onDialogFinished(int result) {
     const bool accepted = result == QDialog::Accepted;
     const Settings chosen = accepted ? m_dialog->settings() : m_dialog->openedWith();
-    if (accepted && chosen != m_dialog->openedWith())
-        m_fileUnreadable = false;
+    if (accepted &&
+        SettingsStore::differIn(SettingsStore::File::Settings, chosen, m_dialog->openedWith()))
+        m_kept.settingsFile = false;
+    if (accepted &&
+        SettingsStore::differIn(SettingsStore::File::Choices, chosen, m_dialog->openedWith()))
+        m_kept.choicesFile = false;
     m_window.applySettings(chosen);
     save();
 }
@@ -105,18 +116,18 @@ const Settings& PreferencesController::confirmedSettings() const {
 }
 
 bool PreferencesController::save(const std::function<void()>& afterWarning) {
-    if (m_store.save(confirmedSettings(), nullptr, !m_fileUnreadable))
+    SettingsStore::SaveFailure failure;
+    if (m_store.save(confirmedSettings(), &failure, m_kept))
         return true;
-    showNotice(m_store.saveFailureText(), afterWarning);
+    showNotice(m_store.saveFailureText(failure), afterWarning);
     return false;
 }
 
 bool PreferencesController::saveUnattended() {
-    QString error;
-    if (m_store.save(confirmedSettings(), &error, !m_fileUnreadable))
+    SettingsStore::SaveFailure failure;
+    if (m_store.save(confirmedSettings(), &failure, m_kept))
         return true;
-    std::fprintf(stderr, "kelvaro: %s (%s)\n", qPrintable(m_store.saveFailureText()),
-                 qPrintable(error));
+    std::fprintf(stderr, "kelvaro: %s\n", qPrintable(m_store.saveFailureText(failure)));
     return false;
 }
 

@@ -29,7 +29,7 @@ public:
     // file or it could not be read) applied to the window; a file read is
     // written back in the program's own form when it is not in it already.
     void restore();
-    // Once the window shows: when the file was there but could not be
+    // Once the window shows: when a file was there but could not be
     // read, says so (once).
     void tellIfUnreadable();
     void openDialog();
@@ -63,7 +63,8 @@ private:
     SettingsStore m_store;
     PreferencesDialog* m_dialog = nullptr;
     Notice m_notice;
-    bool m_fileUnreadable = false; // the file at start-up was there but could not be read
+    // The files that were there at start-up but could not be read.
+    SettingsStore::Kept m_kept;
 };
 
 } // namespace kelvaro

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -26,6 +27,10 @@ namespace {
 // (it takes the lock before it listens) or has just ended.
 constexpr int Attempts = 50;
 constexpr auto AttemptInterval = std::chrono::milliseconds(100);
+// How long a program that listens may take to answer: its event loop may be
+// busy for a while, but a window that shows is never this slow.
+constexpr int AnswerMs = 3000;
+constexpr char Answer = 'k';
 
 bool socketAddress(const std::filesystem::path& path, sockaddr_un& address) {
     address = {};
@@ -73,6 +78,10 @@ bool SingleInstance::claim() {
         return true;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         if (::flock(m_lock, LOCK_EX | LOCK_NB) == 0) {
+            // Who holds the lock, for a later start to name.
+            const std::string pid = std::to_string(::getpid()) + "\n";
+            if (::ftruncate(m_lock, 0) == 0 && ::pwrite(m_lock, pid.data(), pid.size(), 0) < 0)
+                std::fprintf(stderr, "kelvaro: could not write %s\n", m_lockPath.c_str());
             listen();
             return true;
         }
@@ -81,18 +90,29 @@ bool SingleInstance::claim() {
             m_lock = -1;
             return true;
         }
-        if (callFirst()) {
+        const Call call = callFirst();
+        if (call == Call::Answered) {
             ::close(m_lock);
             m_lock = -1;
             return false;
         }
+        if (call == Call::Silent)
+            break;
         std::this_thread::sleep_for(AttemptInterval);
     }
-    std::fprintf(stderr, "kelvaro: another Kelvaro holds %s but does not answer\n",
-                 m_lockPath.c_str());
+    m_holderSilent = true;
+    readHolder();
+    std::fprintf(stderr, "kelvaro: another Kelvaro (process %ld) holds %s but does not answer\n",
+                 m_holderProcess, m_lockPath.c_str());
     ::close(m_lock);
     m_lock = -1;
     return false;
+}
+
+void SingleInstance::readHolder() {
+    char text[32] = {};
+    if (::pread(m_lock, text, sizeof text - 1, 0) > 0)
+        m_holderProcess = std::strtol(text, nullptr, 10);
 }
 
 bool SingleInstance::listen() {
@@ -115,24 +135,39 @@ bool SingleInstance::listen() {
     return true;
 }
 
-// A connection is the whole message: nothing needs to be read.
-bool SingleInstance::callFirst() const {
+// A connection is the whole message; the answer is one byte. The kernel
+// accepts a connection into the backlog of a program that no longer runs
+// its event loop, so only the answer shows that the program is alive.
+SingleInstance::Call SingleInstance::callFirst() const {
     sockaddr_un address;
     if (!socketAddress(m_socketPath, address))
-        return false;
+        return Call::NoOne;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return false;
-    const bool reached =
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        return Call::NoOne;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        // A full backlog is a program that has long stopped accepting.
+        const bool full = errno == EAGAIN;
+        ::close(fd);
+        return full ? Call::Silent : Call::NoOne;
+    }
+    pollfd wait{fd, POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&wait, 1, AnswerMs);
+    while (ready < 0 && errno == EINTR);
+    char answer = 0;
+    const bool answered = ready > 0 && ::read(fd, &answer, 1) == 1 && answer == Answer;
     ::close(fd);
-    return reached;
+    return answered ? Call::Answered : Call::Silent;
 }
 
 void SingleInstance::onConnection() {
     bool any = false;
     int fd;
     while ((fd = ::accept4(m_server, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+        // A caller gone already does not matter: the call was made.
+        [[maybe_unused]] const ssize_t sent = ::send(fd, &Answer, 1, MSG_NOSIGNAL);
         ::close(fd);
         any = true;
     }

@@ -14,6 +14,10 @@ namespace kelvaro {
 // socket beside it; a later start on the same settings folder finds the
 // lock taken, asks the first one to come to the front and ends. The lock
 // is the kernel's (flock), so a program that crashed leaves none behind.
+// The first one answers each call with a byte: a holder of the lock that
+// does not answer within a moment (its window gone, the process stuck on
+// its way out) is told apart, so that the user hears of it instead of a
+// start that ends without a word.
 // Without a usable runtime folder every start runs on its own, as before.
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -32,6 +36,10 @@ public:
     // lock cannot be had at all); false when another one runs, which has
     // then been asked to come to the front.
     bool claim();
+    // After claim() returned false: the program holding the lock did not
+    // answer, and its process id when it wrote one (0 otherwise).
+    bool holderDoesNotAnswer() const { return m_holderSilent; }
+    long holderProcess() const { return m_holderProcess; }
 
     // The runtime folder of the session: $XDG_RUNTIME_DIR, or Qt's fallback.
     static std::filesystem::path runtimeFolder();
@@ -41,15 +49,19 @@ Q_SIGNALS:
     void raiseRequested();
 
 private:
+    enum class Call { NoOne, Answered, Silent };
     bool listen();
-    bool callFirst() const;
+    Call callFirst() const;
     void onConnection();
+    void readHolder();
 
     std::filesystem::path m_lockPath;
     std::filesystem::path m_socketPath;
     int m_lock = -1;
     int m_server = -1;
     QSocketNotifier* m_notifier = nullptr;
+    bool m_holderSilent = false;
+    long m_holderProcess = 0;
 };
 
 } // namespace kelvaro

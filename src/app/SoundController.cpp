@@ -4,6 +4,7 @@
 #include "SoundingPitch.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -49,6 +50,13 @@ void SoundController::play(int midiNote) {
         return;
     if (SoundPlayer* p = player())
         p->play(midiNote);
+}
+
+void SoundController::playAlone(int midiNote) {
+    if (!m_choices.enabled || m_choices.volume == 0)
+        return;
+    if (SoundPlayer* p = player())
+        p->playAlone(midiNote);
 }
 
 void SoundController::play(Position position) {
@@ -131,17 +139,31 @@ void SoundController::setStatus(const QString& text) {
 std::unique_ptr<SoundPlayer> SoundController::loadModule(QString* why) {
     const QString dir = QCoreApplication::applicationDirPath();
     const QString name = QStringLiteral("kelvaro-sound.so");
-    for (const QString& path :
-         {dir + QLatin1Char('/') + name, dir + QStringLiteral("/../lib/kelvaro/") + name}) {
+    return loadModuleFrom(
+        {dir + QLatin1Char('/') + name, dir + QStringLiteral("/../lib/kelvaro/") + name}, why);
+}
+
+// Loading and finding the entry point are told apart: a library that loads
+// but lacks the entry point is a module of another build, or a broken copy,
+// and QLibrary has no words of its own for that.
+std::unique_ptr<SoundPlayer> SoundController::loadModuleFrom(const QStringList& paths,
+                                                             QString* why) {
+    for (const QString& path : paths) {
         if (!QFileInfo::exists(path))
             continue;
         // Kept loaded for the rest of the run: the player's code lives in it.
         auto* library = new QLibrary(path, QCoreApplication::instance());
+        if (!library->load()) {
+            *why = tr("Sound is off: the sound module could not be loaded (%1).")
+                       .arg(library->errorString());
+            return nullptr;
+        }
         const auto create =
             reinterpret_cast<CreateSoundPlayer>(library->resolve(CreateSoundPlayerSymbol));
         if (!create) {
-            *why = tr("Sound is off: the sound module could not be loaded (%1).")
-                       .arg(library->errorString());
+            *why = tr("Sound is off: the sound module %1 is incomplete or does not match this "
+                      "version of Kelvaro.")
+                       .arg(QDir::cleanPath(path));
             return nullptr;
         }
         if (SoundPlayer* made = create())

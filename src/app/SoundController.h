@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -37,6 +38,9 @@ public:
     // listened to (which needs no sound output).
     void warmUp(bool forListening = false);
     void play(int midiNote);
+    // A question's note: it damps the notes before it, so that only the
+    // note asked about is heard.
+    void playAlone(int midiNote);
     void play(Position position);
     bool loaded() const { return m_player != nullptr; }
     // What the Sound tab says about the output; empty until sound is used.
@@ -54,6 +58,9 @@ public:
     // Loads the sound module beside the program (or in lib/kelvaro when
     // installed).
     static std::unique_ptr<SoundPlayer> loadModule(QString* why);
+    // The first of paths that exists, loaded; null with why set when it
+    // cannot be loaded or is not a sound module of this program.
+    static std::unique_ptr<SoundPlayer> loadModuleFrom(const QStringList& paths, QString* why);
 
 Q_SIGNALS:
     void statusChanged(const QString& text);

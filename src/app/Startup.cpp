@@ -15,6 +15,7 @@
 #include "SingleInstance.h"
 #include "WindowPlacement.h"
 
+#include <QMessageBox>
 #include <QScreen>
 
 #include <cstdio>
@@ -60,6 +61,28 @@ void bringForward(QWidget& window) {
     window.activateWindow();
 }
 
+// A program that holds the settings but does not answer (its window gone,
+// stuck on its way out) would otherwise make every start end without a
+// word. Running beside it would let the two undo each other's choices, so
+// the user is told which process to end.
+int tellHolderDoesNotAnswer(long process) {
+    const QString text =
+        process > 0
+            ? QCoreApplication::translate(
+                  "Startup", "Kelvaro is already running on these settings but does not answer "
+                             "(process %1). End that process, then start Kelvaro again.")
+                  .arg(process)
+            : QCoreApplication::translate(
+                  "Startup", "Kelvaro is already running on these settings but does not answer. "
+                             "End that program, then start Kelvaro again.");
+    std::fprintf(stderr, "kelvaro: %s\n", qPrintable(text));
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(ProgramInfo::Title), text,
+                    QMessageBox::Ok);
+    QObject::connect(&box, &QMessageBox::finished, qApp, [] { QCoreApplication::exit(1); });
+    box.open();
+    return QApplication::exec();
+}
+
 void nameApplication() {
     const QString title = QString::fromLatin1(ProgramInfo::Title);
     QApplication::setApplicationName(title);
@@ -82,8 +105,11 @@ int runKelvaro(int& argc, char** argv, const StartupHook& beforeShow) {
 
     const std::filesystem::path folder = SettingsLocation::folder();
     SingleInstance instance(SingleInstance::runtimeFolder(), folder);
-    if (!instance.claim())
+    if (!instance.claim()) {
+        if (instance.holderDoesNotAnswer())
+            return tellHolderDoesNotAnswer(instance.holderProcess());
         return 0; // the program already running on these settings comes forward
+    }
 
     MainWindow window{SettingsStore(folder)}; // restores the saved choices
     window.history().setPath(HistoryRecorder::defaultPath());

@@ -24,31 +24,89 @@ AudioEngine::AudioEngine(AudioOutput::DeviceSource devices, SoundfontLocator loc
 
 AudioEngine::AudioEngine(AudioOutput::DeviceSource devices, SoundfontLocator locator,
                          AudioInput::Devices inputs, const QString& testInput, QObject* parent)
-    : QObject(parent), m_output(new AudioOutput(std::move(devices), std::move(locator))),
-      m_input(new AudioInput(std::move(inputs), testInput)), m_statusText(tr("Sound: starting…")) {
-    m_thread.setObjectName(QStringLiteral("audio"));
-    m_output->moveToThread(&m_thread);
-    m_input->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_output, &QObject::deleteLater);
-    connect(&m_thread, &QThread::finished, m_input, &QObject::deleteLater);
+    : QObject(parent), m_thread(new QThread),
+      m_output(new AudioOutput(std::move(devices), std::move(locator))),
+      m_input(new AudioInput(std::move(inputs), testInput)), m_ping(this),
+      m_statusText(tr("Sound: starting…")) {
+    m_thread->setObjectName(QStringLiteral("audio"));
+    m_output->moveToThread(m_thread);
+    m_input->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_output, &QObject::deleteLater);
+    connect(m_thread, &QThread::finished, m_input, &QObject::deleteLater);
     connect(m_output, &AudioOutput::streamingChanged, m_input, &AudioInput::setOutputSounding);
     connectInput();
     connect(m_output, &AudioOutput::statusChanged, this,
             [this](bool available, const QString& text) {
-                m_available = available;
-                m_statusText = text;
-                Q_EMIT statusChanged();
-                if (m_statusHandler)
-                    m_statusHandler(available, text);
+                m_lastAvailable = available;
+                m_lastStatus = text;
+                m_busy = false;
+                if (!m_notAnswering)
+                    showStatus(available, text);
             });
-    m_thread.start();
+    connect(m_output, &AudioOutput::streamingChanged, this, [this](bool streaming) {
+        m_busy = streaming;
+        if (streaming)
+            watchAudioThread();
+    });
+    connect(m_output, &AudioOutput::answered, this, &AudioEngine::onAnswered);
+    m_ping.setInterval(PingMs);
+    connect(&m_ping, &QTimer::timeout, this, &AudioEngine::onPingTick);
+    m_thread->start();
     QMetaObject::invokeMethod(m_output, &AudioOutput::open, Qt::QueuedConnection);
+    watchAudioThread();
 }
 
+// A thread stuck in a sound server that does not answer cannot be stopped
+// from outside; waiting for it would keep the program from ending. It is
+// given a moment, and otherwise left to end with the process (or by itself,
+// should the server answer after all, when it deletes what it ran).
 AudioEngine::~AudioEngine() {
-    // The output is deleted on its own thread as the thread finishes.
-    m_thread.quit();
-    m_thread.wait();
+    disconnect(m_output, nullptr, this, nullptr);
+    disconnect(m_input, nullptr, this, nullptr);
+    QThread* thread = m_thread;
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->quit();
+    if (thread->wait(EndWaitMs))
+        delete thread;
+}
+
+void AudioEngine::watchAudioThread() {
+    if (!m_ping.isActive())
+        m_ping.start();
+}
+
+void AudioEngine::onPingTick() {
+    if (m_pingOutstanding) {
+        if (++m_missedTicks >= 2 && !m_notAnswering) {
+            m_notAnswering = true;
+            showStatus(false, tr("Sound is off: the sound server does not answer."));
+        }
+        return;
+    }
+    if (!m_busy) {
+        m_ping.stop();
+        return;
+    }
+    m_pingOutstanding = true;
+    m_missedTicks = 0;
+    QMetaObject::invokeMethod(m_output, &AudioOutput::answer, Qt::QueuedConnection);
+}
+
+void AudioEngine::onAnswered() {
+    m_pingOutstanding = false;
+    m_missedTicks = 0;
+    if (m_notAnswering) {
+        m_notAnswering = false;
+        showStatus(m_lastAvailable, m_lastStatus.isEmpty() ? tr("Sound: starting…") : m_lastStatus);
+    }
+}
+
+void AudioEngine::showStatus(bool available, const QString& text) {
+    m_available = available;
+    m_statusText = text;
+    Q_EMIT statusChanged();
+    if (m_statusHandler)
+        m_statusHandler(available, text);
 }
 
 void AudioEngine::connectInput() {
@@ -88,11 +146,21 @@ void AudioEngine::stopListening() {
 }
 
 void AudioEngine::play(int midiNote) {
+    post(midiNote, false);
+}
+
+void AudioEngine::playAlone(int midiNote) {
+    post(midiNote, true);
+}
+
+void AudioEngine::post(int midiNote, bool alone) {
     if (!m_enabled || m_volume == 0)
         return;
+    m_busy = true;
+    watchAudioThread();
     AudioOutput* output = m_output;
     QMetaObject::invokeMethod(
-        output, [output, midiNote] { output->play(midiNote); }, Qt::QueuedConnection);
+        output, [output, midiNote, alone] { output->play(midiNote, alone); }, Qt::QueuedConnection);
 }
 
 void AudioEngine::play(Position position) {

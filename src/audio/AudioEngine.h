@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <QTimer>
 
 namespace kelvaro {
 
@@ -19,6 +20,11 @@ namespace kelvaro {
 // and rendering all happen there. Without a device the engine says so in
 // statusText() and every call stays harmless. Listening shares the audio
 // thread, where the output tells the input when Kelvaro itself sounds.
+//
+// The sound server may stop answering (a frozen server blocks the audio
+// thread inside the audio library), so the engine never waits for that
+// thread: while it has work there it checks that the thread answers, says
+// so when it does not, and on destruction gives it only a moment to end.
 class AudioEngine : public QObject, public SoundPlayer, public SoundListener {
     Q_OBJECT
 public:
@@ -35,6 +41,7 @@ public:
     ~AudioEngine() override;
 
     void play(int midiNote) override;
+    void playAlone(int midiNote) override;
     void play(Position position);
     void setInstrument(Instrument instrument) override;
     // 0..100; 0 is silence.
@@ -66,12 +73,31 @@ Q_SIGNALS:
     void statusChanged();
 
 private:
+    void post(int midiNote, bool alone);
     void postVolume();
     void connectInput();
+    // While the audio thread has something to do (starting, a note
+    // ringing), a ping each PingMs; one not answered within two of them
+    // means the thread is stuck, usually in a sound server that has stopped.
+    void watchAudioThread();
+    void onPingTick();
+    void onAnswered();
+    void showStatus(bool available, const QString& text);
 
-    QThread m_thread;
+    static constexpr int PingMs = 1000;
+    // How long closing waits for the audio thread to end.
+    static constexpr int EndWaitMs = 500;
+
+    QThread* m_thread; // left running if it does not end when asked
     AudioOutput* m_output;
     AudioInput* m_input;
+    QTimer m_ping;
+    bool m_pingOutstanding = false;
+    int m_missedTicks = 0;
+    bool m_busy = true; // starting; then while a note rings
+    bool m_notAnswering = false;
+    bool m_lastAvailable = false;
+    QString m_lastStatus; // what the output last said
     int m_volume = 100;
     bool m_enabled = true;
     bool m_available = false;

@@ -33,12 +33,18 @@ void AudioOutput::open() {
     m_stream = std::make_unique<NoteStream>(std::move(chosen.voice));
     m_stream->setInstrument(m_instrument);
     m_stream->setVolume(m_volume);
-    const QString voice =
-        chosen.source.empty()
-            ? tr("synthesised guitar (no soundfont found)")
-            : tr("guitar samples from %1")
-                  .arg(QFileInfo(QString::fromStdString(chosen.source)).fileName());
-    Q_EMIT statusChanged(true, tr("Sound: %1 on %2").arg(voice, m_device.description()));
+    m_working = tr("Sound: %1 on %2").arg(voiceText(chosen), m_device.description());
+    Q_EMIT statusChanged(true, m_working);
+}
+
+QString AudioOutput::voiceText(const ChosenVoice& chosen) {
+    if (!chosen.source.empty())
+        return tr("guitar samples from %1")
+            .arg(QFileInfo(QString::fromStdString(chosen.source)).fileName());
+    if (!chosen.unreadable.empty())
+        return tr("synthesised guitar (%1 cannot be read as a soundfont)")
+            .arg(QString::fromStdString(chosen.unreadable));
+    return tr("synthesised guitar (no soundfont found)");
 }
 
 bool AudioOutput::chooseFormat() {
@@ -60,10 +66,21 @@ void AudioOutput::fail(const QString& text) {
     Q_EMIT statusChanged(false, text);
 }
 
-void AudioOutput::play(int midiNote) {
+// The voice is kept: a sound server that went away and came back (or was
+// restarted) takes the next note on a new stream, and the user hears it.
+void AudioOutput::breakStream(const QString& text) {
+    stopStream();
+    m_broken = true;
+    Q_EMIT statusChanged(false, text);
+}
+
+void AudioOutput::play(int midiNote, bool alone) {
     if (!m_stream)
         return;
-    m_stream->play(midiNote);
+    if (alone)
+        m_stream->playAlone(midiNote);
+    else
+        m_stream->play(midiNote);
     if (!m_stream->sounding())
         return;
     if (m_sink)
@@ -85,12 +102,22 @@ void AudioOutput::setVolume(int percent) {
 }
 
 void AudioOutput::startStream() {
+    // A restarted server lists its devices afresh.
+    if (m_broken && m_devices) {
+        const QAudioDevice now = m_devices();
+        if (!now.isNull() && now.isFormatSupported(m_format))
+            m_device = now;
+    }
     m_sink = std::make_unique<QAudioSink>(m_device, m_format);
     m_sink->setBufferSize(m_format.bytesForDuration(BufferMs * 1000));
     m_io = m_sink->start();
     if (!m_io || m_sink->error() != QAudio::NoError) {
-        fail(tr("Sound is off: %1 could not be opened.").arg(m_device.description()));
+        breakStream(tr("Sound is off: %1 could not be opened.").arg(m_device.description()));
         return;
+    }
+    if (m_broken) {
+        m_broken = false;
+        Q_EMIT statusChanged(true, m_working);
     }
     m_silentFrames = 0;
     Q_EMIT streamingChanged(true);
@@ -102,7 +129,7 @@ void AudioOutput::fill() {
     if (!m_sink)
         return;
     if (m_sink->error() == QAudio::OpenError || m_sink->error() == QAudio::FatalError) {
-        fail(tr("Sound is off: %1 stopped working.").arg(m_device.description()));
+        breakStream(tr("Sound is off: %1 stopped working.").arg(m_device.description()));
         return;
     }
     const int bytesPerFrame = m_format.bytesPerFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChosenVoice.h"
 #include "Instrument.h"
 #include "NoteStream.h"
 #include "SoundfontLocator.h"
@@ -41,16 +42,21 @@ public:
 
     // These run on the audio thread, posted there by the engine.
     void open();
-    void play(int midiNote);
+    void play(int midiNote, bool alone = false);
     void setInstrument(Instrument instrument);
     void setVolume(int percent);
+    // Says that the audio thread is free to run what is posted to it.
+    void answer() { Q_EMIT answered(); }
 
     bool streaming() const { return m_sink != nullptr; }
+    // What the Sound tab says about the voice.
+    static QString voiceText(const ChosenVoice& chosen);
 
 Q_SIGNALS:
     void statusChanged(bool available, const QString& text);
     // The device stream opens with a note and closes once it has died away.
     void streamingChanged(bool streaming);
+    void answered();
 
 private:
     bool chooseFormat();
@@ -58,6 +64,7 @@ private:
     void fill();
     void stopStream();
     void fail(const QString& text);
+    void breakStream(const QString& text);
 
     DeviceSource m_devices;
     SoundfontLocator m_locator;
@@ -71,6 +78,8 @@ private:
     long m_silentFrames = 0;
     Instrument m_instrument = Instrument::Nylon;
     int m_volume = 100;
+    QString m_working;     // the status while the device plays
+    bool m_broken = false; // the last stream failed; the next note tries again
 };
 
 } // namespace kelvaro

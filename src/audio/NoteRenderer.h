@@ -15,6 +15,8 @@ public:
     virtual void setInstrument(Instrument instrument) = 0;
     // Plucks the note; it rings, then fades out by itself.
     virtual void noteOn(int midiNote) = 0;
+    // Silences every note at once; the stream fades what was ringing out.
+    virtual void silence() = 0;
     // Overwrites out[0..frames) with samples in about [-1, 1].
     virtual void render(float* out, int frames) = 0;
     // False once the last note's tail has died away.

@@ -20,8 +20,32 @@ void NoteStream::play(int midiNote) {
         m_voice->noteOn(midiNote);
 }
 
+// The fade is rendered ahead when the note is damped: it is exactly what
+// the next few milliseconds would have been, ramped down to nothing, and it
+// is mixed into the output as those milliseconds are rendered.
+void NoteStream::playAlone(int midiNote) {
+    if (m_volume == 0)
+        return;
+    if (m_voice->sounding()) {
+        const auto frames = static_cast<std::size_t>(sampleRate() * DampMs / 1000);
+        std::vector<float> ahead(frames);
+        m_voice->render(ahead.data(), static_cast<int>(frames));
+        // What is left of an earlier fade fades on under this one.
+        for (std::size_t i = 0; i < frames && m_fadePos + i < m_fade.size(); ++i)
+            ahead[i] += m_fade[m_fadePos + i];
+        for (std::size_t i = 0; i < frames; ++i)
+            ahead[i] *= 1.0f - static_cast<float>(i + 1) / static_cast<float>(frames);
+        m_fade = std::move(ahead);
+        m_fadePos = 0;
+        m_voice->silence();
+    }
+    m_voice->noteOn(midiNote);
+}
+
 void NoteStream::render(float* out, int frames) {
     m_voice->render(out, frames);
+    for (int i = 0; i < frames && m_fadePos < m_fade.size(); ++i)
+        out[i] += m_fade[m_fadePos++];
     for (int i = 0; i < frames; ++i)
         out[i] *= m_gain;
 }

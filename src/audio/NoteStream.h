@@ -13,6 +13,10 @@ namespace kelvaro {
 // tests and benchmarks drive the same object without a device.
 class NoteStream {
 public:
+    // Long enough to fade without a click, short enough to be heard as a
+    // stop.
+    static constexpr int DampMs = 8;
+
     explicit NoteStream(std::unique_ptr<NoteRenderer> voice);
 
     int sampleRate() const { return m_voice->sampleRate(); }
@@ -21,7 +25,11 @@ public:
     void setVolume(int percent);
     int volume() const { return m_volume; }
     void play(int midiNote);
-    bool sounding() const { return m_voice->sounding(); }
+    // Plays the note alone: whatever still rings is damped first, faded out
+    // over a few milliseconds as a hand on the strings would, without the
+    // click of a sound cut off.
+    void playAlone(int midiNote);
+    bool sounding() const { return m_voice->sounding() || m_fadePos < m_fade.size(); }
 
     void render(float* out, int frames);
     // Interleaved frames of `channels` equal channels.
@@ -32,6 +40,8 @@ private:
     int m_volume = 100;
     float m_gain = 1.0f;
     std::vector<float> m_mono;
+    std::vector<float> m_fade; // the damped notes' last milliseconds
+    std::size_t m_fadePos = 0;
 };
 
 } // namespace kelvaro

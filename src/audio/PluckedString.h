@@ -16,6 +16,8 @@ public:
     void pluck(double frequency, int sampleRate, const PluckTone& tone, std::uint32_t seed);
     // Damps the string quickly, like a finger lifted off it.
     void release();
+    // Stops the string dead.
+    void stop() { m_active = false; }
     void addTo(float* out, int frames);
     bool active() const { return m_active; }
     long age() const { return m_age; }

@@ -47,6 +47,11 @@ void PluckedVoice::noteOn(int midiNote) {
     string->pluck(frequencyOf(midiNote), m_sampleRate, m_tone, m_seed++);
 }
 
+void PluckedVoice::silence() {
+    for (PluckedString& string : m_strings)
+        string.stop();
+}
+
 void PluckedVoice::render(float* out, int frames) {
     std::fill(out, out + frames, 0.0f);
     const auto holdFrames = static_cast<long>(HoldSeconds * m_sampleRate);

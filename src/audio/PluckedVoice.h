@@ -17,6 +17,7 @@ public:
     int sampleRate() const override { return m_sampleRate; }
     void setInstrument(Instrument instrument) override;
     void noteOn(int midiNote) override;
+    void silence() override;
     void render(float* out, int frames) override;
     bool sounding() const override;
 

@@ -1,6 +1,7 @@
 #include "SoundfontLocator.h"
 
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelvaro {
 
@@ -12,10 +13,18 @@ SoundfontLocator::SoundfontLocator()
 SoundfontLocator::SoundfontLocator(std::vector<std::string> candidates)
     : m_candidates(std::move(candidates)) {}
 
+// Nothing is opened here: opening a FIFO to read waits for a writer, and
+// the audio thread, and closing the program, would wait with it.
+bool SoundfontLocator::isReadableFile(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::access(path.c_str(), R_OK) == 0;
+}
+
 std::vector<std::string> SoundfontLocator::existing() const {
     std::vector<std::string> found;
     for (const std::string& path : m_candidates) {
-        if (std::ifstream(path, std::ios::binary).good())
+        if (isReadableFile(path))
             found.push_back(path);
     }
     return found;

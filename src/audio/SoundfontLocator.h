@@ -13,8 +13,10 @@ public:
     explicit SoundfontLocator(std::vector<std::string> candidates);
 
     std::vector<std::string> candidates() const { return m_candidates; }
-    // The candidates that exist as readable files, in order of preference.
+    // The candidates that exist as readable regular files, in order of
+    // preference; a FIFO, a device or a folder is none.
     std::vector<std::string> existing() const;
+    static bool isReadableFile(const std::string& path);
 
 private:
     std::vector<std::string> m_candidates;

@@ -1,5 +1,7 @@
 #include "SoundfontVoice.h"
 
+#include "SoundfontLocator.h"
+
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -26,6 +28,9 @@ int channelOf(Instrument instrument) {
 } // namespace
 
 std::unique_ptr<SoundfontVoice> SoundfontVoice::load(const std::string& path, int sampleRate) {
+    // FluidSynth opens whatever is at the path and reads it to the end.
+    if (!SoundfontLocator::isReadableFile(path))
+        return nullptr;
     fluid_settings_t* settings = new_fluid_settings();
     if (!settings)
         return nullptr;
@@ -83,6 +88,11 @@ void SoundfontVoice::noteOn(int midiNote) {
     if (fluid_synth_noteon(m_synth, m_channel, midiNote, Velocity) != FLUID_OK)
         return;
     m_pending.push_back({m_channel, midiNote, static_cast<long>(HoldSeconds * m_sampleRate)});
+}
+
+void SoundfontVoice::silence() {
+    m_pending.clear();
+    fluid_synth_all_sounds_off(m_synth, -1);
 }
 
 void SoundfontVoice::releaseDue() {

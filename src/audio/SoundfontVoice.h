@@ -16,7 +16,8 @@ namespace kelvaro {
 // once and a change of instrument never loads samples on the audio thread.
 class SoundfontVoice final : public NoteRenderer {
 public:
-    // Null when the file is missing or FluidSynth cannot read it.
+    // Null when the file is missing, is not a regular file, or FluidSynth
+    // cannot read it.
     static std::unique_ptr<SoundfontVoice> load(const std::string& path, int sampleRate);
     ~SoundfontVoice() override;
 
@@ -26,6 +27,7 @@ public:
     int sampleRate() const override { return m_sampleRate; }
     void setInstrument(Instrument instrument) override;
     void noteOn(int midiNote) override;
+    void silence() override;
     void render(float* out, int frames) override;
     bool sounding() const override;
 

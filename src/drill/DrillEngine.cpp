@@ -231,7 +231,7 @@ void DrillEngine::askQuestion() {
     m_phase = Phase::Asking;
     showQuestion();
     if (questionsPlayed())
-        m_view.playNote(m_question.position);
+        m_view.playNote(m_question.position, DrillView::PlayedNote::Question);
     m_askedAt = m_clock ? m_clock() : 0;
 }
 
@@ -246,7 +246,7 @@ std::optional<Question> DrillEngine::comeBackQuestion(int number) {
 // A note heard can be heard again while its question waits for an answer.
 void DrillEngine::replayQuestion() {
     if (m_phase == Phase::Asking && questionsPlayed())
-        m_view.playNote(m_question.position);
+        m_view.playNote(m_question.position, DrillView::PlayedNote::Question);
 }
 
 // The ear drill has nothing else to ask with.
@@ -362,7 +362,7 @@ void DrillEngine::judge(bool correct, const std::string& given, AnswerSource sou
         showAnswerOnStaff();
     }
     if (!correct && m_settings.sound.enabled && m_settings.sound.playCorrection)
-        m_view.playNote(m_question.position);
+        m_view.playNote(m_question.position, DrillView::PlayedNote::Correction);
     showCounts();
     const bool shake = !correct && m_settings.option(Settings::Shake);
     if (shake)

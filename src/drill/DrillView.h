@@ -100,8 +100,11 @@ public:
     virtual void revealAnswer(const RevealedAnswer& answer) = 0;
     virtual void clearRevealedAnswer() = 0;
 
+    // Why a note is played: a question's note is the one to listen to, and
+    // starts afresh; a correction follows an answer.
+    enum class PlayedNote { Question, Correction };
     // Sounds the pitch of a position, without waiting for it to finish.
-    virtual void playNote(Position position) = 0;
+    virtual void playNote(Position position, PlayedNote why) = 0;
 
     // The Visualize prompt: its fixed first line, and the string and fret
     // of the position to find in the second.

@@ -1,9 +1,14 @@
 #include "WavReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelvaro {
 
@@ -80,8 +85,10 @@ std::optional<std::string> checkFormat(const Format& f) {
     if (f.channels <= 0) {
         return "no channels";
     }
-    if (f.sampleRate <= 0) {
-        return "sample rate of zero";
+    if (f.sampleRate < WavReader::LowestSampleRate || f.sampleRate > WavReader::HighestSampleRate) {
+        return "sample rate of " + std::to_string(f.sampleRate) + " Hz (only " +
+               std::to_string(WavReader::LowestSampleRate) + " to " +
+               std::to_string(WavReader::HighestSampleRate) + " Hz)";
     }
     if (f.blockAlign != f.channels * (f.bits / 8)) {
         return "block size " + std::to_string(f.blockAlign) + " does not match " +
@@ -92,18 +99,37 @@ std::optional<std::string> checkFormat(const Format& f) {
 
 } // namespace
 
+// Opened without waiting and checked before a byte is read: a FIFO at the
+// path would otherwise block the audio thread until something wrote to it,
+// and a device could be endless.
 WavReader::Result WavReader::readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
         return failure("cannot open " + path);
     }
-    const std::streamoff size = in.tellg();
-    if (size < 0 || std::uintmax_t(size) > MaxFileBytes) {
-        return failure(path + ": file too large or unreadable");
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return failure(path + ": not a regular file");
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    if (std::uintmax_t(status.st_size) > MaxFileBytes) {
+        ::close(fd);
+        return failure(path + ": file too large");
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (got != bytes.size()) {
         return failure("cannot read " + path);
     }
     Result result = parse(bytes);
@@ -129,17 +155,19 @@ WavReader::Result WavReader::parse(std::span<const std::uint8_t> bytes) {
             if (declared < 16 || available < 16) {
                 return failure("format chunk too short");
             }
-            Format f{le16(body), le16(body + 2), int(le32(body + 4)), le16(body + 12),
-                     le16(body + 14)};
+            // The rate is read as the unsigned number it is: any value beyond
+            // what a sound card runs at is refused, before anything sized by
+            // it is made.
+            const std::uint32_t rate = le32(body + 4);
+            Format f{le16(body), le16(body + 2),
+                     rate > std::uint32_t(WavReader::HighestSampleRate) ? 0 : int(rate),
+                     le16(body + 12), le16(body + 14)};
             if (f.code == FormatExtensible) {
                 // The real format is the first two bytes of the sub-format GUID.
                 if (declared < 40 || available < 40) {
                     return failure("extensible format chunk too short");
                 }
                 f.code = le16(body + 24);
-            }
-            if (f.sampleRate < 0) {
-                f.sampleRate = 0;
             }
             if (auto problem = checkFormat(f)) {
                 return failure(*problem);

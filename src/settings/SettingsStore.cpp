@@ -46,7 +46,7 @@ QString SettingsStore::filePath() const {
 // The second file's choices are read whatever became of the first: they
 // do not depend on it.
 SettingsStore::Loaded SettingsStore::load() const {
-    Loaded loaded{Settings{}, ReadStatus::Read};
+    Loaded loaded{Settings{}, ReadStatus::Read, ReadStatus::Read};
     const RegularFile::ReadResult file = RegularFile::read(nativeFilePath(), MaxFileSize);
     if (file.status == RegularFile::ReadStatus::Missing)
         loaded.status = ReadStatus::Missing;
@@ -56,13 +56,29 @@ SettingsStore::Loaded SettingsStore::load() const {
         loaded.settings = SettingsRestore::apply(SettingsText::splitLines(file.bytes), Settings{},
                                                  SettingsRestore::SkinChoice::FromFile)
                               .settings;
-    ChoicesFile::read(nativeChoicesPath(), loaded.settings);
+    switch (ChoicesFile::read(nativeChoicesPath(), loaded.settings)) {
+    case ChoicesFile::ReadStatus::Read:
+        break;
+    case ChoicesFile::ReadStatus::Missing:
+        loaded.choicesStatus = ReadStatus::Missing;
+        break;
+    case ChoicesFile::ReadStatus::Unreadable:
+        loaded.choicesStatus = ReadStatus::Unreadable;
+        break;
+    }
     return loaded;
 }
 
-bool SettingsStore::save(const Settings& settings, QString* error, bool mainFile) const {
+QString SettingsStore::pathOf(File file) const {
+    const std::filesystem::path path =
+        file == File::Settings ? nativeFilePath() : nativeChoicesPath();
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+bool SettingsStore::save(const Settings& settings, SaveFailure* failure, Kept kept) const {
     RegularFile::WriteResult written{true, {}};
-    if (mainFile) {
+    File failed = File::Settings;
+    if (!kept.settingsFile) {
         const std::string bytes = SettingsText::format(settings);
         const RegularFile::ReadResult now = RegularFile::read(nativeFilePath(), bytes.size() + 1);
         if (now.status != RegularFile::ReadStatus::Read || now.bytes != bytes)
@@ -70,28 +86,38 @@ bool SettingsStore::save(const Settings& settings, QString* error, bool mainFile
     }
     // Both files are tried, so one that cannot be written costs only its
     // own choices.
-    const RegularFile::WriteResult choices = ChoicesFile::save(nativeChoicesPath(), settings);
-    if (!choices.ok && written.ok)
-        written = choices;
-    if (!written.ok && error)
-        *error = QString::fromStdString(written.error);
+    if (!kept.choicesFile) {
+        const RegularFile::WriteResult choices = ChoicesFile::save(nativeChoicesPath(), settings);
+        if (!choices.ok && written.ok) {
+            written = choices;
+            failed = File::Choices;
+        }
+    }
+    if (!written.ok && failure)
+        *failure = {pathOf(failed), QString::fromStdString(written.error)};
     return written.ok;
 }
 
-QString SettingsStore::saveFailureText() const {
-    return QCoreApplication::translate("SettingsStore",
-                                       "Your settings could not be saved to %1. "
-                                       "Your choices stay in effect until Kelvaro is closed.")
-        .arg(filePath());
+bool SettingsStore::differIn(File file, const Settings& a, const Settings& b) {
+    if (file == File::Settings)
+        return SettingsText::format(a) != SettingsText::format(b);
+    return ChoicesFile::format(a) != ChoicesFile::format(b);
 }
 
-QString SettingsStore::readFailureText() const {
+QString SettingsStore::saveFailureText(const SaveFailure& failure) const {
+    return QCoreApplication::translate("SettingsStore",
+                                       "Your settings could not be saved to %1 (%2). "
+                                       "Your choices stay in effect until Kelvaro is closed.")
+        .arg(failure.file, failure.why);
+}
+
+QString SettingsStore::readFailureText(File file) const {
     return QCoreApplication::translate(
                "SettingsStore",
                "Your settings could not be read from %1. Kelvaro starts with the factory "
                "settings and leaves that file as it is unless you change a setting and press Ok "
                "in the preferences.")
-        .arg(filePath());
+        .arg(pathOf(file));
 }
 
 } // namespace kelvaro

@@ -24,9 +24,23 @@ public:
         Missing,   // no file yet: the factory choices
         Unreadable // something is there but could not be read: the factory choices
     };
+    // The two files; each is read, kept and reported on its own.
+    enum class File { Settings, Choices };
     struct Loaded {
         Settings settings;
-        ReadStatus status; // of the settings file; the second file only adds choices
+        ReadStatus status;        // of the settings file
+        ReadStatus choicesStatus; // of the second file, kelvaro.conf
+    };
+    // Files a save leaves as they are: each one that was there but could not
+    // be read, until the user changes one of its choices.
+    struct Kept {
+        bool settingsFile = false;
+        bool choicesFile = false;
+    };
+    // Which file a save could not write, and why, in words.
+    struct SaveFailure {
+        QString file;
+        QString why;
     };
 
     // folder: the program's own settings folder, created here when missing;
@@ -43,18 +57,26 @@ public:
 
     Loaded load() const;
 
+    // The path of one of the files as text, for the user.
+    QString pathOf(File file) const;
+
     // Replaces each file as a whole or not at all: a crash or a full disk
     // leaves the previous content. A file that already holds these choices
-    // in the program's form is left alone. With mainFile false only the
-    // second file is written (the settings file is being kept as it is).
-    // On failure error says why.
-    bool save(const Settings& settings, QString* error = nullptr, bool mainFile = true) const;
+    // in the program's form is left alone, and so is each file in kept.
+    // On failure, failure names the file and says why.
+    bool save(const Settings& settings, SaveFailure* failure, Kept kept) const;
+    bool save(const Settings& settings, SaveFailure* failure = nullptr) const {
+        return save(settings, failure, Kept{});
+    }
+
+    // Whether a and b differ in a choice that file holds.
+    static bool differIn(File file, const Settings& a, const Settings& b);
 
     // What the user is told when save() fails.
-    QString saveFailureText() const;
+    QString saveFailureText(const SaveFailure& failure) const;
     // What the user is told once when the file is there but load() could
     // not read it.
-    QString readFailureText() const;
+    QString readFailureText(File file = File::Settings) const;
 
 private:
     std::filesystem::path m_folder;

@@ -194,7 +194,7 @@ TEST_F(PreferencesFlowTest, ClosingWhenSavingFailsWarnsThenCloses) {
     });
     EXPECT_FALSE(window->close()); // not yet: the warning is open
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(told, window->preferences().store().saveFailureText());
+    EXPECT_TRUE(told.contains(window->preferences().store().filePath())) << told.toStdString();
     ASSERT_TRUE(afterWarning);
     afterWarning(); // the user closes the warning
     EXPECT_FALSE(window->isVisible());

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -32,18 +34,64 @@ protected:
     QTemporaryDir runtime;
 };
 
+// A program that has claimed its settings, running its event loop on a
+// thread of its own as the first program runs its own, so that it answers
+// while this thread makes a later start; raised counts its requests.
+class RunningProgram {
+public:
+    explicit RunningProgram(std::unique_ptr<SingleInstance> instance)
+        : m_instance(std::move(instance)) {
+        m_claimed = m_instance->claim();
+        QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, &m_here,
+                         [this] { ++raised; });
+        m_instance->moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~RunningProgram() { end(); }
+    void end() {
+        if (!m_instance)
+            return;
+        QMetaObject::invokeMethod(
+            m_instance.get(), [this] { m_instance.reset(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool claimed() const { return m_claimed; }
+    int raised = 0;
+
+private:
+    std::unique_ptr<SingleInstance> m_instance;
+    QThread m_thread;
+    QObject m_here;
+    bool m_claimed = false;
+};
+
 TEST_F(SingleInstanceTest, ALaterStartReachesTheFirstAndDoesNotRun) {
-    auto first = start();
-    QSignalSpy raised(first.get(), &SingleInstance::raiseRequested);
-    ASSERT_TRUE(first->claim());
+    RunningProgram first(start());
+    ASSERT_TRUE(first.claimed());
     auto second = start();
     EXPECT_FALSE(second->claim());
-    EXPECT_TRUE(raised.wait(5000));
+    EXPECT_FALSE(second->holderDoesNotAnswer());
+    EXPECT_TRUE(QTest::qWaitFor([&first] { return first.raised == 1; }, 5000));
     // Once the first has ended, the next start runs.
-    first.reset();
+    first.end();
     second.reset();
     auto third = start();
     EXPECT_TRUE(third->claim());
+}
+
+// A program that holds the lock but no longer runs its event loop (its
+// window closed, the process stuck on its way out): the kernel still takes
+// the call into its socket's backlog, but nothing answers. The later start
+// does not run beside it, and it knows to tell the user which process
+// holds the settings instead of ending without a word.
+TEST_F(SingleInstanceTest, AHolderThatDoesNotAnswerIsToldApart) {
+    auto stuck = start();
+    ASSERT_TRUE(stuck->claim()); // and this thread never returns to an event loop for it
+    auto later = start();
+    EXPECT_FALSE(later->claim());
+    EXPECT_TRUE(later->holderDoesNotAnswer());
+    EXPECT_EQ(later->holderProcess(), static_cast<long>(::getpid()));
 }
 
 TEST_F(SingleInstanceTest, ProgramsOnOtherSettingsRunSideBySide) {
@@ -71,12 +119,12 @@ TEST_F(SingleInstanceTest, ACrashedProgramsSocketFileDoesNotStopTheNextStart) {
         ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         ::close(fd); // bound, never listening: what a crash leaves
     }
-    auto next = start();
-    QSignalSpy raised(next.get(), &SingleInstance::raiseRequested);
-    EXPECT_TRUE(next->claim());
+    RunningProgram next(start());
+    EXPECT_TRUE(next.claimed());
     auto later = start();
     EXPECT_FALSE(later->claim());
-    EXPECT_TRUE(raised.wait(5000));
+    EXPECT_FALSE(later->holderDoesNotAnswer());
+    EXPECT_TRUE(QTest::qWaitFor([&next] { return next.raised == 1; }, 5000));
 }
 
 TEST(SingleInstance, WithoutARuntimeFolderEveryStartRuns) {

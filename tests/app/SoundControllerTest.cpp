@@ -6,7 +6,9 @@
 #include "SoundingPitch.h"
 #include "WindowFixture.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -48,6 +50,7 @@ private:
 // What a player was told, kept after the controller has destroyed it.
 struct PlayerLog {
     std::vector<int> played;
+    std::vector<bool> alone; // for each note played, whether it damped the others
     Instrument instrument = Instrument::Steel;
     int volume = -1;
     bool enabled = false;
@@ -60,7 +63,14 @@ class FakePlayer : public SoundPlayer {
 public:
     explicit FakePlayer(PlayerLog& log) : m_log(log), m_listener(log.listener) {}
     SoundListener* listener() override { return &m_listener; }
-    void play(int midiNote) override { m_log.played.push_back(midiNote); }
+    void play(int midiNote) override {
+        m_log.played.push_back(midiNote);
+        m_log.alone.push_back(false);
+    }
+    void playAlone(int midiNote) override {
+        m_log.played.push_back(midiNote);
+        m_log.alone.push_back(true);
+    }
     void setInstrument(Instrument instrument) override { m_log.instrument = instrument; }
     void setVolume(int percent) override { m_log.volume = percent; }
     void setEnabled(bool enabled) override { m_log.enabled = enabled; }
@@ -160,6 +170,38 @@ TEST(SoundController, WithoutAPlayerSoundIsOffWithAReason) {
     EXPECT_FALSE(why.isEmpty());
 }
 
+// Each way the module can be missing or wrong has words of its own.
+TEST(SoundController, SaysWhatIsWrongWithTheSoundModule) {
+    QTemporaryDir dir;
+    const QString notALibrary = dir.filePath(QStringLiteral("kelvaro-sound.so"));
+    {
+        QFile file(notALibrary);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a library");
+    }
+    const struct {
+        const char* name;
+        QString path;
+        QString says;
+    } cases[] = {
+        {"not there", dir.filePath(QStringLiteral("missing.so")),
+         QStringLiteral("Sound is off: the sound module is not installed.")},
+        {"not a library", notALibrary,
+         QStringLiteral("Sound is off: the sound module could not be loaded (")},
+        {"no entry point", QStringLiteral(KELVARO_INCOMPLETE_MODULE),
+         QStringLiteral("Sound is off: the sound module %1 is incomplete or does not match this "
+                        "version of Kelvaro.")
+             .arg(QStringLiteral(KELVARO_INCOMPLETE_MODULE))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString why;
+        EXPECT_EQ(SoundController::loadModuleFrom({c.path}, &why), nullptr);
+        EXPECT_TRUE(why.startsWith(c.says)) << why.toStdString();
+        EXPECT_FALSE(why.contains(QStringLiteral("Unknown error"))) << why.toStdString();
+    }
+}
+
 // The drill and the Microphone tab each may want listening; it runs while
 // either does, restarts only for other choices, and needs no sound output.
 TEST(SoundController, ListensWhileADrillOrTheMicrophoneTabWantsIt) {
@@ -245,6 +287,31 @@ TEST_F(WindowSoundTest, ADrillAnsweredByPlayingTakesTheHeardNote) {
     EXPECT_EQ(engine().progress().correct, 1);
     engine().toggleStartStop();
     EXPECT_EQ(log.listener.stops, 1);
+}
+
+// In the ear drill only the note asked about may be heard: each question's
+// note (and its replay) damps what still rings, the previous question's note
+// and the correction after a miss; the correction rings on over the
+// question's note, and a click outside a drill rings over others as a
+// guitar's strings would.
+TEST_F(WindowSoundTest, AQuestionsNoteDampsTheNotesBeforeIt) {
+    Settings ear = window->settings();
+    ear.drillType = static_cast<int>(DrillType::HearNote);
+    ear.setOption(Settings::ShowInfo, false);
+    ear.setOption(Settings::Shake, false);
+    ear.sound.playCorrection = true;
+    window->applySettings(ear);
+    Q_EMIT window->fretboard()->positionPressed(Position{6, 5});
+    engine().toggleStartStop();
+    fire(drill().questionTimer());
+    const Position asked = engine().question().position;
+    engine().replayQuestion();
+    engine().answerPosition({asked.string, asked.fret == 0 ? 1 : 0}); // a miss
+    fire(drill().questionTimer());
+    const int first = SoundingPitch::midiOf(asked);
+    const int second = SoundingPitch::midiOf(engine().question().position);
+    EXPECT_EQ(log.played, (std::vector<int>{45, first, first, first, second}));
+    EXPECT_EQ(log.alone, (std::vector<bool>{false, true, true, false, true}));
 }
 
 } // namespace

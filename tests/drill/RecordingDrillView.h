@@ -27,6 +27,7 @@ public:
     bool noteNameVisible = true;
     std::optional<RevealedAnswer> revealed;
     std::vector<Position> played;
+    std::vector<PlayedNote> playedWhy;
     bool promptVisible = false;
     std::string promptLine;
     std::array<std::string, 5> lines;
@@ -66,7 +67,10 @@ public:
     void setNoteNameVisible(bool visible) override { noteNameVisible = visible; }
     void revealAnswer(const RevealedAnswer& answer) override { revealed = answer; }
     void clearRevealedAnswer() override { revealed.reset(); }
-    void playNote(Position position) override { played.push_back(position); }
+    void playNote(Position position, PlayedNote why) override {
+        played.push_back(position);
+        playedWhy.push_back(why);
+    }
     void showPrompt(Position position) override {
         promptVisible = true;
         promptLine = "String: " + std::to_string(position.string) +

@@ -8,6 +8,7 @@ plays is recorded from the sink's monitor and its pitch measured.
 import array
 import math
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -57,6 +58,10 @@ class SoundSession(Session):
                         ["pactl", "set-default-source", "mic"]):
             subprocess.run(command, env=self.env, check=True, capture_output=True, timeout=10)
         super().start_program()
+
+    def start_program_only(self):
+        """The program again, on the sound server already running."""
+        Session.start_program(self)
 
     def play_note(self, midi):
         """A plucked note of that sounding pitch played into the sink, as a
@@ -208,6 +213,38 @@ def case_name_note_answered_by_playing(s):
     drill_e2e.stop_drill(s, start)
 
 
+def case_stopped_server_lets_the_program_close(s):
+    """The sound server stopped (SIGSTOP) while notes play: the window still
+    closes and the program ends, a new start gets its window, and once the
+    server runs again a click is heard."""
+    x, y = ks.fret_centre(6, 5)
+    s.xdotool("mousemove", *s.client_to_screen(x, y))
+    wait_for(lambda: ks.head_pixels(s, "A1") >= 20, what="A1 on the staff (string 6, fret 5)")
+    s.click_client(x, y)
+    time.sleep(0.3)  # the note rings
+    os.kill(s.pulse.pid, signal.SIGSTOP)
+    try:
+        s.click_client(*ks.fret_centre(1, 0))
+        # Long enough for the notes to have rung out: the audio thread then
+        # closes its stream, which waits for the stopped server.
+        time.sleep(6)
+        s.click_client(*ks.centre(ks.CLOSE_BUTTON))
+        # Waiting for the audio thread would take until the sound library
+        # gives up on the server (half a minute) or for ever; the program
+        # gives it half a second.
+        expect(s.wait_for_exit(timeout=10) == 0, s.program_log())
+        # The lock is free: a new start runs and shows its window.
+        SoundSession.start_program_only(s)
+    finally:
+        os.kill(s.pulse.pid, signal.SIGCONT)
+    s.xdotool("mousemove", *s.client_to_screen(x, y))
+    wait_for(lambda: ks.head_pixels(s, "A1") >= 20, what="A1 on the staff after the new start")
+    samples = s.record(2.5, lambda: s.click_client(x, y))
+    f = fundamental(samples)
+    print(f"heard {f:.2f} Hz after the server ran again")
+    expect(abs(cents(f, 110.0)) <= 5, f"string 6, fret 5 sounded at {f:.2f} Hz, not A2 (110 Hz)")
+
+
 def settings():
     lines = ["classical", "123456", "2", "3", str(SHOW_NOTE), "0", "4"] + ["0"] * 5 + ["-1"] * 8
     return lines
@@ -217,6 +254,8 @@ CASES = {
     "click_plays_the_position": (settings(), case_click_plays_the_position),
     "name_note_answered_by_playing": (drill_e2e.settings(drill_e2e.NAME_NOTE),
                                       case_name_note_answered_by_playing),
+    "stopped_server_lets_the_program_close": (settings(),
+                                              case_stopped_server_lets_the_program_close),
 }
 SESSIONS = {"name_note_answered_by_playing": ListeningSession}
 

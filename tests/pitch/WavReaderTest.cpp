@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelvaro {
 namespace {
@@ -124,7 +130,8 @@ TEST(WavReader, decodesEverySampleFormatToMonoFloat) {
         double tolerance;
     };
     const Case cases[] = {
-        {"8-bit unsigned", {1, 1, 8000, 8}, 1.0 / 128},
+        {"8-bit unsigned at the lowest rate", {1, 1, 8000, 8}, 1.0 / 128},
+        {"16-bit at the highest rate", {1, 1, 384000, 16}, 1.0 / 32768},
         {"16-bit", {1, 1, 44100, 16}, 1.0 / 32768},
         {"24-bit stereo", {1, 2, 48000, 24}, 1e-6},
         {"32-bit integer", {1, 1, 96000, 32}, 1e-7},
@@ -213,6 +220,14 @@ TEST(WavReader, refusesDamagedOrUnsupportedFilesWithAReason) {
         {"16-bit float", wavFile({fmtChunk({3, 1, 44100, 16}), data}), "unsupported sample size"},
         {"no channels", wavFile({fmtChunk({1, 0, 44100, 16}), data}), "no channels"},
         {"rate zero", wavFile({fmtChunk({1, 1, 0, 16}), data}), "sample rate"},
+        // The listener's buffers follow the rate: a damaged header's two
+        // thousand million would cost gigabytes.
+        {"rate below any card's", wavFile({fmtChunk({1, 1, 7999, 16}), data}), "sample rate"},
+        {"rate above any card's", wavFile({fmtChunk({1, 1, 384001, 16}), data}), "sample rate"},
+        {"rate of the largest int", wavFile({fmtChunk({1, 1, 2147483647u, 16}), data}),
+         "sample rate"},
+        {"rate with the top bit set", wavFile({fmtChunk({1, 1, 0xFFFFFFFFu, 16}), data}),
+         "sample rate"},
         {"block size wrong", wavFile({badAlign, data}), "block size"},
         {"chunk larger than the file", wavFile({chunk("LIST", 4), fmtChunk(mono16)}), "no sound"},
     };
@@ -297,6 +312,33 @@ TEST(WavReader, readsAFileAndNamesAPathItCannotOpen) {
     const auto missing = WavReader::readFile(path.string());
     EXPECT_FALSE(missing.ok());
     EXPECT_NE(missing.error.find(path.string()), std::string::npos) << missing.error;
+}
+
+// A FIFO or a device at the path is refused at once: opening a FIFO to read
+// waits for a writer, and the audio thread would wait with it.
+TEST(WavReader, readsOnlyARegularFile) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("kelvaro-wav-fifo-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto fifo = folder / "input.wav";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {fifo, std::filesystem::path("/dev/zero"), folder}) {
+        SCOPED_TRACE(path.string());
+        auto reading =
+            std::async(std::launch::async, [&path] { return WavReader::readFile(path.string()); });
+        // The watchdog: a reader blocked on the FIFO is let go, so the test
+        // ends and fails instead of hanging.
+        if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+            reading.wait();
+            ADD_FAILURE() << "reading waited for a writer";
+            continue;
+        }
+        const auto result = reading.get();
+        EXPECT_FALSE(result.ok());
+        EXPECT_NE(result.error.find(path.string()), std::string::npos) << result.error;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

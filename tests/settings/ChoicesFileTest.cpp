@@ -149,9 +149,10 @@ TEST_F(ChoicesFileTest, ReadsOnlyARegularFile) {
     // The settings file is still saved; the FIFO is neither replaced nor
     // reported as saved.
     const SettingsStore store(m_folder.path());
-    QString error;
-    EXPECT_FALSE(store.save(unusualChoices(), &error));
-    EXPECT_FALSE(error.isEmpty());
+    SettingsStore::SaveFailure failure;
+    EXPECT_FALSE(store.save(unusualChoices(), &failure));
+    EXPECT_EQ(failure.file, conf());
+    EXPECT_FALSE(failure.why.isEmpty());
     EXPECT_TRUE(m_folder.fileExists());
     struct stat info {};
     ASSERT_EQ(::lstat(QFile::encodeName(conf()).constData(), &info), 0);
@@ -163,7 +164,7 @@ TEST_F(ChoicesFileTest, ReadsOnlyARegularFile) {
 TEST_F(ChoicesFileTest, TheSecondFileIsSavedWhileTheFirstIsKept) {
     m_folder.writeBytes("not a settings file");
     const SettingsStore store(m_folder.path());
-    ASSERT_TRUE(store.save(unusualChoices(), nullptr, /*mainFile=*/false));
+    ASSERT_TRUE(store.save(unusualChoices(), nullptr, {.settingsFile = true}));
     EXPECT_EQ(readAll(m_folder.file()), "not a settings file");
     Settings read;
     ASSERT_EQ(ChoicesFile::read(pathOf(conf()), read), ChoicesFile::ReadStatus::Read);

@@ -102,9 +102,10 @@ TEST(SettingsFileHazards, AFullDiskKeepsTheFileWholeAndTheSaveFails) {
     const std::string saved = SettingsText::format(customSettings());
     ASSERT_EQ(disk.fill(), ENOSPC);
 
-    QString error;
-    EXPECT_FALSE(store.save(Settings{}, &error));
-    EXPECT_FALSE(error.isEmpty());
+    SettingsStore::SaveFailure failure;
+    EXPECT_FALSE(store.save(Settings{}, &failure));
+    EXPECT_EQ(failure.file, store.filePath());
+    EXPECT_FALSE(failure.why.isEmpty());
     EXPECT_EQ(bytesOf(store.filePath()), saved);
     EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"kelvaro.conf", "settings.ini"}));
@@ -170,9 +171,9 @@ TEST(SettingsFileHazards, OnlyARegularFileIsReadOrReplaced) {
         EXPECT_EQ(loaded.status, Status::Unreadable);
         EXPECT_EQ(loaded.settings, Settings{});
 
-        QString error;
-        EXPECT_FALSE(store.save(customSettings(), &error));
-        EXPECT_FALSE(error.isEmpty());
+        SettingsStore::SaveFailure failure;
+        EXPECT_FALSE(store.save(customSettings(), &failure));
+        EXPECT_FALSE(failure.why.isEmpty());
         EXPECT_EQ(fs::symlink_status(file).type(), before);
         EXPECT_EQ(fs::symlink_status(aside).type(), targetBefore);
     }

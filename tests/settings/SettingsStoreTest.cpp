@@ -160,7 +160,8 @@ TEST_F(SettingsStoreTest, ADamagedFileIsReadMendedAndReplacedWhole) {
     ASSERT_TRUE(store.save(loaded.settings));
     EXPECT_EQ(folder.bytes(), crlfText(factoryLines()));
     // No temporary file is left beside it.
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"kelvaro.conf", "settings.ini"}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{"kelvaro.conf", "settings.ini"}));
 }
 
 // Unreadable is not absent: a caller that took it for a first run would
@@ -199,13 +200,14 @@ TEST_F(SettingsStoreTest, AFileOrFolderWithoutPermissionIsUnreadable) {
 
 TEST_F(SettingsStoreTest, AFailedSaveSaysWhyAndWhere) {
     folder.blockTheFile();
-    QString error;
-    EXPECT_FALSE(store.save(Settings{}, &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(store.saveFailureText(),
-              QStringLiteral("Your settings could not be saved to %1. Your choices stay in effect "
-                             "until Kelvaro is closed.")
-                  .arg(folder.file()));
+    SettingsStore::SaveFailure failure;
+    EXPECT_FALSE(store.save(Settings{}, &failure));
+    EXPECT_EQ(failure.file, folder.file());
+    EXPECT_FALSE(failure.why.isEmpty());
+    EXPECT_EQ(store.saveFailureText(failure),
+              QStringLiteral("Your settings could not be saved to %1 (%2). Your choices stay in "
+                             "effect until Kelvaro is closed.")
+                  .arg(folder.file(), failure.why));
 }
 
 } // namespace

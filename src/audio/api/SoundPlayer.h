@@ -20,7 +20,10 @@ public:
     using StatusHandler = std::function<void(bool available, const QString& text)>;
 
     virtual ~SoundPlayer() = default;
+    // The note rings on over any still ringing, as strings of a guitar do.
     virtual void play(int midiNote) = 0;
+    // The note on its own: those still ringing are damped first.
+    virtual void playAlone(int midiNote) = 0;
     virtual void setInstrument(Instrument instrument) = 0;
     virtual void setVolume(int percent) = 0; // 0..100; 0 is silence
     virtual void setEnabled(bool enabled) = 0;
