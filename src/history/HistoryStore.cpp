@@ -1,10 +1,10 @@
 #include "HistoryStore.h"
 
+#include "HistorySummary.h"
+#include "Median.h"
 #include "SqliteStatement.h"
 
 #include <sqlite3.h>
-
-#include "Median.h"
 
 #include <algorithm>
 #include <ctime>
@@ -136,6 +136,8 @@ bool HistoryStore::migrate() {
     bool done = true;
     if (from < 1)
         done = execute(SchemaV1);
+    if (from < 2)
+        done = done && HistorySummary::create(m_db);
     done = done && execute(("PRAGMA user_version=" + std::to_string(SchemaVersion)).c_str());
     return execute(done ? "COMMIT" : "ROLLBACK") && done;
 }
@@ -268,6 +270,10 @@ std::vector<AnswerRecord> HistoryStore::readAnswers(const char* sql, int skill) 
     return rows;
 }
 
+HistoryQueries HistoryStore::queries() const {
+    return HistoryQueries(m_state == State::On ? m_db : nullptr);
+}
+
 std::vector<AnswerRecord> HistoryStore::answers() const {
     return readAnswers((std::string(AnswerColumns) + "ORDER BY a.id").c_str(), -1);
 }
@@ -313,8 +319,8 @@ std::vector<SessionSummary> HistoryStore::sessions() const {
 bool HistoryStore::clear() {
     if (m_state != State::On)
         return false;
-    return execute("BEGIN") && execute("DELETE FROM answers") && execute("DELETE FROM sessions") &&
-           execute("COMMIT");
+    return execute("BEGIN") && execute("DELETE FROM answers") && HistorySummary::clear(m_db) &&
+           execute("DELETE FROM sessions") && execute("COMMIT");
 }
 
 } // namespace kelvaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerRecord.h"
+#include "HistoryQueries.h"
 #include "SqliteStatement.h"
 
 #include <cstdint>
@@ -19,7 +20,8 @@ namespace kelvaro {
 // off and every call does nothing, so a drill never stops because of it.
 class HistoryStore {
 public:
-    static constexpr int SchemaVersion = 1;
+    // 2: the totals the progress window and the weak-spot draw read.
+    static constexpr int SchemaVersion = 2;
     enum class State { Closed, On, Off };
 
     HistoryStore() = default;
@@ -47,6 +49,8 @@ public:
     std::int64_t beginSession(int drillType, int drillMode, bool adaptive, std::int64_t nowUtcMs);
     bool record(const AnswerRecord& answer);
 
+    // The reads a user waits for, from the kept totals; empty while off.
+    HistoryQueries queries() const;
     std::vector<SessionSummary> sessions() const; // newest first
     std::vector<AnswerRecord> answers() const;    // oldest first
     std::vector<AnswerRecord> answers(Skill skill) const;

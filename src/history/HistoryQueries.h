@@ -1,0 +1,37 @@
+#pragma once
+
+#include "AnswerRecord.h"
+#include "DailyTrend.h"
+#include "PracticeStats.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct sqlite3;
+
+namespace kelvaro {
+
+// The reads of a history file that a user waits for, on a connection the
+// caller owns (the store's, or a reader's on another thread). All but
+// forEachAnswer() read the kept totals (HistorySummary), so they cost the
+// same however long the history is. Without a connection every read is
+// empty.
+class HistoryQueries {
+public:
+    explicit HistoryQueries(sqlite3* db = nullptr) : m_db(db) {}
+
+    // The newest drills first, at most limit of them.
+    std::vector<SessionSummary> sessions(int limit) const;
+    std::int64_t sessionCount() const;
+    std::vector<DayPoint> trend() const;
+    PracticeStats practiceStats(Skill skill) const;
+    // Every answer, oldest first, one at a time: take returns false to stop.
+    // False when the file could not be read to the end (or take stopped).
+    bool forEachAnswer(const std::function<bool(const AnswerRecord&)>& take) const;
+
+private:
+    sqlite3* m_db;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,23 @@
+#pragma once
+
+struct sqlite3;
+
+namespace kelvaro {
+
+// The figures the progress window and the weak-spot draw read, kept in the
+// history file beside the answers and brought up to date by triggers in
+// the same statement that records an answer: per drill (its counts and
+// median time), per day (the same) and per skill and position (its counts,
+// last time and quick right answers since the last miss). Reading them
+// costs the same for three years of answers as for three days.
+namespace HistorySummary {
+
+// Makes the tables and triggers and fills them from the answers already in
+// the file; part of the caller's transaction.
+bool create(sqlite3* db);
+// Empties the tables, as when every answer is deleted.
+bool clear(sqlite3* db);
+
+} // namespace HistorySummary
+
+} // namespace kelvaro
