@@ -51,7 +51,7 @@ void HistoryRecorder::judged(const Verdict& v) {
 }
 
 std::optional<QuestionMaker::Weights> HistoryRecorder::weightsFor(DrillType type) {
-    const PracticeStats stats(store().answers(skillOf(type)));
+    const PracticeStats stats = store().queries().practiceStats(skillOf(type));
     if (stats.empty())
         return std::nullopt;
     const std::int64_t at = now();
@@ -64,7 +64,7 @@ std::optional<QuestionMaker::Weights> HistoryRecorder::weightsFor(DrillType type
 }
 
 std::optional<QuestionMaker::Weights> HistoryRecorder::dueWeightsFor(Skill skill) {
-    const PracticeStats stats(store().answers(skill));
+    const PracticeStats stats = store().queries().practiceStats(skill);
     const std::int64_t at = now();
     QuestionMaker::Weights weights{};
     bool any = false;

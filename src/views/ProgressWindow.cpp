@@ -187,7 +187,18 @@ void ProgressWindow::setTrend(const std::vector<DayPoint>& trend) {
     m_chart->setTrend(trend);
 }
 
+void ProgressWindow::setLoading(bool loading) {
+    m_loading = loading;
+    if (!loading)
+        return;
+    m_due->setText(tr("Loading the history…"));
+    m_review->setEnabled(false);
+    m_weakest->clear();
+    m_weakest->addItem(tr("Loading the history…"));
+}
+
 void ProgressWindow::setSkillSummary(int dueCount, const QStringList& weakest) {
+    m_loading = false;
     // One is a sentence of its own in English; a translation picks its
     // plural form for the other counts.
     m_due->setText(dueCount == 1 ? tr("1 position due for review")

@@ -34,6 +34,10 @@ public:
     void setNotice(const QString& notice);
     void setSessions(const std::vector<SessionSummary>& sessions);
     void setTrend(const std::vector<DayPoint>& trend);
+    // While the history is read: the skill's figures say so and the review
+    // waits; the setters below end it.
+    void setLoading(bool loading);
+    bool loading() const { return m_loading; }
     // The chosen skill's due count and weakest positions, weakest first.
     void setSkillSummary(int dueCount, const QStringList& weakest);
     Skill skill() const;
@@ -80,6 +84,7 @@ private:
     QPushButton* m_csv = nullptr;
     QPushButton* m_json = nullptr;
     QPushButton* m_clear = nullptr;
+    bool m_loading = false;
 };
 
 } // namespace kelvaro
