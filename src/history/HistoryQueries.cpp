@@ -1,5 +1,6 @@
 #include "HistoryQueries.h"
 
+#include "HistorySummary.h"
 #include "SqliteStatement.h"
 
 #include <sqlite3.h>
@@ -15,11 +16,20 @@ std::vector<SessionSummary> HistoryQueries::sessions(int limit) const {
                                  "LEFT JOIN session_totals t ON t.session = s.id "
                                  "ORDER BY s.id DESC LIMIT ?");
     select.bind(1, limit);
-    while (select.step())
-        result.push_back({select.integer(0), select.integer(1), static_cast<int>(select.integer(2)),
-                          static_cast<int>(select.integer(3)), select.integer(4) != 0,
-                          static_cast<int>(select.integer(5)), static_cast<int>(select.integer(6)),
-                          static_cast<int>(select.integer(7))});
+    while (select.step()) {
+        const bool open = select.isNull(7); // before it is read as a number
+        SessionSummary s{select.integer(0),
+                         select.integer(1),
+                         static_cast<int>(select.integer(2)),
+                         static_cast<int>(select.integer(3)),
+                         select.integer(4) != 0,
+                         static_cast<int>(select.integer(5)),
+                         static_cast<int>(select.integer(6)),
+                         static_cast<int>(select.integer(7))};
+        if (s.questions > 0 && open) // a drill answered since the last settle
+            s.medianResponseMs = HistorySummary::sessionMedian(m_db, s.id);
+        result.push_back(s);
+    }
     return result;
 }
 
@@ -34,12 +44,17 @@ std::vector<DayPoint> HistoryQueries::trend() const {
     std::vector<DayPoint> result;
     if (!m_db)
         return result;
-    SqliteStatement select(
-        m_db, "SELECT day_utc_ms, answers, correct, median_ms FROM day_totals ORDER BY day_utc_ms");
-    while (select.step())
-        result.push_back({select.integer(0), static_cast<int>(select.integer(1)),
-                          static_cast<int>(select.integer(2)),
-                          static_cast<int>(select.integer(3))});
+    SqliteStatement select(m_db, "SELECT day_utc_ms, answers, correct, median_ms, first_id, "
+                                 "last_id FROM day_totals ORDER BY day_utc_ms");
+    while (select.step()) {
+        const bool open = select.isNull(3); // before it is read as a number
+        DayPoint day{select.integer(0), static_cast<int>(select.integer(1)),
+                     static_cast<int>(select.integer(2)), static_cast<int>(select.integer(3))};
+        if (open) // a day answered since the last settle
+            day.medianResponseMs = HistorySummary::dayMedian(m_db, day.dayStartUtcMs,
+                                                             select.integer(4), select.integer(5));
+        result.push_back(day);
+    }
     return result;
 }
 

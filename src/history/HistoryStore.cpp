@@ -211,7 +211,9 @@ std::int64_t HistoryStore::beginSession(int drillType, int drillMode, bool adapt
         fail(sqlite3_extended_errcode(m_db));
         return 0;
     }
-    return sqlite3_last_insert_rowid(m_db);
+    const std::int64_t session = sqlite3_last_insert_rowid(m_db);
+    HistorySummary::settle(m_db); // the drills before: a figure they can no longer change
+    return session;
 }
 
 bool HistoryStore::record(const AnswerRecord& a) {

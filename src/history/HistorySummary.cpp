@@ -1,14 +1,20 @@
 #include "HistorySummary.h"
 
+#include "Median.h"
 #include "PracticeStats.h"
+#include "SqliteStatement.h"
 
 #include <sqlite3.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kelvaro {
 
 namespace {
+
+constexpr std::int64_t DayMs = 24LL * 60 * 60 * 1000;
 
 // The day of an answer, midnight UTC in milliseconds (as dailyTrend()
 // counts days, before 1970 too).
@@ -16,38 +22,25 @@ std::string dayOf(const std::string& time) {
     return "(" + time + " - ((" + time + " % 86400000) + 86400000) % 86400000)";
 }
 
-// A median as Median.h has it: the upper middle of an even count, the row
-// ranked count / 2 + 1 by time.
-std::string medianOf(const std::string& rows) {
-    return "(SELECT response_ms FROM (SELECT response_ms, "
-           "row_number() OVER (ORDER BY response_ms) AS rank, count(*) OVER () AS count "
-           "FROM answers WHERE " +
-           rows + ") WHERE rank = count / 2 + 1)";
-}
-
-// A day's answers lie between its first and last id (answers are numbered
-// as they come), so its median reads that day's rows and no more.
+// A median needs all of its values, so an answer only marks the medians of
+// its drill and its day as out of date (NULL); settle() works them out
+// later, once for each drill, and a reader works out the few still open.
 std::string schema() {
     const std::string day = dayOf("NEW.time_utc_ms");
-    const std::string dayRow = "(SELECT %1 FROM day_totals WHERE day_utc_ms = " + day + ")";
-    const auto dayColumn = [&](const char* column) {
-        std::string text = dayRow;
-        return text.replace(text.find("%1"), 2, column);
-    };
     const std::string quick = std::to_string(PracticeStats::SlowMs);
     return R"(
 CREATE TABLE session_totals(
     session INTEGER PRIMARY KEY REFERENCES sessions(id),
     questions INTEGER NOT NULL,
     correct INTEGER NOT NULL,
-    median_ms INTEGER NOT NULL);
+    median_ms INTEGER);
 CREATE TABLE day_totals(
     day_utc_ms INTEGER PRIMARY KEY,
     answers INTEGER NOT NULL,
     correct INTEGER NOT NULL,
     first_id INTEGER NOT NULL,
     last_id INTEGER NOT NULL,
-    median_ms INTEGER NOT NULL);
+    median_ms INTEGER);
 CREATE TABLE position_totals(
     skill INTEGER NOT NULL,
     string INTEGER NOT NULL,
@@ -63,8 +56,7 @@ CREATE TRIGGER answers_to_session_totals AFTER INSERT ON answers BEGIN
     ON CONFLICT(session) DO UPDATE SET
         questions = questions + 1,
         correct = correct + excluded.correct,
-        median_ms = )" +
-           medianOf("session = NEW.session") + R"(;
+        median_ms = NULL;
 END;
 CREATE TRIGGER answers_to_day_totals AFTER INSERT ON answers BEGIN
     INSERT INTO day_totals(day_utc_ms, answers, correct, first_id, last_id, median_ms)
@@ -74,13 +66,8 @@ CREATE TRIGGER answers_to_day_totals AFTER INSERT ON answers BEGIN
         answers = answers + 1,
         correct = correct + excluded.correct,
         first_id = min(first_id, NEW.id),
-        last_id = max(last_id, NEW.id);
-    UPDATE day_totals SET median_ms = )" +
-           medianOf("id BETWEEN " + dayColumn("first_id") + " AND " + dayColumn("last_id") +
-                    " AND time_utc_ms >= " + day + " AND time_utc_ms < " + day + " + 86400000") +
-           R"(
-    WHERE day_utc_ms = )" +
-           day + R"( AND answers > 1;
+        last_id = max(last_id, NEW.id),
+        median_ms = NULL;
 END;
 CREATE TRIGGER answers_to_position_totals AFTER INSERT ON answers BEGIN
     INSERT INTO position_totals(skill, string, fret, attempts, correct, quick_since_miss,
@@ -141,6 +128,70 @@ bool execute(sqlite3* db, const std::string& sql) {
 
 bool HistorySummary::create(sqlite3* db) {
     return execute(db, schema()) && execute(db, fill());
+}
+
+int HistorySummary::sessionMedian(sqlite3* db, std::int64_t session) {
+    SqliteStatement select(db, "SELECT response_ms FROM answers WHERE session = ?");
+    select.bind(1, session);
+    std::vector<int> times;
+    while (select.step())
+        times.push_back(static_cast<int>(select.integer(0)));
+    return medianOf(std::move(times));
+}
+
+// A day's answers lie between its first and last id (answers are numbered
+// as they come), so its median reads that day's rows and no more.
+int HistorySummary::dayMedian(sqlite3* db, std::int64_t dayUtcMs, std::int64_t firstId,
+                              std::int64_t lastId) {
+    SqliteStatement select(db, "SELECT response_ms FROM answers WHERE id BETWEEN ? AND ? "
+                               "AND time_utc_ms >= ? AND time_utc_ms < ?");
+    select.bind(1, firstId).bind(2, lastId).bind(3, dayUtcMs).bind(4, dayUtcMs + DayMs);
+    std::vector<int> times;
+    while (select.step())
+        times.push_back(static_cast<int>(select.integer(0)));
+    return medianOf(std::move(times));
+}
+
+bool HistorySummary::settle(sqlite3* db) {
+    std::vector<std::pair<std::int64_t, int>> sessions;
+    {
+        SqliteStatement open(db, "SELECT session FROM session_totals WHERE median_ms IS NULL");
+        while (open.step())
+            sessions.push_back({open.integer(0), 0});
+    }
+    for (auto& [session, median] : sessions)
+        median = sessionMedian(db, session);
+    struct Day {
+        std::int64_t day, first, last;
+        int median;
+    };
+    std::vector<Day> days;
+    {
+        SqliteStatement open(
+            db, "SELECT day_utc_ms, first_id, last_id FROM day_totals WHERE median_ms IS NULL");
+        while (open.step())
+            days.push_back({open.integer(0), open.integer(1), open.integer(2), 0});
+    }
+    for (Day& d : days)
+        d.median = dayMedian(db, d.day, d.first, d.last);
+    if (sessions.empty() && days.empty())
+        return true;
+    bool done = execute(db, "BEGIN");
+    SqliteStatement setSession(db, "UPDATE session_totals SET median_ms = ? WHERE session = ?");
+    for (const auto& [session, median] : sessions) {
+        setSession.reset();
+        setSession.bind(1, median).bind(2, session);
+        setSession.step();
+        done = done && setSession.done();
+    }
+    SqliteStatement setDay(db, "UPDATE day_totals SET median_ms = ? WHERE day_utc_ms = ?");
+    for (const Day& d : days) {
+        setDay.reset();
+        setDay.bind(1, d.median).bind(2, d.day);
+        setDay.step();
+        done = done && setDay.done();
+    }
+    return execute(db, done ? "COMMIT" : "ROLLBACK") && done;
 }
 
 bool HistorySummary::clear(sqlite3* db) {

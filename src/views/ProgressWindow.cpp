@@ -55,6 +55,10 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_notice->hide();
 
     m_chart = new TrendChart(this);
+    // Hidden while the first figures load, keeping its place.
+    QSizePolicy chartPolicy = m_chart->sizePolicy();
+    chartPolicy.setRetainSizeWhenHidden(true);
+    m_chart->setSizePolicy(chartPolicy);
 
     m_skill = new QComboBox(this);
     m_skill->setAccessibleName(tr("Skill"));
@@ -189,6 +193,8 @@ void ProgressWindow::setTrend(const std::vector<DayPoint>& trend) {
 
 void ProgressWindow::setLoading(bool loading) {
     m_loading = loading;
+    // Rather than say there are no answers yet while they load.
+    m_chart->setVisible(!loading || !m_chart->trend().empty());
     if (!loading)
         return;
     m_due->setText(tr("Loading the history…"));

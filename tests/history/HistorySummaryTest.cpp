@@ -103,7 +103,7 @@ protected:
             EXPECT_EQ(kept[i].id, all[i].id);
             EXPECT_EQ(kept[i].questions, all[i].questions);
             EXPECT_EQ(kept[i].correct, all[i].correct);
-            EXPECT_EQ(kept[i].medianResponseMs, all[i].medianResponseMs);
+            EXPECT_EQ(kept[i].medianResponseMs, all[i].medianResponseMs) << kept[i].id << " " << kept[i].questions;
         }
         EXPECT_EQ(store.queries().sessions(3).size(), 3u);
         EXPECT_EQ(store.queries().sessions(3).front().id, all.front().id); // the newest
@@ -176,7 +176,10 @@ TEST_F(HistorySummaryTest, AnOlderFileKeepsItsAnswersAndGetsItsTotals) {
     HistoryStore store;
     ASSERT_EQ(store.open(path, Start), HistoryStore::State::On);
     EXPECT_EQ(int(store.answers().size()), written);
-    expectTotalsMatchAnswers(store);
+    {
+        SCOPED_TRACE("as the upgrade made them");
+        expectTotalsMatchAnswers(store);
+    }
     // Answers recorded after the upgrade join the totals made from the old ones.
     AnswerRecord more = store.answers().back();
     more.timeUtcMs += 1000;
