@@ -50,6 +50,8 @@ void ProgressController::openWindow() {
         connect(m_progress, &ProgressWindow::clearRequested, this,
                 &ProgressController::confirmClear);
         connect(m_progress, &ProgressWindow::heatmapChanged, this, [this] { showHeatmap(); });
+        connect(m_progress, &ProgressWindow::moreSessionsWanted, this,
+                &ProgressController::readOlderDrills);
     }
     refresh();
     m_progress->show();
@@ -130,9 +132,39 @@ void ProgressController::read(bool whole) {
         });
 }
 
+// The next page of drills, older than those listed; a refill meanwhile
+// (after a drill, a deletion) starts the list again and drops this page.
+void ProgressController::readOlderDrills() {
+    const HistoryStore& store = m_history.store();
+    if (!m_progress || !m_olderDrills || m_readingOlder || store.state() != HistoryStore::State::On)
+        return;
+    m_readingOlder = true;
+    auto page = std::make_shared<std::vector<SessionSummary>>();
+    const std::string path = store.path();
+    const std::int64_t before = m_oldestListed;
+    const int request = m_wholeRead;
+    m_workers->start(
+        [page, path, before] {
+            HistoryReader reader(path);
+            *page = reader.queries().sessions(ListedDrills, before);
+        },
+        [this, page, request] {
+            m_readingOlder = false;
+            if (!m_progress || request != m_wholeRead)
+                return;
+            m_progress->appendSessions(*page);
+            m_olderDrills = page->size() == std::size_t(ListedDrills);
+            if (!page->empty())
+                m_oldestListed = page->back().id;
+            Q_EMIT loaded();
+        });
+}
+
 void ProgressController::show(Reading reading) {
     if (reading.whole) {
         m_progress->setSessions(reading.sessions);
+        m_olderDrills = reading.sessions.size() == std::size_t(ListedDrills);
+        m_oldestListed = reading.sessions.empty() ? 0 : reading.sessions.back().id;
         m_progress->setTrend(reading.trend);
     }
     m_progress->setLoading(false);

@@ -31,7 +31,8 @@ class WorkerThreads;
 class ProgressController : public QObject {
     Q_OBJECT
 public:
-    // The drills the window lists, newest first.
+    // The drills the window lists at first, newest first; as many again
+    // each time the list is scrolled to its end.
     static constexpr int ListedDrills = 500;
 
     ProgressController(MainWindow& window, HistoryRecorder& history);
@@ -72,6 +73,7 @@ private:
     };
     static QString noticeText(const HistoryStore& store);
     void read(bool whole);
+    void readOlderDrills();
     void show(Reading reading);
     void fillSkill(Skill skill);
     void showSkill(PracticeStats stats);
@@ -90,6 +92,10 @@ private:
     // The latest read asked for; an older one that comes later is dropped.
     int m_wholeRead = 0;
     int m_skillRead = 0;
+    // The oldest drill listed, and whether there may be older ones.
+    std::int64_t m_oldestListed = 0;
+    bool m_olderDrills = false;
+    bool m_readingOlder = false;
     SpellingTable m_spellings; // a position's note, for its name
     NoteNameStyle m_nameStyle = NoteNameStyle::English;
     bool m_drillRunning = false;

@@ -7,15 +7,15 @@
 
 namespace kelvaro {
 
-std::vector<SessionSummary> HistoryQueries::sessions(int limit) const {
+std::vector<SessionSummary> HistoryQueries::sessions(int limit, std::int64_t before) const {
     std::vector<SessionSummary> result;
     if (!m_db)
         return result;
     SqliteStatement select(m_db, "SELECT s.id, s.started_utc_ms, s.drill_type, s.drill_mode, "
                                  "s.adaptive, t.questions, t.correct, t.median_ms FROM sessions s "
                                  "LEFT JOIN session_totals t ON t.session = s.id "
-                                 "ORDER BY s.id DESC LIMIT ?");
-    select.bind(1, limit);
+                                 "WHERE s.id < ? ORDER BY s.id DESC LIMIT ?");
+    select.bind(1, before).bind(2, limit);
     while (select.step()) {
         const bool open = select.isNull(7); // before it is read as a number
         SessionSummary s{select.integer(0),
@@ -31,13 +31,6 @@ std::vector<SessionSummary> HistoryQueries::sessions(int limit) const {
         result.push_back(s);
     }
     return result;
-}
-
-std::int64_t HistoryQueries::sessionCount() const {
-    if (!m_db)
-        return 0;
-    SqliteStatement count(m_db, "SELECT count(*) FROM sessions");
-    return count.step() ? count.integer(0) : 0;
 }
 
 std::vector<DayPoint> HistoryQueries::trend() const {

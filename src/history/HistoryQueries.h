@@ -4,6 +4,7 @@
 #include "DailyTrend.h"
 #include "PracticeStats.h"
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -21,9 +22,9 @@ class HistoryQueries {
 public:
     explicit HistoryQueries(sqlite3* db = nullptr) : m_db(db) {}
 
-    // The newest drills first, at most limit of them.
-    std::vector<SessionSummary> sessions(int limit) const;
-    std::int64_t sessionCount() const;
+    // The newest drills first, at most limit of them; with before, only
+    // drills older than that one (the next page of a list).
+    std::vector<SessionSummary> sessions(int limit, std::int64_t before = INT64_MAX) const;
     std::vector<DayPoint> trend() const;
     PracticeStats practiceStats(Skill skill) const;
     // Every answer, oldest first, one at a time: take returns false to stop.

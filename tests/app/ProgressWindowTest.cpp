@@ -174,6 +174,27 @@ TEST_F(ProgressWindowTest, AFailedExportKeepsThePreviousFileAndLeavesNoPart) {
               QStringList{"history.csv"});
 }
 
+// A long history lists its newest drills, and older ones a page at a time
+// as the list is scrolled to its end.
+TEST_F(ProgressWindowTest, ALongHistoryListsItsDrillsAPageAtATime) {
+    const int drills = ProgressController::ListedDrills + 3;
+    for (int i = 0; i < drills; ++i)
+        drill(DrillType::ShowNote, {{{1 + i % 6, i % 12}, i % 2 == 0, 900}});
+    ProgressWindow& progress = openLoaded(*controller);
+    QTableWidget& table = *progress.sessionTable();
+    ASSERT_EQ(table.rowCount(), ProgressController::ListedDrills);
+    EXPECT_EQ(table.item(0, 4)->text(), "1"); // the newest drill, answered right
+    ASSERT_TRUE(loadedAfter(*controller, [&] { table.scrollToBottom(); }));
+    ASSERT_EQ(table.rowCount(), drills);
+    EXPECT_EQ(table.item(drills - 1, 0)->text(),
+              QDateTime::fromMSecsSinceEpoch(recorder->store().sessions().back().startedUtcMs)
+                  .toString("yyyy-MM-dd hh:mm")); // the oldest
+    table.scrollToTop();
+    table.scrollToBottom(); // nothing older: the list stays as it is
+    QTest::qWait(50);
+    EXPECT_EQ(table.rowCount(), drills);
+}
+
 TEST_F(ProgressWindowTest, SaysWhenTheHistoryIsOff) {
     QFile blocker(QDir(folder.path()).filePath("data"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
