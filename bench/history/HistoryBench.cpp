@@ -345,20 +345,32 @@ BENCHMARK(BM_OpenProgressWindow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// The weights a weak-spot drill takes when it starts, on an open store
-// (a drill after the first), with the memory the program gained.
+// The start of a weak-spot drill after a drill of forty answers: the new
+// drill filed (the drill before settled) and the weights drawn from the
+// history, with the memory the program gained. Also the first opening of
+// the file, which brings a file of the first version up to date.
 void BM_WeakSpotDrillStart(benchmark::State& state) {
     QTemporaryDir folder;
     const std::string path = copyOf(generatedHistory(int(state.range(0))), folder);
     HistoryRecorder recorder(path);
+    const auto opening = std::chrono::steady_clock::now();
     recorder.store();
+    const double firstOpenMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening)
+            .count();
     std::vector<double> costs;
     double grown = 0;
+    int i = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        for (int a = 0; a < AnswersPerDrill; ++a)
+            recorder.judged(verdictAt(i++));
         resetPeakMemory();
         const long before = statusKib("VmRSS");
+        state.ResumeTiming();
         const auto begin = std::chrono::steady_clock::now();
         const auto weights = recorder.weightsFor(DrillType::ShowNote);
+        recorder.drillBegun(DrillType::ShowNote, 3, true);
         costs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
                 .count());
@@ -369,7 +381,9 @@ void BM_WeakSpotDrillStart(benchmark::State& state) {
     }
     state.counters["answers"] = double(countRows(path, "answers"));
     state.counters["median_ms"] = medianOf(costs);
+    state.counters["slowest_ms"] = *std::max_element(costs.begin(), costs.end());
     state.counters["memory_grown_MiB"] = grown;
+    state.counters["first_open_ms"] = firstOpenMs;
 }
 BENCHMARK(BM_WeakSpotDrillStart)
     ->Arg(100'000)
