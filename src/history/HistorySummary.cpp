@@ -6,7 +6,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -85,49 +88,100 @@ END;
 )";
 }
 
-// The same figures for the answers a file already holds: one sorted pass
-// for each table; a position's quick answers are those after its last miss.
-std::string fill() {
-    const std::string day = dayOf("time_utc_ms");
-    const std::string quick = std::to_string(PracticeStats::SlowMs);
-    const auto grouped = [](const std::string& key, const std::string& columns) {
-        return "SELECT " + key + " AS key, " + columns + ", row_number() OVER (PARTITION BY " +
-               key + " ORDER BY response_ms) AS rank, count(*) OVER (PARTITION BY " + key +
-               ") AS count FROM answers";
-    };
-    return R"(
-INSERT INTO session_totals(session, questions, correct, median_ms)
-    SELECT key, count(*), sum(correct), max(CASE WHEN rank = count / 2 + 1 THEN response_ms END)
-    FROM ()" +
-           grouped("session", "correct, response_ms") + R"() GROUP BY key;
-INSERT INTO day_totals(day_utc_ms, answers, correct, first_id, last_id, median_ms)
-    SELECT key, count(*), sum(correct), min(id), max(id),
-           max(CASE WHEN rank = count / 2 + 1 THEN response_ms END)
-    FROM ()" +
-           grouped(day, "id, correct, response_ms") + R"() GROUP BY key;
-WITH last_miss AS MATERIALIZED (
-    SELECT skill, string, fret, max(id) AS id FROM answers WHERE correct = 0
-    GROUP BY skill, string, fret)
-INSERT INTO position_totals(skill, string, fret, attempts, correct, quick_since_miss,
-                            last_seen_utc_ms)
-    SELECT a.skill, a.string, a.fret, count(*), sum(a.correct),
-           sum(a.correct AND a.response_ms <= )" +
-           quick + R"( AND a.id > coalesce(m.id, 0)),
-           max(a.time_utc_ms)
-    FROM answers a LEFT JOIN last_miss m
-        ON m.skill = a.skill AND m.string = a.string AND m.fret = a.fret
-    GROUP BY a.skill, a.string, a.fret;
-)";
-}
-
 bool execute(sqlite3* db, const std::string& sql) {
     return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace
 
+// The same figures for the answers a file already holds, in one pass over
+// them in the order they came (as the triggers would have seen them); a
+// million answers take about a second, once.
 bool HistorySummary::create(sqlite3* db) {
-    return execute(db, schema()) && execute(db, fill());
+    if (!execute(db, schema()))
+        return false;
+    struct Totals {
+        int questions = 0;
+        int correct = 0;
+        std::int64_t firstId = 0;
+        std::int64_t lastId = 0;
+        std::vector<int> times;
+    };
+    struct Position {
+        int attempts = 0;
+        int correct = 0;
+        std::int64_t quickSinceMiss = 0;
+        std::int64_t lastSeenMs = 0;
+    };
+    std::map<std::int64_t, Totals> sessions;
+    std::map<std::int64_t, Totals> days;
+    std::map<std::tuple<std::int64_t, std::int64_t, std::int64_t>, Position> positions;
+    {
+        SqliteStatement answers(db, "SELECT id, session, time_utc_ms, skill, string, fret, "
+                                    "correct, response_ms FROM answers ORDER BY id");
+        while (answers.step()) {
+            const std::int64_t id = answers.integer(0);
+            const std::int64_t time = answers.integer(2);
+            const bool correct = answers.integer(6) != 0;
+            const int ms = static_cast<int>(answers.integer(7));
+            for (Totals* t :
+                 {&sessions[answers.integer(1)], &days[time - ((time % DayMs) + DayMs) % DayMs]}) {
+                if (t->questions++ == 0)
+                    t->firstId = id;
+                t->lastId = id;
+                t->correct += correct;
+                t->times.push_back(ms);
+            }
+            Position& p = positions[{answers.integer(3), answers.integer(4), answers.integer(5)}];
+            ++p.attempts;
+            p.correct += correct;
+            p.quickSinceMiss = correct ? p.quickSinceMiss + PracticeStats::quick(ms) : 0;
+            p.lastSeenMs = p.attempts == 1 ? time : std::max(p.lastSeenMs, time);
+        }
+        if (!answers.done())
+            return false;
+    }
+    bool done = true;
+    SqliteStatement session(db, "INSERT INTO session_totals(session, questions, correct, "
+                                "median_ms) VALUES(?, ?, ?, ?)");
+    for (auto& [id, t] : sessions) {
+        session.reset();
+        session.bind(1, id)
+            .bind(2, t.questions)
+            .bind(3, t.correct)
+            .bind(4, medianOf(std::move(t.times)));
+        session.step();
+        done = done && session.done();
+    }
+    SqliteStatement day(db, "INSERT INTO day_totals(day_utc_ms, answers, correct, first_id, "
+                            "last_id, median_ms) VALUES(?, ?, ?, ?, ?, ?)");
+    for (auto& [start, t] : days) {
+        day.reset();
+        day.bind(1, start)
+            .bind(2, t.questions)
+            .bind(3, t.correct)
+            .bind(4, t.firstId)
+            .bind(5, t.lastId)
+            .bind(6, medianOf(std::move(t.times)));
+        day.step();
+        done = done && day.done();
+    }
+    SqliteStatement position(db, "INSERT INTO position_totals(skill, string, fret, attempts, "
+                                 "correct, quick_since_miss, last_seen_utc_ms) "
+                                 "VALUES(?, ?, ?, ?, ?, ?, ?)");
+    for (const auto& [key, p] : positions) {
+        position.reset();
+        position.bind(1, std::get<0>(key))
+            .bind(2, std::get<1>(key))
+            .bind(3, std::get<2>(key))
+            .bind(4, p.attempts)
+            .bind(5, p.correct)
+            .bind(6, p.quickSinceMiss)
+            .bind(7, p.lastSeenMs);
+        position.step();
+        done = done && position.done();
+    }
+    return done;
 }
 
 int HistorySummary::sessionMedian(sqlite3* db, std::int64_t session) {
