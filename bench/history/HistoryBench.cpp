@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -213,7 +214,10 @@ long statusKib(const char* field) {
             return std::stol(line.substr(key.size()));
     return -1;
 }
+// Memory freed earlier (a file brought up to date, an earlier run) goes back
+// to the system first, so that what a run gains is counted, not reused.
 void resetPeakMemory() {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
