@@ -993,6 +993,22 @@
         <translation>Der Verlauf konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
+        <source>%1 is not a regular file; the history was not exported.</source>
+        <translation>%1 ist keine gewöhnliche Datei; der Verlauf wurde nicht exportiert.</translation>
+    </message>
+    <message>
+        <source>The history could not be read; nothing was exported.</source>
+        <translation>Der Verlauf konnte nicht gelesen werden; nichts wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>Exporting the history to %1…</source>
+        <translation>Der Verlauf wird nach %1 exportiert…</translation>
+    </message>
+    <message>
+        <source>The history was exported to %1.</source>
+        <translation>Der Verlauf wurde nach %1 exportiert.</translation>
+    </message>
+    <message>
         <source>Kelvaro Progress</source>
         <translation>Kelvaro-Fortschritt</translation>
     </message>
@@ -1007,6 +1023,10 @@
 </context>
 <context>
     <name>kelvaro::ProgressWindow</name>
+    <message>
+        <source>Loading the history…</source>
+        <translation>Der Verlauf wird geladen…</translation>
+    </message>
     <message>
         <source>Review due positions</source>
         <translation>Fällige Positionen wiederholen</translation>

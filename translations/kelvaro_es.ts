@@ -993,6 +993,22 @@
         <translation>No se pudo escribir el historial en %1.</translation>
     </message>
     <message>
+        <source>%1 is not a regular file; the history was not exported.</source>
+        <translation>%1 no es un archivo normal; el historial no se exportó.</translation>
+    </message>
+    <message>
+        <source>The history could not be read; nothing was exported.</source>
+        <translation>No se pudo leer el historial; no se exportó nada.</translation>
+    </message>
+    <message>
+        <source>Exporting the history to %1…</source>
+        <translation>Exportando el historial a %1…</translation>
+    </message>
+    <message>
+        <source>The history was exported to %1.</source>
+        <translation>El historial se exportó a %1.</translation>
+    </message>
+    <message>
         <source>Kelvaro Progress</source>
         <translation>Progreso de Kelvaro</translation>
     </message>
@@ -1007,6 +1023,10 @@
 </context>
 <context>
     <name>kelvaro::ProgressWindow</name>
+    <message>
+        <source>Loading the history…</source>
+        <translation>Cargando el historial…</translation>
+    </message>
     <message>
         <source>Review due positions</source>
         <translation>Repasar posiciones pendientes</translation>

@@ -109,7 +109,7 @@ void HistoryRecorder::judged(const Verdict& v) {
 }
 
 std::optional<QuestionMaker::Weights> HistoryRecorder::weightsFor(DrillType type) {
-    const PracticeStats stats(store().answers(skillOf(type)));
+    const PracticeStats stats = store().queries().practiceStats(skillOf(type));
     if (stats.empty())
         return std::nullopt;
     const std::int64_t at = now();
@@ -122,24 +122,11 @@ std::optional<QuestionMaker::Weights> HistoryRecorder::weightsFor(DrillType type
 }
 
 std::vector<Position> HistoryRecorder::lastDrillMisses(DrillType type) {
-    const std::vector<AnswerRecord> answers = store().answers(skillOf(type));
-    const auto last = std::find_if(answers.rbegin(), answers.rend(), [&](const AnswerRecord& a) {
-        return a.drillType == static_cast<int>(type);
-    });
-    std::vector<Position> missed;
-    if (last == answers.rend())
-        return missed;
-    for (const AnswerRecord& a : answers) {
-        const Position p{a.string, a.fret};
-        if (a.session == last->session && !a.correct &&
-            std::find(missed.begin(), missed.end(), p) == missed.end())
-            missed.push_back(p);
-    }
-    return missed;
+    return store().queries().lastDrillMisses(static_cast<int>(type), skillOf(type));
 }
 
 std::optional<QuestionMaker::Weights> HistoryRecorder::dueWeightsFor(Skill skill) {
-    const PracticeStats stats(store().answers(skill));
+    const PracticeStats stats = store().queries().practiceStats(skill);
     const std::int64_t at = now();
     QuestionMaker::Weights weights{};
     bool any = false;

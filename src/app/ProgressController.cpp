@@ -3,24 +3,32 @@
 #include "DrillTexts.h"
 #include "FretboardView.h"
 #include "Heatmap.h"
-#include "HistoryExport.h"
+#include "HistoryFileExport.h"
 #include "HistoryNotice.h"
+#include "HistoryReader.h"
 #include "HistoryRecorder.h"
 #include "MainWindow.h"
 #include "NoteSpelling.h"
 #include "PracticeStats.h"
 #include "ProgressWindow.h"
+#include "WorkerThreads.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include <fstream>
+#include <memory>
 
 namespace kelvaro {
 
 ProgressController::ProgressController(MainWindow& window, HistoryRecorder& history)
-    : QObject(&window), m_window(window), m_history(history) {}
+    : QObject(&window), m_window(window), m_history(history), m_workers(new WorkerThreads(this)) {}
+
+// The workers end before the window and the store they report to.
+ProgressController::~ProgressController() {
+    delete m_workers;
+}
 
 void ProgressController::openWindow() {
     if (!m_progress) {
@@ -43,6 +51,8 @@ void ProgressController::openWindow() {
         connect(m_progress, &ProgressWindow::clearRequested, this,
                 &ProgressController::confirmClear);
         connect(m_progress, &ProgressWindow::heatmapChanged, this, [this] { showHeatmap(); });
+        connect(m_progress, &ProgressWindow::moreSessionsWanted, this,
+                &ProgressController::readOlderDrills);
     }
     refresh();
     m_progress->show();
@@ -59,17 +69,96 @@ QString ProgressController::noticeText(const HistoryStore& store) {
 void ProgressController::refresh() {
     if (!m_progress)
         return;
-    HistoryStore& store = m_history.store();
-    m_progress->setNotice(noticeText(store));
-    m_progress->setSessions(store.sessions());
-    // One read of the answers serves the trend and the chosen skill.
-    const std::vector<AnswerRecord> answers = store.answers();
-    m_progress->setTrend(dailyTrend(answers));
-    showSkill(PracticeStats(answers, m_progress->skill()));
+    m_progress->setNotice(noticeText(m_history.store()));
+    read(true);
 }
 
+// The heatmap waits for the new skill's figures rather than show the old
+// ones under the new name.
 void ProgressController::fillSkill(Skill skill) {
-    showSkill(PracticeStats(m_history.store().answers(skill)));
+    if (!m_progress || m_progress->skill() != skill)
+        return;
+    m_stats.reset();
+    showHeatmap();
+    read(false);
+}
+
+// The store's connection stays with the GUI thread, which records answers
+// on it; a worker reads the same file on a connection of its own.
+void ProgressController::read(bool whole) {
+    const HistoryStore& store = m_history.store();
+    Reading reading;
+    reading.whole = whole;
+    reading.skill = m_progress->skill();
+    const int request = whole ? ++m_wholeRead : ++m_skillRead;
+    if (whole)
+        ++m_skillRead; // a whole read brings the skill too
+    if (store.state() != HistoryStore::State::On) {
+        show(std::move(reading)); // nothing to read: an empty history
+        return;
+    }
+    m_progress->setLoading(true);
+    auto result = std::make_shared<Reading>(std::move(reading));
+    const std::string path = store.path();
+    m_workers->start(
+        [result, path] {
+            HistoryReader reader(path);
+            if (!reader.begin())
+                return;
+            const HistoryQueries queries = reader.queries();
+            if (result->whole) {
+                result->sessions = queries.sessions(ListedDrills);
+                result->trend = queries.trend();
+            }
+            result->stats = queries.practiceStats(result->skill);
+            reader.end();
+        },
+        [this, result, request, whole] {
+            const int latest = whole ? m_wholeRead : m_skillRead;
+            if (m_progress && request == latest)
+                show(std::move(*result));
+        });
+}
+
+// The next page of drills, older than those listed; a refill meanwhile
+// (after a drill, a deletion) starts the list again and drops this page.
+void ProgressController::readOlderDrills() {
+    const HistoryStore& store = m_history.store();
+    if (!m_progress || !m_olderDrills || m_readingOlder || store.state() != HistoryStore::State::On)
+        return;
+    m_readingOlder = true;
+    auto page = std::make_shared<std::vector<SessionSummary>>();
+    const std::string path = store.path();
+    const std::int64_t before = m_oldestListed;
+    const int request = m_wholeRead;
+    m_workers->start(
+        [page, path, before] {
+            HistoryReader reader(path);
+            *page = reader.queries().sessions(ListedDrills, before);
+        },
+        [this, page, request] {
+            m_readingOlder = false;
+            if (!m_progress || request != m_wholeRead)
+                return;
+            m_progress->appendSessions(*page);
+            m_olderDrills = page->size() == std::size_t(ListedDrills);
+            if (!page->empty())
+                m_oldestListed = page->back().id;
+            Q_EMIT loaded();
+        });
+}
+
+void ProgressController::show(Reading reading) {
+    if (reading.whole) {
+        m_progress->setSessions(reading.sessions);
+        m_olderDrills = reading.sessions.size() == std::size_t(ListedDrills);
+        m_oldestListed = reading.sessions.empty() ? 0 : reading.sessions.back().id;
+        m_progress->setTrend(reading.trend);
+    }
+    m_progress->setLoading(false);
+    if (reading.skill == m_progress->skill())
+        showSkill(std::move(reading.stats));
+    Q_EMIT loaded();
 }
 
 void ProgressController::setNameStyle(NoteNameStyle style) {
@@ -126,14 +215,52 @@ void ProgressController::drillRunningChanged(bool running) {
         refresh(); // the drill's answers join what is shown; a hidden window refills on opening
 }
 
-bool ProgressController::exportTo(const QString& path, bool json) {
-    std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    const auto answers = m_history.store().answers();
-    json ? writeJson(out, answers) : writeCsv(out, answers);
-    out.flush();
-    return static_cast<bool>(out);
+void ProgressController::exportTo(const QString& path, bool json) {
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!HistoryFileExport::acceptableTarget(path)) {
+        tellExport(false, tr("%1 is not a regular file; the history was not exported.").arg(shown));
+        return;
+    }
+    const HistoryStore& store = m_history.store();
+    if (store.state() != HistoryStore::State::On) {
+        tellExport(false, tr("The history could not be read; nothing was exported."));
+        return;
+    }
+    if (m_progress)
+        m_progress->setNotice(tr("Exporting the history to %1…").arg(shown));
+    auto result = std::make_shared<HistoryFileExport::Result>();
+    const std::string history = store.path();
+    const auto format = json ? AnswerWriter::Format::Json : AnswerWriter::Format::Csv;
+    const std::atomic_bool& stop = m_workers->stopping();
+    m_workers->start(
+        [result, history, path, format, &stop] {
+            *result = HistoryFileExport::write(history, path, format, stop);
+        },
+        [this, result, shown] {
+            switch (result->outcome) {
+            case HistoryFileExport::Outcome::Written:
+                tellExport(true, tr("The history was exported to %1.").arg(shown));
+                break;
+            case HistoryFileExport::Outcome::Refused:
+                tellExport(
+                    false,
+                    tr("%1 is not a regular file; the history was not exported.").arg(shown));
+                break;
+            case HistoryFileExport::Outcome::Unreadable:
+                tellExport(false, tr("The history could not be read; nothing was exported."));
+                break;
+            case HistoryFileExport::Outcome::Unwritable:
+            case HistoryFileExport::Outcome::Stopped:
+                tellExport(false, tr("The history could not be written to %1.").arg(shown));
+                break;
+            }
+        });
+}
+
+void ProgressController::tellExport(bool written, const QString& message) {
+    if (m_progress)
+        m_progress->setNotice(message);
+    Q_EMIT exportFinished(written, message);
 }
 
 void ProgressController::chooseExportFile(bool json) {
@@ -144,10 +271,8 @@ void ProgressController::chooseExportFile(bool json) {
     chooser->setDefaultSuffix(json ? QStringLiteral("json") : QStringLiteral("csv"));
     chooser->selectFile(json ? QStringLiteral("kelvaro-history.json")
                              : QStringLiteral("kelvaro-history.csv"));
-    connect(chooser, &QFileDialog::fileSelected, this, [this, json](const QString& path) {
-        if (!exportTo(path, json) && m_progress)
-            m_progress->setNotice(tr("The history could not be written to %1.").arg(path));
-    });
+    connect(chooser, &QFileDialog::fileSelected, this,
+            [this, json](const QString& path) { exportTo(path, json); });
     chooser->open();
 }
 
@@ -164,9 +289,20 @@ void ProgressController::confirmClear() {
     question->open();
 }
 
+// An emptied history shows as empty at once; a read still under way is
+// dropped when it comes.
 bool ProgressController::clearHistory() {
     const bool cleared = m_history.store().clear();
-    refresh();
+    if (!cleared || !m_progress) {
+        refresh();
+        return cleared;
+    }
+    ++m_wholeRead;
+    ++m_skillRead;
+    Reading empty;
+    empty.whole = true;
+    empty.skill = m_progress->skill();
+    show(std::move(empty));
     return cleared;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerRecord.h"
+#include "DailyTrend.h"
 #include "HistoryStore.h"
 #include "NoteNames.h"
 #include "PracticeStats.h"
@@ -16,25 +17,35 @@ namespace kelvaro {
 
 class HistoryRecorder;
 class MainWindow;
+class WorkerThreads;
 
 // The progress window and what it asks for: it is made when first opened,
 // filled from the practice history each time it shows or the history
 // changes, and its requests (a review drill, export, deletion, the heatmap
 // on the main window's fretboard) are carried out here without blocking:
+// the history is read and exported on worker threads with connections of
+// their own (the window shows that it is loading until the figures come),
 // the file chooser and the question before a deletion open with open().
 // The heatmap gives way to a drill and comes back, with its answers, when
 // the drill is over.
 class ProgressController : public QObject {
     Q_OBJECT
 public:
+    // The drills the window lists at first, newest first; as many again
+    // each time the list is scrolled to its end.
+    static constexpr int ListedDrills = 500;
+
     ProgressController(MainWindow& window, HistoryRecorder& history);
+    ~ProgressController() override;
 
     void openWindow();
     ProgressWindow* window() const { return m_progress; }
     // Fills the window again when it is open (after a drill, for instance).
     void refresh();
-    // Writes the history to a file, CSV or JSON; false when it could not.
-    bool exportTo(const QString& path, bool json);
+    // Writes the history to a file, CSV or JSON, off the GUI thread;
+    // exportFinished() tells how it went. A target that is not a regular
+    // file is refused at once.
+    void exportTo(const QString& path, bool json);
     bool clearHistory();
     // A drill began or ended.
     void drillRunningChanged(bool running);
@@ -45,22 +56,47 @@ public:
 Q_SIGNALS:
     // A drill of the positions of a skill that are due for review.
     void reviewRequested(kelvaro::Skill skill);
+    // The window shows what the history held when it was read.
+    void loaded();
+    // An export is over; message says so in the user's language.
+    void exportFinished(bool written, const QString& message);
 
 private:
+    // What one read of the history brings: the drills and the trend (when
+    // the whole window is refilled) and one skill's figures.
+    struct Reading {
+        bool whole = false;
+        std::vector<SessionSummary> sessions;
+        std::vector<DayPoint> trend;
+        Skill skill = Skill::StaffToPosition;
+        PracticeStats stats{std::vector<AnswerRecord>{}};
+    };
     static QString noticeText(const HistoryStore& store);
+    void read(bool whole);
+    void readOlderDrills();
+    void show(Reading reading);
     void fillSkill(Skill skill);
     void showSkill(PracticeStats stats);
     // The note a position sounds, named in the chosen style: "F♯/G♭".
     QString positionNote(Position position) const;
     void showHeatmap();
     void chooseExportFile(bool json);
+    void tellExport(bool written, const QString& message);
     void confirmClear();
 
     MainWindow& m_window;
     HistoryRecorder& m_history;
     QPointer<ProgressWindow> m_progress;
+    WorkerThreads* m_workers = nullptr;
     std::optional<PracticeStats> m_stats; // of the skill shown
-    SpellingTable m_spellings;            // a position's note, for its name
+    // The latest read asked for; an older one that comes later is dropped.
+    int m_wholeRead = 0;
+    int m_skillRead = 0;
+    // The oldest drill listed, and whether there may be older ones.
+    std::int64_t m_oldestListed = 0;
+    bool m_olderDrills = false;
+    bool m_readingOlder = false;
+    SpellingTable m_spellings; // a position's note, for its name
     NoteNameStyle m_nameStyle = NoteNameStyle::English;
     bool m_drillRunning = false;
 };

@@ -86,37 +86,64 @@ std::string isoTime(std::int64_t utcMs) {
     return text;
 }
 
-void writeCsv(std::ostream& out, const std::vector<AnswerRecord>& answers) {
-    const auto row = [&out](const auto& fields) {
-        bool first = true;
-        for (const auto& field : fields) {
-            if (!first)
-                out << ',';
-            out << csvField(field);
-            first = false;
-        }
-        out << "\r\n";
-    };
-    row(Columns);
-    for (const AnswerRecord& a : answers)
-        row(fieldsOf(a));
+namespace {
+constexpr bool JsonQuoted[] = {true, false, false, false, true, false, false,
+                               true, true,  false, false, true, false};
+
+template <typename Fields> void csvRow(std::ostream& out, const Fields& fields) {
+    bool first = true;
+    for (const auto& field : fields) {
+        if (!first)
+            out << ',';
+        out << csvField(field);
+        first = false;
+    }
+    out << "\r\n";
+}
+} // namespace
+
+void AnswerWriter::start() {
+    if (m_format == Format::Csv)
+        csvRow(m_out, Columns);
+    else
+        m_out << "[";
 }
 
 // Numbers and booleans stay JSON numbers and booleans; the rest are strings.
-void writeJson(std::ostream& out, const std::vector<AnswerRecord>& answers) {
-    constexpr bool Quoted[] = {true, false, false, false, true, false, false,
-                               true, true,  false, false, true, false};
-    out << "[";
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-        const std::vector<std::string> fields = fieldsOf(answers[i]);
-        out << (i ? ",\n  {" : "\n  {");
+void AnswerWriter::add(const AnswerRecord& answer) {
+    const std::vector<std::string> fields = fieldsOf(answer);
+    if (m_format == Format::Csv) {
+        csvRow(m_out, fields);
+    } else {
+        m_out << (m_written ? ",\n  {" : "\n  {");
         for (std::size_t c = 0; c < fields.size(); ++c) {
-            out << (c ? ", " : "") << jsonString(Columns[c]) << ": "
-                << (Quoted[c] ? jsonString(fields[c]) : fields[c]);
+            m_out << (c ? ", " : "") << jsonString(Columns[c]) << ": "
+                  << (JsonQuoted[c] ? jsonString(fields[c]) : fields[c]);
         }
-        out << "}";
+        m_out << "}";
     }
-    out << (answers.empty() ? "]\n" : "\n]\n");
+    ++m_written;
+}
+
+void AnswerWriter::finish() {
+    if (m_format == Format::Json)
+        m_out << (m_written ? "\n]\n" : "]\n");
+}
+
+void writeCsv(std::ostream& out, const std::vector<AnswerRecord>& answers) {
+    AnswerWriter writer(out, AnswerWriter::Format::Csv);
+    writer.start();
+    for (const AnswerRecord& a : answers)
+        writer.add(a);
+    writer.finish();
+}
+
+void writeJson(std::ostream& out, const std::vector<AnswerRecord>& answers) {
+    AnswerWriter writer(out, AnswerWriter::Format::Json);
+    writer.start();
+    for (const AnswerRecord& a : answers)
+        writer.add(a);
+    writer.finish();
 }
 
 } // namespace kelvaro

@@ -1,11 +1,12 @@
 #include "HistoryStore.h"
 
+#include "HistorySummary.h"
+#include "Median.h"
 #include "SqliteStatement.h"
 
 #include <sqlite3.h>
 
 #include "HistoryRescue.h"
-#include "Median.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -251,7 +252,7 @@ bool HistoryStore::inspect() {
         const std::string name = tables.text(0);
         const char* expected = name == "sessions"  ? SessionColumns
                                : name == "answers" ? AnswerTableColumns
-                                                   : nullptr;
+                                                   : HistorySummary::tableColumns(name);
         if (!expected || columnsOf(m_db, name) != expected) {
             tell(Notice::Foreign, m_path);
             return false;
@@ -297,6 +298,8 @@ bool HistoryStore::migrate() {
     if (!execute("BEGIN IMMEDIATE"))
         return false;
     bool done = execute(SchemaV1) && repairMissingSessions();
+    if (from < 2)
+        done = done && HistorySummary::create(m_db);
     done = done && execute(("PRAGMA user_version=" + std::to_string(SchemaVersion)).c_str());
     if (!done) {
         execute("ROLLBACK");
@@ -521,6 +524,7 @@ std::int64_t HistoryStore::beginSession(int drillType, int drillMode, bool adapt
     const auto written = m_begun.extract(provisional);
     const std::int64_t id = written.mapped().id;
     m_begun[id] = written.mapped();
+    HistorySummary::settle(m_db); // the drills before: a figure they can no longer change
     return id;
 }
 
@@ -670,6 +674,10 @@ std::vector<AnswerRecord> HistoryStore::readAnswers(const char* sql, int skill) 
     return rows;
 }
 
+HistoryQueries HistoryStore::queries() const {
+    return HistoryQueries(m_state == State::On ? m_db : nullptr);
+}
+
 std::vector<AnswerRecord> HistoryStore::answers() const {
     return readAnswers((std::string(AnswerColumns) + "ORDER BY a.id").c_str(), -1);
 }
@@ -715,8 +723,8 @@ std::vector<SessionSummary> HistoryStore::sessions() const {
 bool HistoryStore::clear() {
     if (m_state != State::On)
         return false;
-    if (!(execute("BEGIN") && execute("DELETE FROM answers") && execute("DELETE FROM sessions") &&
-          execute("COMMIT")))
+    if (!(execute("BEGIN") && execute("DELETE FROM answers") && HistorySummary::clear(m_db) &&
+          execute("DELETE FROM sessions") && execute("COMMIT")))
         return false;
     // What waited is deleted with the rest; a drill still running gets its
     // row again with its next answer.

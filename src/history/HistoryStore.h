@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerRecord.h"
+#include "HistoryQueries.h"
 #include "SqliteStatement.h"
 
 #include <cstdint>
@@ -24,7 +25,8 @@ namespace kelvaro {
 // drill never stops because of the file and no answer is dropped unseen.
 class HistoryStore {
 public:
-    static constexpr int SchemaVersion = 1;
+    // 2: the totals the progress window and the weak-spot draw read.
+    static constexpr int SchemaVersion = 2;
     enum class State { Closed, On, Off };
 
     HistoryStore() = default;
@@ -78,6 +80,8 @@ public:
     // cannot be written now.
     bool needsFlush() const;
 
+    // The reads a user waits for, from the kept totals; empty while off.
+    HistoryQueries queries() const;
     std::vector<SessionSummary> sessions() const; // newest first
     std::vector<AnswerRecord> answers() const;    // oldest first
     std::vector<AnswerRecord> answers(Skill skill) const;

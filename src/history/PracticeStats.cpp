@@ -37,49 +37,67 @@ PracticeStats::PracticeStats(const std::vector<AnswerRecord>& answers, Skill ski
     take(answers, skill);
 }
 
-void PracticeStats::take(const std::vector<AnswerRecord>& answers, std::optional<Skill> skill) {
-    // Each position's answers, oldest first, for its recent window.
-    std::array<std::array<std::vector<const AnswerRecord*>, Position::Frets>, Position::Strings>
-        byPosition;
-    for (const AnswerRecord& a : answers)
-        if ((!skill || a.skill == *skill) && Position{a.string, a.fret}.onBoard())
-            byPosition[index(a.string - 1)][index(a.fret)].push_back(&a);
+PracticeStats PracticeStats::fromTallies(const std::vector<PositionTally>& tallies) {
+    PracticeStats stats(std::vector<AnswerRecord>{});
+    for (const PositionTally& tally : tallies)
+        stats.take(tally);
+    return stats;
+}
 
-    for (int s = 0; s < Position::Strings; ++s)
-        for (int f = 0; f < Position::Frets; ++f) {
-            const auto& list = byPosition[index(s)][index(f)];
-            if (list.empty())
-                continue;
-            ++m_seen;
-            PositionRecord r;
-            for (const AnswerRecord* a : list) {
-                ++r.attempts;
-                r.correct += a->correct;
-                if (!a->correct)
-                    r.box = 1;
-                else if (a->responseMs <= SlowMs)
-                    r.box = std::min(Boxes, r.box + 1);
-                r.lastSeenMs = std::max(r.lastSeenMs, a->timeUtcMs);
-            }
-            const std::size_t first = list.size() > RecentAnswers ? list.size() - RecentAnswers : 0;
-            std::vector<int> times;
-            std::vector<int> rightTimes;
-            double missFactor = 1.0;
-            for (std::size_t i = list.size(); i-- > first;) {
-                const AnswerRecord& a = *list[i];
-                times.push_back(a.responseMs);
-                if (a.correct) {
-                    rightTimes.push_back(a.responseMs);
-                } else {
-                    ++r.recentMisses;
-                    r.missWeight += missFactor;
-                }
-                missFactor *= OlderMissFactor;
-            }
-            r.medianMs = medianOf(times);
-            r.recentSlow = !rightTimes.empty() && medianOf(rightTimes) > SlowMs;
-            m_records[index(s)][index(f)] = r;
+// Each position's tally, as the store keeps it, from its answers in order.
+void PracticeStats::take(const std::vector<AnswerRecord>& answers, std::optional<Skill> skill) {
+    std::array<std::array<PositionTally, Position::Frets>, Position::Strings> tallies;
+    for (const AnswerRecord& a : answers) {
+        const Position p{a.string, a.fret};
+        if ((skill && a.skill != *skill) || !p.onBoard())
+            continue;
+        PositionTally& t = tallies[index(a.string - 1)][index(a.fret)];
+        t.position = p;
+        ++t.attempts;
+        t.correct += a.correct;
+        t.quickSinceMiss = !a.correct ? 0 : t.quickSinceMiss + quick(a.responseMs);
+        t.lastSeenMs = std::max(t.lastSeenMs, a.timeUtcMs);
+        t.recent.insert(t.recent.begin(), {a.correct, a.responseMs});
+        if (t.recent.size() > RecentAnswers)
+            t.recent.pop_back();
+    }
+    for (const auto& string : tallies)
+        for (const PositionTally& tally : string)
+            if (tally.attempts > 0)
+                take(tally);
+}
+
+// The box follows from the quick right answers since the last miss: each
+// moves the position up one, to the last box at most.
+void PracticeStats::take(const PositionTally& t) {
+    if (!t.position.onBoard() || t.attempts <= 0)
+        return;
+    auto& slot = m_records[index(t.position.string - 1)][index(t.position.fret)];
+    m_seen += !slot.has_value();
+    PositionRecord r;
+    r.attempts = t.attempts;
+    r.correct = t.correct;
+    r.box = static_cast<int>(
+        std::min<std::int64_t>(Boxes, 1 + std::max<std::int64_t>(0, t.quickSinceMiss)));
+    r.lastSeenMs = t.lastSeenMs;
+    std::vector<int> times;
+    std::vector<int> rightTimes;
+    double missFactor = 1.0;
+    const std::size_t count = std::min<std::size_t>(t.recent.size(), RecentAnswers);
+    for (std::size_t i = 0; i < count; ++i) {
+        const PositionTally::Answer& a = t.recent[i];
+        times.push_back(a.responseMs);
+        if (a.correct) {
+            rightTimes.push_back(a.responseMs);
+        } else {
+            ++r.recentMisses;
+            r.missWeight += missFactor;
         }
+        missFactor *= OlderMissFactor;
+    }
+    r.medianMs = medianOf(times);
+    r.recentSlow = !rightTimes.empty() && medianOf(rightTimes) > SlowMs;
+    slot = r;
 }
 
 const PracticeStats::PositionRecord* PracticeStats::at(Position position) const {

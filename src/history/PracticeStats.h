@@ -36,10 +36,28 @@ public:
         std::int64_t lastSeenMs = 0;
     };
 
+    // What the history keeps of one position, enough for its record: its
+    // counts, the quick right answers since its last miss (which give its
+    // box) and its latest answers. The store keeps these as answers
+    // arrive, so a long history is read in the time of a short one.
+    struct PositionTally {
+        Position position;
+        int attempts = 0;
+        int correct = 0;
+        std::int64_t quickSinceMiss = 0;
+        std::int64_t lastSeenMs = 0;
+        struct Answer {
+            bool correct = false;
+            int responseMs = 0;
+        };
+        std::vector<Answer> recent; // newest first, at most RecentAnswers
+    };
+
     // answers: one skill's answers, oldest first.
     explicit PracticeStats(const std::vector<AnswerRecord>& answers);
     // Only skill's answers among answers of every skill, oldest first.
     PracticeStats(const std::vector<AnswerRecord>& answers, Skill skill);
+    static PracticeStats fromTallies(const std::vector<PositionTally>& tallies);
 
     bool empty() const { return m_seen == 0; }
     const PositionRecord* at(Position position) const; // null when never asked
@@ -53,9 +71,12 @@ public:
     std::vector<Position> weakest(int count) const;
 
     static std::int64_t reviewIntervalMs(int box);
+    // Whether a right answer moves its position up a box.
+    static bool quick(int responseMs) { return responseMs <= SlowMs; }
 
 private:
     void take(const std::vector<AnswerRecord>& answers, std::optional<Skill> skill);
+    void take(const PositionTally& tally);
 
     using Table =
         std::array<std::array<std::optional<PositionRecord>, Position::Frets>, Position::Strings>;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -55,6 +56,10 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_notice->hide();
 
     m_chart = new TrendChart(this);
+    // Hidden while the first figures load, keeping its place.
+    QSizePolicy chartPolicy = m_chart->sizePolicy();
+    chartPolicy.setRetainSizeWhenHidden(true);
+    m_chart->setSizePolicy(chartPolicy);
 
     m_skill = new QComboBox(this);
     m_skill->setAccessibleName(tr("Skill"));
@@ -125,6 +130,11 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_csv, &QPushButton::clicked, this, [this] { Q_EMIT exportRequested(false); });
     connect(m_json, &QPushButton::clicked, this, [this] { Q_EMIT exportRequested(true); });
     connect(m_clear, &QPushButton::clicked, this, [this] { Q_EMIT clearRequested(); });
+    // A long history is listed a page at a time, the next when the list's end shows.
+    connect(m_sessions->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value > 0 && value == m_sessions->verticalScrollBar()->maximum())
+            Q_EMIT moreSessionsWanted();
+    });
 }
 
 Skill ProgressWindow::skill() const {
@@ -160,7 +170,13 @@ void ProgressWindow::setNotice(const QString& notice) {
 }
 
 void ProgressWindow::setSessions(const std::vector<SessionSummary>& sessions) {
-    m_sessions->setRowCount(static_cast<int>(sessions.size()));
+    m_sessions->setRowCount(0);
+    appendSessions(sessions);
+}
+
+void ProgressWindow::appendSessions(const std::vector<SessionSummary>& sessions) {
+    const int first = m_sessions->rowCount();
+    m_sessions->setRowCount(first + static_cast<int>(sessions.size()));
     const auto name = [](const QStringList& names, int index) {
         return index >= 0 && index < names.size() ? names[index] : QString::number(index);
     };
@@ -179,7 +195,7 @@ void ProgressWindow::setSessions(const std::vector<SessionSummary>& sessions) {
                                    s.questions ? seconds(s.medianResponseMs) : QStringLiteral("–"),
                                    s.adaptive ? tr("yes") : tr("no")};
         for (int column = 0; column < cells.size(); ++column)
-            m_sessions->setItem(row, column, new QTableWidgetItem(cells[column]));
+            m_sessions->setItem(first + row, column, new QTableWidgetItem(cells[column]));
     }
 }
 
@@ -187,7 +203,20 @@ void ProgressWindow::setTrend(const std::vector<DayPoint>& trend) {
     m_chart->setTrend(trend);
 }
 
+void ProgressWindow::setLoading(bool loading) {
+    m_loading = loading;
+    // Rather than say there are no answers yet while they load.
+    m_chart->setVisible(!loading || !m_chart->trend().empty());
+    if (!loading)
+        return;
+    m_due->setText(tr("Loading the history…"));
+    m_review->setEnabled(false);
+    m_weakest->clear();
+    m_weakest->addItem(tr("Loading the history…"));
+}
+
 void ProgressWindow::setSkillSummary(int dueCount, const QStringList& weakest) {
+    m_loading = false;
     // One is a sentence of its own in English; a translation picks its
     // plural form for the other counts.
     m_due->setText(dueCount == 1 ? tr("1 position due for review")

@@ -33,7 +33,13 @@ public:
     // One line about the history itself (moved aside, off); empty for none.
     void setNotice(const QString& notice);
     void setSessions(const std::vector<SessionSummary>& sessions);
+    // Older drills, after those listed.
+    void appendSessions(const std::vector<SessionSummary>& sessions);
     void setTrend(const std::vector<DayPoint>& trend);
+    // While the history is read: the skill's figures say so and the review
+    // waits; the setters below end it.
+    void setLoading(bool loading);
+    bool loading() const { return m_loading; }
     // The chosen skill's due count and weakest positions, weakest first.
     void setSkillSummary(int dueCount, const QStringList& weakest);
     Skill skill() const;
@@ -64,6 +70,8 @@ Q_SIGNALS:
     void heatmapChanged(bool shown, kelvaro::Heatmap::Measure measure);
     void exportRequested(bool json);
     void clearRequested();
+    // The list of drills was scrolled to its end: older ones, if any.
+    void moreSessionsWanted();
 
 private:
     QStringList m_typeNames;
@@ -80,6 +88,7 @@ private:
     QPushButton* m_csv = nullptr;
     QPushButton* m_json = nullptr;
     QPushButton* m_clear = nullptr;
+    bool m_loading = false;
 };
 
 } // namespace kelvaro

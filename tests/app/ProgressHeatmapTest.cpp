@@ -4,6 +4,7 @@
 #include "HistoryRecorder.h"
 #include "MainWindow.h"
 #include "ProgressController.h"
+#include "ProgressLoad.h"
 #include "ProgressWindow.h"
 #include "TrendChart.h"
 
@@ -45,10 +46,10 @@ protected:
 TEST_F(ProgressHeatmapTest, TheSwitchShowsTheChosenSkillByTheChosenMeasure) {
     drill(DrillType::ShowNote, {{{6, 5}, false, 2500}, {{6, 5}, true, 1500}, {{2, 3}, true, 900}});
     drill(DrillType::NameNote, {{{4, 4}, true, 1000}});
-    controller->openWindow();
+    openLoaded(*controller);
     // The window opens on the skill of the drill chosen in the main window.
     EXPECT_EQ(progress().skill(), skillOf(static_cast<DrillType>(window->settings().drillType)));
-    progress().skillList()->setCurrentIndex(static_cast<int>(Skill::StaffToPosition));
+    chooseSkill(*controller, Skill::StaffToPosition);
     EXPECT_FALSE(board().heatmap().has_value());
     EXPECT_FALSE(progress().measureList()->isEnabled());
 
@@ -65,7 +66,7 @@ TEST_F(ProgressHeatmapTest, TheSwitchShowsTheChosenSkillByTheChosenMeasure) {
     EXPECT_EQ(board().heatmap()->measure(), Heatmap::Measure::ResponseTime);
     EXPECT_EQ(board().heatmap()->value({2, 3}), 900.0);
 
-    progress().skillList()->setCurrentIndex(static_cast<int>(Skill::PositionToName));
+    chooseSkill(*controller, Skill::PositionToName);
     ASSERT_TRUE(board().heatmap().has_value());
     EXPECT_EQ(board().heatmap()->value({4, 4}), 1000.0);
     EXPECT_EQ(board().heatmap()->value({6, 5}), std::nullopt);
@@ -76,8 +77,8 @@ TEST_F(ProgressHeatmapTest, TheSwitchShowsTheChosenSkillByTheChosenMeasure) {
 
 TEST_F(ProgressHeatmapTest, ADrillHidesItAndItsEndBringsItBackWithTheNewAnswers) {
     drill(DrillType::ShowNote, {{{6, 5}, false, 2500}});
-    controller->openWindow();
-    progress().skillList()->setCurrentIndex(static_cast<int>(Skill::StaffToPosition));
+    openLoaded(*controller);
+    chooseSkill(*controller, Skill::StaffToPosition);
     progress().heatmapBox()->setChecked(true);
     ASSERT_TRUE(board().heatmap().has_value());
 
@@ -87,7 +88,7 @@ TEST_F(ProgressHeatmapTest, ADrillHidesItAndItsEndBringsItBackWithTheNewAnswers)
     progress().measureList()->setCurrentIndex(1); // a change meanwhile keeps it hidden
     EXPECT_FALSE(board().heatmap().has_value());
 
-    controller->drillRunningChanged(false);
+    ASSERT_TRUE(loadedAfter(*controller, [&] { controller->drillRunningChanged(false); }));
     ASSERT_TRUE(board().heatmap().has_value());
     EXPECT_EQ(board().heatmap()->value({1, 1}), 800.0);
     int answers = 0;

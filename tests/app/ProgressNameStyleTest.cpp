@@ -3,6 +3,7 @@
 #include "HistoryRecorder.h"
 #include "MainWindow.h"
 #include "ProgressController.h"
+#include "ProgressLoad.h"
 #include "ProgressWindow.h"
 
 #include <QComboBox>
@@ -32,9 +33,8 @@ protected:
         recorder->judged({DrillType::ShowNote, 3, {"a1", position}, "s6f5", false, 1000, false});
     }
     QString weakestLine() {
-        controller->openWindow();
-        ProgressWindow& progress = *controller->window();
-        progress.skillList()->setCurrentIndex(static_cast<int>(Skill::StaffToPosition));
+        ProgressWindow& progress = openLoaded(*controller);
+        chooseSkill(*controller, Skill::StaffToPosition);
         return progress.weakestList()->count() ? progress.weakestList()->item(0)->text()
                                                : QString();
     }

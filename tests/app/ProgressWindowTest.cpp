@@ -1,9 +1,11 @@
 // The progress window filled from a recorded history: the drills, the
 // weakest positions and what is due, export and deletion.
 #include "ProgressWindow.h"
+#include "HistoryExport.h"
 #include "HistoryRecorder.h"
 #include "MainWindow.h"
 #include "ProgressController.h"
+#include "ProgressLoad.h"
 #include "TrendChart.h"
 
 #include <QApplication>
@@ -17,6 +19,12 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sstream>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace kelvaro;
 
@@ -50,8 +58,7 @@ TEST_F(ProgressWindowTest, ShowsTheDrillsTheWeakestPositionsAndWhatIsDue) {
     drill(DrillType::ShowNote, {{{6, 5}, false, 2500}, {{6, 5}, false, 2000}, {{6, 7}, true, 900}});
     clock += 24LL * 3600 * 1000; // the next day
     drill(DrillType::ShowNote, {{{6, 7}, true, 800}, {{5, 2}, true, 4000}});
-    controller->openWindow();
-    ProgressWindow& progress = *controller->window();
+    ProgressWindow& progress = openLoaded(*controller);
     EXPECT_EQ(progress.windowTitle(), "Kelvaro Progress");
     EXPECT_FALSE(progress.notice()->isVisible());
     ASSERT_EQ(progress.sessionTable()->rowCount(), 2);
@@ -60,32 +67,132 @@ TEST_F(ProgressWindowTest, ShowsTheDrillsTheWeakestPositionsAndWhatIsDue) {
     EXPECT_EQ(progress.sessionTable()->item(1, 5)->text(), "33 %");
     EXPECT_EQ(progress.trendChart()->trend().size(), 2u);
 
-    progress.skillList()->setCurrentIndex(static_cast<int>(Skill::StaffToPosition));
+    chooseSkill(*controller, Skill::StaffToPosition);
     ASSERT_GE(progress.weakestList()->count(), 3);
     EXPECT_TRUE(
         progress.weakestList()->item(0)->text().startsWith("String 6, fret 5 (A): 0 % right"))
         << progress.weakestList()->item(0)->text().toStdString();
     EXPECT_TRUE(progress.reviewButton()->isEnabled()); // the misses are due at once
 
-    progress.skillList()->setCurrentIndex(static_cast<int>(Skill::PositionToName));
+    chooseSkill(*controller, Skill::PositionToName);
     EXPECT_EQ(progress.weakestList()->item(0)->text(), "No answers for this skill yet.");
     EXPECT_FALSE(progress.reviewButton()->isEnabled());
 }
 
-TEST_F(ProgressWindowTest, ExportsEveryAnswerAndDeletesThemAll) {
+TEST_F(ProgressWindowTest, ExportsEveryAnswerSaysSoAndDeletesThemAll) {
     drill(DrillType::NameNote, {{{1, 1}, true, 700}, {{1, 2}, false, 1700}});
-    const QString csv = QDir(folder.path()).filePath("out.csv");
-    ASSERT_TRUE(controller->exportTo(csv, false));
-    QFile file(csv);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    EXPECT_EQ(lines.size(), 4); // header, two answers, and the last line's end
-    EXPECT_TRUE(lines[1].contains("position-to-name"));
-
     controller->openWindow();
+    for (const bool json : {false, true}) {
+        const QString target = QDir(folder.path()).filePath(json ? "out.json" : "out.csv");
+        QSignalSpy finished(controller, &ProgressController::exportFinished);
+        controller->exportTo(target, json);
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(20'000));
+        EXPECT_TRUE(finished.at(0).at(0).toBool());
+        const QString message = finished.at(0).at(1).toString();
+        EXPECT_EQ(message, QStringLiteral("The history was exported to %1.").arg(target));
+        EXPECT_EQ(controller->window()->notice()->text(), message);
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        std::ostringstream expected; // the same bytes as the writers give
+        json ? writeJson(expected, recorder->store().answers())
+             : writeCsv(expected, recorder->store().answers());
+        EXPECT_EQ(file.readAll().toStdString(), expected.str());
+    }
+
     EXPECT_TRUE(controller->clearHistory());
     EXPECT_EQ(controller->window()->sessionTable()->rowCount(), 0);
     EXPECT_TRUE(recorder->store().answers().empty());
+}
+
+// Opening a pipe for writing would wait for a reader, and a device or a
+// folder is no place for an export: each is refused before anything is
+// opened, and the call comes back at once with the reason. (The test
+// program's time limit catches a call that would wait.)
+TEST_F(ProgressWindowTest, ExportRefusesWhatIsNotARegularFile) {
+    drill(DrillType::NameNote, {{{1, 1}, true, 700}});
+    const QString fifo = QDir(folder.path()).filePath("pipe.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString directory = QDir(folder.path()).filePath("a folder.csv");
+    ASSERT_TRUE(QDir().mkpath(directory));
+    for (const QString& target : {fifo, directory, QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(target.toStdString());
+        QSignalSpy finished(controller, &ProgressController::exportFinished);
+        controller->exportTo(target, false);
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_FALSE(finished.at(0).at(0).toBool());
+        EXPECT_EQ(
+            finished.at(0).at(1).toString(),
+            QStringLiteral("%1 is not a regular file; the history was not exported.").arg(target));
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)); // left as it was
+}
+
+// A write that fails part way (here the file size limit, as a full disk
+// would) keeps the previous export whole and leaves no part of the new one.
+TEST_F(ProgressWindowTest, AFailedExportKeepsThePreviousFileAndLeavesNoPart) {
+    for (int i = 0; i < 4; ++i)
+        drill(DrillType::ShowNote, {{{6, 5}, false, 2500},
+                                    {{6, 7}, true, 900},
+                                    {{5, 2}, true, 800},
+                                    {{4, 2}, true, 800},
+                                    {{3, 2}, true, 800},
+                                    {{2, 2}, true, 800},
+                                    {{1, 2}, true, 800},
+                                    {{1, 3}, true, 800},
+                                    {{1, 4}, true, 800},
+                                    {{1, 5}, true, 800}});
+    QDir exports(QDir(folder.path()).filePath("exports"));
+    ASSERT_TRUE(exports.mkpath("."));
+    const QString target = exports.filePath("history.csv");
+    const QByteArray previous = "the previous export\r\n";
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(previous);
+    }
+    recorder->store();             // the history file written before the limit
+    std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+    rlimit original{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &original), 0);
+    rlimit small = original;
+    small.rlim_cur = 1024; // well under the export of forty answers
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QSignalSpy finished(controller, &ProgressController::exportFinished);
+    controller->exportTo(target, false);
+    const bool ended = finished.count() > 0 || finished.wait(20'000);
+    ::setrlimit(RLIMIT_FSIZE, &original);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(finished.at(0).at(0).toBool());
+    EXPECT_EQ(finished.at(0).at(1).toString(),
+              QStringLiteral("The history could not be written to %1.").arg(target));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), previous);
+    EXPECT_EQ(exports.entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"history.csv"});
+}
+
+// A long history lists its newest drills, and older ones a page at a time
+// as the list is scrolled to its end.
+TEST_F(ProgressWindowTest, ALongHistoryListsItsDrillsAPageAtATime) {
+    const int drills = ProgressController::ListedDrills + 3;
+    for (int i = 0; i < drills; ++i)
+        drill(DrillType::ShowNote, {{{1 + i % 6, i % 12}, i % 2 == 0, 900}});
+    ProgressWindow& progress = openLoaded(*controller);
+    QTableWidget& table = *progress.sessionTable();
+    ASSERT_EQ(table.rowCount(), ProgressController::ListedDrills);
+    EXPECT_EQ(table.item(0, 4)->text(), "1"); // the newest drill, answered right
+    ASSERT_TRUE(loadedAfter(*controller, [&] { table.scrollToBottom(); }));
+    ASSERT_EQ(table.rowCount(), drills);
+    EXPECT_EQ(table.item(drills - 1, 0)->text(),
+              QDateTime::fromMSecsSinceEpoch(recorder->store().sessions().back().startedUtcMs)
+                  .toString("yyyy-MM-dd hh:mm")); // the oldest
+    table.scrollToTop();
+    table.scrollToBottom(); // nothing older: the list stays as it is
+    QTest::qWait(50);
+    EXPECT_EQ(table.rowCount(), drills);
 }
 
 TEST_F(ProgressWindowTest, SaysWhenTheHistoryIsOff) {
@@ -93,7 +200,7 @@ TEST_F(ProgressWindowTest, SaysWhenTheHistoryIsOff) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     drill(DrillType::Flash, {{{3, 3}, true, 900}}); // drills go on regardless
-    controller->openWindow();
+    openLoaded(*controller);
     EXPECT_TRUE(controller->window()->notice()->text().startsWith("History is off"))
         << controller->window()->notice()->text().toStdString();
     EXPECT_EQ(controller->window()->sessionTable()->rowCount(), 0);

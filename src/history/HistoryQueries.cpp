@@ -1,0 +1,135 @@
+#include "HistoryQueries.h"
+
+#include "HistorySummary.h"
+#include "SqliteStatement.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace kelvaro {
+
+std::vector<SessionSummary> HistoryQueries::sessions(int limit, std::int64_t before) const {
+    std::vector<SessionSummary> result;
+    if (!m_db)
+        return result;
+    SqliteStatement select(m_db, "SELECT s.id, s.started_utc_ms, s.drill_type, s.drill_mode, "
+                                 "s.adaptive, t.questions, t.correct, t.median_ms FROM sessions s "
+                                 "LEFT JOIN session_totals t ON t.session = s.id "
+                                 "WHERE s.id < ? ORDER BY s.id DESC LIMIT ?");
+    select.bind(1, before).bind(2, limit);
+    while (select.step()) {
+        const bool open = select.isNull(7); // before it is read as a number
+        SessionSummary s{select.integer(0),
+                         select.integer(1),
+                         static_cast<int>(select.integer(2)),
+                         static_cast<int>(select.integer(3)),
+                         select.integer(4) != 0,
+                         static_cast<int>(select.integer(5)),
+                         static_cast<int>(select.integer(6)),
+                         static_cast<int>(select.integer(7))};
+        if (s.questions > 0 && open) // a drill answered since the last settle
+            s.medianResponseMs = HistorySummary::sessionMedian(m_db, s.id);
+        result.push_back(s);
+    }
+    return result;
+}
+
+std::vector<Position> HistoryQueries::lastDrillMisses(int drillType, Skill skill) const {
+    std::vector<Position> missed;
+    if (!m_db)
+        return missed;
+    SqliteStatement select(m_db, "SELECT string, fret FROM answers WHERE session = ("
+                                 "SELECT s.id FROM sessions s JOIN session_totals t "
+                                 "ON t.session = s.id WHERE s.drill_type = ? AND t.questions > 0 "
+                                 "ORDER BY s.id DESC LIMIT 1) AND skill = ? AND correct = 0 "
+                                 "ORDER BY id");
+    select.bind(1, drillType).bind(2, static_cast<int>(skill));
+    while (select.step()) {
+        const Position p{static_cast<int>(select.integer(0)), static_cast<int>(select.integer(1))};
+        if (std::find(missed.begin(), missed.end(), p) == missed.end())
+            missed.push_back(p);
+    }
+    return missed;
+}
+
+std::vector<DayPoint> HistoryQueries::trend() const {
+    std::vector<DayPoint> result;
+    if (!m_db)
+        return result;
+    SqliteStatement select(m_db, "SELECT day_utc_ms, answers, correct, median_ms, first_id, "
+                                 "last_id FROM day_totals ORDER BY day_utc_ms");
+    while (select.step()) {
+        const bool open = select.isNull(3); // before it is read as a number
+        DayPoint day{select.integer(0), static_cast<int>(select.integer(1)),
+                     static_cast<int>(select.integer(2)), static_cast<int>(select.integer(3))};
+        if (open) // a day answered since the last settle
+            day.medianResponseMs = HistorySummary::dayMedian(m_db, day.dayStartUtcMs,
+                                                             select.integer(4), select.integer(5));
+        result.push_back(day);
+    }
+    return result;
+}
+
+// The totals of the skill's positions, and each position's latest answers
+// through the index by position (newest first, a few rows each).
+PracticeStats HistoryQueries::practiceStats(Skill skill) const {
+    std::vector<PracticeStats::PositionTally> tallies;
+    if (!m_db)
+        return PracticeStats::fromTallies(tallies);
+    SqliteStatement totals(m_db, "SELECT string, fret, attempts, correct, quick_since_miss, "
+                                 "last_seen_utc_ms FROM position_totals WHERE skill = ?");
+    totals.bind(1, static_cast<int>(skill));
+    SqliteStatement recent(m_db, "SELECT correct, response_ms FROM answers "
+                                 "WHERE skill = ? AND string = ? AND fret = ? "
+                                 "ORDER BY id DESC LIMIT ?");
+    while (totals.step()) {
+        PracticeStats::PositionTally t;
+        t.position = {static_cast<int>(totals.integer(0)), static_cast<int>(totals.integer(1))};
+        if (!t.position.onBoard())
+            continue;
+        t.attempts = static_cast<int>(totals.integer(2));
+        t.correct = static_cast<int>(totals.integer(3));
+        t.quickSinceMiss = totals.integer(4);
+        t.lastSeenMs = totals.integer(5);
+        recent.reset();
+        recent.bind(1, static_cast<int>(skill))
+            .bind(2, t.position.string)
+            .bind(3, t.position.fret)
+            .bind(4, PracticeStats::RecentAnswers);
+        while (recent.step())
+            t.recent.push_back({recent.integer(0) != 0, static_cast<int>(recent.integer(1))});
+        tallies.push_back(std::move(t));
+    }
+    return PracticeStats::fromTallies(tallies);
+}
+
+bool HistoryQueries::forEachAnswer(const std::function<bool(const AnswerRecord&)>& take) const {
+    if (!m_db)
+        return false;
+    SqliteStatement select(m_db, "SELECT time_utc_ms, session, s.drill_type, s.drill_mode, skill, "
+                                 "string, fret, asked, given, correct, response_ms, input, "
+                                 "a.adaptive FROM answers a JOIN sessions s ON s.id = a.session "
+                                 "ORDER BY a.id");
+    AnswerRecord a;
+    while (select.step()) {
+        a.timeUtcMs = select.integer(0);
+        a.session = select.integer(1);
+        a.drillType = static_cast<int>(select.integer(2));
+        a.drillMode = static_cast<int>(select.integer(3));
+        a.skill = static_cast<Skill>(select.integer(4));
+        a.string = static_cast<int>(select.integer(5));
+        a.fret = static_cast<int>(select.integer(6));
+        a.asked = select.text(7);
+        a.given = select.text(8);
+        a.correct = select.integer(9) != 0;
+        a.responseMs = static_cast<int>(select.integer(10));
+        a.input = static_cast<InputMethod>(select.integer(11));
+        a.adaptive = select.integer(12) != 0;
+        if (!take(a))
+            return false;
+    }
+    return select.done();
+}
+
+} // namespace kelvaro

@@ -1,0 +1,266 @@
+#include "HistorySummary.h"
+
+#include "Median.h"
+#include "PracticeStats.h"
+#include "SqliteStatement.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace kelvaro {
+
+namespace {
+
+constexpr std::int64_t DayMs = 24LL * 60 * 60 * 1000;
+
+// The day of an answer, midnight UTC in milliseconds (as dailyTrend()
+// counts days, before 1970 too).
+std::string dayOf(const std::string& time) {
+    return "(" + time + " - ((" + time + " % 86400000) + 86400000) % 86400000)";
+}
+
+// A median needs all of its values, so an answer only marks the medians of
+// its drill and its day as out of date (NULL); settle() works them out
+// later, once for each drill, and a reader works out the few still open.
+std::string schema() {
+    const std::string day = dayOf("NEW.time_utc_ms");
+    const std::string quick = std::to_string(PracticeStats::SlowMs);
+    return R"(
+CREATE TABLE session_totals(
+    session INTEGER PRIMARY KEY REFERENCES sessions(id),
+    questions INTEGER NOT NULL,
+    correct INTEGER NOT NULL,
+    median_ms INTEGER);
+CREATE TABLE day_totals(
+    day_utc_ms INTEGER PRIMARY KEY,
+    answers INTEGER NOT NULL,
+    correct INTEGER NOT NULL,
+    first_id INTEGER NOT NULL,
+    last_id INTEGER NOT NULL,
+    median_ms INTEGER);
+CREATE TABLE position_totals(
+    skill INTEGER NOT NULL,
+    string INTEGER NOT NULL,
+    fret INTEGER NOT NULL,
+    attempts INTEGER NOT NULL,
+    correct INTEGER NOT NULL,
+    quick_since_miss INTEGER NOT NULL,
+    last_seen_utc_ms INTEGER NOT NULL,
+    PRIMARY KEY(skill, string, fret)) WITHOUT ROWID;
+CREATE TRIGGER answers_to_session_totals AFTER INSERT ON answers BEGIN
+    INSERT INTO session_totals(session, questions, correct, median_ms)
+        VALUES(NEW.session, 1, NEW.correct, NEW.response_ms)
+    ON CONFLICT(session) DO UPDATE SET
+        questions = questions + 1,
+        correct = correct + excluded.correct,
+        median_ms = NULL;
+END;
+CREATE TRIGGER answers_to_day_totals AFTER INSERT ON answers BEGIN
+    INSERT INTO day_totals(day_utc_ms, answers, correct, first_id, last_id, median_ms)
+        VALUES()" +
+           day + R"(, 1, NEW.correct, NEW.id, NEW.id, NEW.response_ms)
+    ON CONFLICT(day_utc_ms) DO UPDATE SET
+        answers = answers + 1,
+        correct = correct + excluded.correct,
+        first_id = min(first_id, NEW.id),
+        last_id = max(last_id, NEW.id),
+        median_ms = NULL;
+END;
+CREATE TRIGGER answers_to_position_totals AFTER INSERT ON answers BEGIN
+    INSERT INTO position_totals(skill, string, fret, attempts, correct, quick_since_miss,
+                                last_seen_utc_ms)
+        VALUES(NEW.skill, NEW.string, NEW.fret, 1, NEW.correct,
+               NEW.correct AND NEW.response_ms <= )" +
+           quick + R"(, NEW.time_utc_ms)
+    ON CONFLICT(skill, string, fret) DO UPDATE SET
+        attempts = attempts + 1,
+        correct = correct + excluded.correct,
+        quick_since_miss = CASE WHEN NEW.correct = 0 THEN 0
+                                ELSE quick_since_miss + excluded.quick_since_miss END,
+        last_seen_utc_ms = max(last_seen_utc_ms, NEW.time_utc_ms);
+END;
+)";
+}
+
+bool execute(sqlite3* db, const std::string& sql) {
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+} // namespace
+
+// The same figures for the answers a file already holds, in one pass over
+// them in the order they came (as the triggers would have seen them); a
+// million answers take about a second, once.
+bool HistorySummary::create(sqlite3* db) {
+    if (!execute(db, schema()))
+        return false;
+    struct Totals {
+        int questions = 0;
+        int correct = 0;
+        std::int64_t firstId = 0;
+        std::int64_t lastId = 0;
+        std::vector<int> times;
+    };
+    struct Position {
+        int attempts = 0;
+        int correct = 0;
+        std::int64_t quickSinceMiss = 0;
+        std::int64_t lastSeenMs = 0;
+    };
+    std::map<std::int64_t, Totals> sessions;
+    std::map<std::int64_t, Totals> days;
+    std::map<std::tuple<std::int64_t, std::int64_t, std::int64_t>, Position> positions;
+    {
+        SqliteStatement answers(db, "SELECT id, session, time_utc_ms, skill, string, fret, "
+                                    "correct, response_ms FROM answers ORDER BY id");
+        while (answers.step()) {
+            const std::int64_t id = answers.integer(0);
+            const std::int64_t time = answers.integer(2);
+            const bool correct = answers.integer(6) != 0;
+            const int ms = static_cast<int>(answers.integer(7));
+            for (Totals* t :
+                 {&sessions[answers.integer(1)], &days[time - ((time % DayMs) + DayMs) % DayMs]}) {
+                if (t->questions++ == 0)
+                    t->firstId = id;
+                t->lastId = id;
+                t->correct += correct;
+                t->times.push_back(ms);
+            }
+            Position& p = positions[{answers.integer(3), answers.integer(4), answers.integer(5)}];
+            ++p.attempts;
+            p.correct += correct;
+            p.quickSinceMiss = correct ? p.quickSinceMiss + PracticeStats::quick(ms) : 0;
+            p.lastSeenMs = p.attempts == 1 ? time : std::max(p.lastSeenMs, time);
+        }
+        if (!answers.done())
+            return false;
+    }
+    bool done = true;
+    SqliteStatement session(db, "INSERT INTO session_totals(session, questions, correct, "
+                                "median_ms) VALUES(?, ?, ?, ?)");
+    for (auto& [id, t] : sessions) {
+        session.reset();
+        session.bind(1, id)
+            .bind(2, t.questions)
+            .bind(3, t.correct)
+            .bind(4, medianOf(std::move(t.times)));
+        session.step();
+        done = done && session.done();
+    }
+    SqliteStatement day(db, "INSERT INTO day_totals(day_utc_ms, answers, correct, first_id, "
+                            "last_id, median_ms) VALUES(?, ?, ?, ?, ?, ?)");
+    for (auto& [start, t] : days) {
+        day.reset();
+        day.bind(1, start)
+            .bind(2, t.questions)
+            .bind(3, t.correct)
+            .bind(4, t.firstId)
+            .bind(5, t.lastId)
+            .bind(6, medianOf(std::move(t.times)));
+        day.step();
+        done = done && day.done();
+    }
+    SqliteStatement position(db, "INSERT INTO position_totals(skill, string, fret, attempts, "
+                                 "correct, quick_since_miss, last_seen_utc_ms) "
+                                 "VALUES(?, ?, ?, ?, ?, ?, ?)");
+    for (const auto& [key, p] : positions) {
+        position.reset();
+        position.bind(1, std::get<0>(key))
+            .bind(2, std::get<1>(key))
+            .bind(3, std::get<2>(key))
+            .bind(4, p.attempts)
+            .bind(5, p.correct)
+            .bind(6, p.quickSinceMiss)
+            .bind(7, p.lastSeenMs);
+        position.step();
+        done = done && position.done();
+    }
+    return done;
+}
+
+int HistorySummary::sessionMedian(sqlite3* db, std::int64_t session) {
+    SqliteStatement select(db, "SELECT response_ms FROM answers WHERE session = ?");
+    select.bind(1, session);
+    std::vector<int> times;
+    while (select.step())
+        times.push_back(static_cast<int>(select.integer(0)));
+    return medianOf(std::move(times));
+}
+
+// A day's answers lie between its first and last id (answers are numbered
+// as they come), so its median reads that day's rows and no more.
+int HistorySummary::dayMedian(sqlite3* db, std::int64_t dayUtcMs, std::int64_t firstId,
+                              std::int64_t lastId) {
+    SqliteStatement select(db, "SELECT response_ms FROM answers WHERE id BETWEEN ? AND ? "
+                               "AND time_utc_ms >= ? AND time_utc_ms < ?");
+    select.bind(1, firstId).bind(2, lastId).bind(3, dayUtcMs).bind(4, dayUtcMs + DayMs);
+    std::vector<int> times;
+    while (select.step())
+        times.push_back(static_cast<int>(select.integer(0)));
+    return medianOf(std::move(times));
+}
+
+bool HistorySummary::settle(sqlite3* db) {
+    std::vector<std::pair<std::int64_t, int>> sessions;
+    {
+        SqliteStatement open(db, "SELECT session FROM session_totals WHERE median_ms IS NULL");
+        while (open.step())
+            sessions.push_back({open.integer(0), 0});
+    }
+    for (auto& [session, median] : sessions)
+        median = sessionMedian(db, session);
+    struct Day {
+        std::int64_t day, first, last;
+        int median;
+    };
+    std::vector<Day> days;
+    {
+        SqliteStatement open(
+            db, "SELECT day_utc_ms, first_id, last_id FROM day_totals WHERE median_ms IS NULL");
+        while (open.step())
+            days.push_back({open.integer(0), open.integer(1), open.integer(2), 0});
+    }
+    for (Day& d : days)
+        d.median = dayMedian(db, d.day, d.first, d.last);
+    if (sessions.empty() && days.empty())
+        return true;
+    bool done = execute(db, "BEGIN");
+    SqliteStatement setSession(db, "UPDATE session_totals SET median_ms = ? WHERE session = ?");
+    for (const auto& [session, median] : sessions) {
+        setSession.reset();
+        setSession.bind(1, median).bind(2, session);
+        setSession.step();
+        done = done && setSession.done();
+    }
+    SqliteStatement setDay(db, "UPDATE day_totals SET median_ms = ? WHERE day_utc_ms = ?");
+    for (const Day& d : days) {
+        setDay.reset();
+        setDay.bind(1, d.median).bind(2, d.day);
+        setDay.step();
+        done = done && setDay.done();
+    }
+    return execute(db, done ? "COMMIT" : "ROLLBACK") && done;
+}
+
+bool HistorySummary::clear(sqlite3* db) {
+    return execute(db, "DELETE FROM session_totals; DELETE FROM day_totals; "
+                       "DELETE FROM position_totals;");
+}
+
+const char* HistorySummary::tableColumns(const std::string& table) {
+    if (table == "session_totals")
+        return "session, questions, correct, median_ms";
+    if (table == "day_totals")
+        return "day_utc_ms, answers, correct, first_id, last_id, median_ms";
+    if (table == "position_totals")
+        return "skill, string, fret, attempts, correct, quick_since_miss, last_seen_utc_ms";
+    return nullptr;
+}
+
+} // namespace kelvaro
