@@ -209,6 +209,7 @@ bool DrillInfoDialog::showPredrawnMessage(const QString& heading, const QStringL
 
 // The main window may have moved since the last showing.
 void DrillInfoDialog::showEvent(QShowEvent* event) {
+    m_closingKey = 0;
     centreOnMainWindow();
     QDialog::showEvent(event);
 }
@@ -223,19 +224,29 @@ void DrillInfoDialog::centreOnMainWindow() {
          outer.top() + outer.height() / 2 - OuterHeight / 2);
 }
 
+namespace {
+bool closesDialog(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+} // namespace
+
 // The dialog offers one answer, OK, so every key that ends a dialog gives
-// it; the rest do nothing (the dialog has no buttons to move between).
+// it; the rest do nothing (the dialog has no buttons to move between). It
+// closes when such a key is let go after being pressed while it showed: the
+// Return that gave a drill's last answer is still down, or repeating, when
+// the summary appears, and must not close it before it is read.
 void DrillInfoDialog::keyPressEvent(QKeyEvent* event) {
     event->accept();
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        accept();
-        break;
-    default:
-        break;
-    }
+    if (closesDialog(event->key()) && !event->isAutoRepeat())
+        m_closingKey = event->key();
+}
+
+void DrillInfoDialog::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+    if (event->isAutoRepeat() || event->key() != m_closingKey)
+        return;
+    m_closingKey = 0;
+    accept();
 }
 
 bool DrillInfoDialog::eventFilter(QObject* watched, QEvent* event) {

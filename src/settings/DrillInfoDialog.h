@@ -40,6 +40,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -56,6 +57,7 @@ private:
     // The summary's message drawn from pictures, a label a line; hidden
     // while the flowed message shows.
     std::vector<PredrawnLabel*> m_predrawn;
+    int m_closingKey = 0; // a key that closes the dialog, pressed while it shows
 };
 
 } // namespace kelvaro

@@ -1,6 +1,8 @@
 #include "DrillInfoDialog.h"
 #include "DrillTexts.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -118,6 +120,29 @@ TEST_F(DrillInfoDialogTest, TheOkAreaAndTheUsualKeysCloseIt) {
         EXPECT_FALSE(dialog->isVisible());
         ASSERT_EQ(finished.count(), 1);
         EXPECT_EQ(finished.at(0).at(0).toInt(), QDialog::Accepted);
+    }
+}
+
+// A closing key held down from before the dialog showed (the Return that
+// gave the last answer) repeats and is let go while it shows: neither
+// closes it. Pressed again, it does.
+TEST_F(DrillInfoDialogTest, KeysPressedBeforeItShowedNeverCloseIt) {
+    QSignalSpy finished(dialog, &QDialog::finished);
+    dialog->setSummary("correct answers: 3", "wrong answers: 5", "success rate: 38%");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        finished.clear();
+        open();
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(dialog, &repeated);
+        }
+        QTest::keyRelease(dialog, key);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(finished.count(), 0);
+        QTest::keyClick(dialog, key);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(finished.count(), 1);
     }
 }
 
