@@ -118,6 +118,9 @@ QString ProgramLook::styleSheet() {
                       " margin-top: 7px; padding: 8px 6px 6px 6px;"},
         {"QGroupBox::title", "subcontrol-origin: margin; subcontrol-position: top left;"
                              " left: 10px; padding: 0 4px; color: %8; background: %1;"},
+        // A label's colour is given, not left to the palette: a message box
+        // gives its text label a palette of its own, black.
+        {"QLabel", "color: %4;"},
         {"QLabel#descriptionLabel", "color: %5;"},
         {"QLabel#okNote", "color: %8;"},
         {"QTabBar::tab", "background: %1; color: %5; border: 1px solid %10; border-bottom: none;"
@@ -134,11 +137,10 @@ QString ProgramLook::styleSheet() {
         {"QPushButton:pressed", "background: %3;"},
         {"QPushButton:focus", "border: 2px solid %7; padding: 3px 11px;"},
         {"QPushButton:disabled", "color: %6; background: %1; border: 1px solid %2;"},
-        // The option pages place their boxes to the pixel: the focus ring's
-        // border takes the two pixels the tighter spacing gives back, so a
-        // box is as wide as it was without the ring.
+        // The room between the box and its text is the style's own: the
+        // tick must never reach the first letter.
         {"QCheckBox, QRadioButton",
-         "spacing: 1px; padding: 0; border: 1px solid transparent; border-radius: 3px;"},
+         "spacing: 4px; padding: 0; border: 1px solid transparent; border-radius: 3px;"},
         {"QCheckBox:focus, QRadioButton:focus", "border-color: %7;"},
         {"QComboBox, QSpinBox, QLineEdit",
          "background: %3; color: %4; border: 1px solid %10; border-radius: 4px;"
@@ -176,11 +178,18 @@ QString ProgramLook::styleSheet() {
                      accentText().name(), onAccent().name(), line().name());
 }
 
-// One sheet, made once and shared by every window it is set on.
+// One sheet, made once and shared by every window it is set on. A widget
+// the sheet polishes keeps the palette it had at that moment as its own,
+// and one polished before the window had the look (a message box's
+// label, a list's viewport) would keep the style's light one: the
+// palette is given to every widget of the window, after the sheet.
 void ProgramLook::applyTo(QWidget& window) {
     static const QString sheet = styleSheet();
-    window.setPalette(palette());
+    const QPalette look = palette();
+    window.setPalette(look);
     window.setStyleSheet(sheet);
+    for (QWidget* child : window.findChildren<QWidget*>())
+        child->setPalette(look);
 }
 
 } // namespace kelvaro

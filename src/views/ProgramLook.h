@@ -30,8 +30,9 @@ public:
     static QPalette palette();
     // Rules for the controls of dialogs and the progress window only.
     static QString styleSheet();
-    // Gives a dialog or the progress window the palette and the sheet, in
-    // its constructor before its controls are sized. Not the application:
+    // Gives a dialog or the progress window and its widgets the palette and
+    // the sheet, in its constructor once its controls are made and before
+    // they are sized. Not the application:
     // a sheet set there restyles every widget of the main window too, and
     // its painted texts lose their own colours.
     static void applyTo(QWidget& window);

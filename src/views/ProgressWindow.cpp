@@ -44,7 +44,6 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("progressWindow"));
     setWindowTitle(tr("Kelvaro Progress"));
     resize(760, 620);
-    ProgramLook::applyTo(*this);
     // Escape closes it, as it closes a dialog.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -91,6 +90,9 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_sessions->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sessions->verticalHeader()->hide();
     m_sessions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The last column takes the room the others leave, so the table ends
+    // at its last heading.
+    m_sessions->horizontalHeader()->setStretchLastSection(true);
     // A long history would have every row measured at each layout; the
     // newest drills, at the top, are enough to size the columns.
     m_sessions->horizontalHeader()->setResizeContentsPrecision(SizedRows);
@@ -112,6 +114,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(top);
     layout->addWidget(m_sessions, 1);
     layout->addLayout(buttons);
+    ProgramLook::applyTo(*this);
 
     connect(m_skill, &QComboBox::currentIndexChanged, this,
             [this] { Q_EMIT skillChosen(skill()); });
