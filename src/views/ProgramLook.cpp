@@ -1,6 +1,8 @@
 #include "ProgramLook.h"
 
+#include <QComboBox>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 namespace kelvaro {
@@ -145,6 +147,12 @@ QString ProgramLook::styleSheet() {
         {"QComboBox, QSpinBox, QLineEdit",
          "background: %3; color: %4; border: 1px solid %10; border-radius: 4px;"
          " padding: 2px 6px; selection-background-color: %7; selection-color: %9;"},
+        // A list opens below its box as a plain list, every entry in view:
+        // the menu-like popup laid over the current entry measures itself
+        // without the sheet's frame and hides the last entry behind a
+        // scroll arrow.
+        {"QComboBox", "combobox-popup: 0;"},
+        {"QComboBox QAbstractItemView::item", "min-height: 20px; padding: 0 4px;"},
         {"QComboBox:hover, QSpinBox:hover, QLineEdit:hover", "border-color: %5;"},
         {"QComboBox:focus, QSpinBox:focus, QLineEdit:focus",
          "border: 2px solid %7; padding: 1px 5px;"},
@@ -190,6 +198,9 @@ void ProgramLook::applyTo(QWidget& window) {
     window.setStyleSheet(sheet);
     for (QWidget* child : window.findChildren<QWidget*>())
         child->setPalette(look);
+    // The list's own delegate ignores the sheet's room around an entry.
+    for (QComboBox* list : window.findChildren<QComboBox*>())
+        list->setItemDelegate(new QStyledItemDelegate(list));
 }
 
 } // namespace kelvaro
