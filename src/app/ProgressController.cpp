@@ -9,10 +9,12 @@
 #include "NoteSpelling.h"
 #include "PracticeStats.h"
 #include "ProgressWindow.h"
+#include "WindowPlacement.h"
 
 #include <QDateTime>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <fstream>
 
@@ -42,11 +44,24 @@ void ProgressController::openWindow() {
         connect(m_progress, &ProgressWindow::clearRequested, this,
                 &ProgressController::confirmClear);
         connect(m_progress, &ProgressWindow::heatmapChanged, this, [this] { showHeatmap(); });
+        placeWindow();
     }
     refresh();
     m_progress->show();
     m_progress->raise();
     m_progress->activateWindow();
+}
+
+// The first time it opens the window goes beside the main window, or over
+// it when neither side has room; closed and opened again, it comes back
+// where the user left it.
+void ProgressController::placeWindow() {
+    const QScreen* screen = m_window.screen();
+    const QRect available = screen ? screen->availableGeometry() : m_window.frameGeometry();
+    const QRect placed =
+        WindowPlacement::beside(m_window.frameGeometry(), m_progress->size(), available);
+    m_progress->resize(placed.size());
+    m_progress->move(placed.topLeft());
 }
 
 // The store's notice in the user's language.

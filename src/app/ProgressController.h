@@ -47,6 +47,7 @@ Q_SIGNALS:
     void reviewRequested(kelvaro::Skill skill);
 
 private:
+    void placeWindow();
     static QString noticeText(const HistoryStore& store);
     void fillSkill(Skill skill);
     void showSkill(PracticeStats stats);

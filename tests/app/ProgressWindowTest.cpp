@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "ProgressController.h"
 #include "TrendChart.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,6 +109,26 @@ TEST_F(ProgressWindowTest, EscapeClosesIt) {
     QApplication::setActiveWindow(progress);
     QTest::keyClick(progress, Qt::Key_Escape);
     EXPECT_FALSE(progress->isVisible());
+}
+
+// It opens beside the main window, or over it when there is no room (the
+// test screen is no larger than the main window), never in the screen's
+// corner; moved and closed, it opens again where the user left it.
+TEST_F(ProgressWindowTest, OpensBesideTheMainWindowAndComesBackWhereItWasLeft) {
+    const QRect available = window->screen()->availableGeometry();
+    window->move(available.topLeft() + QPoint(10, 20));
+    window->show();
+    controller->openWindow();
+    ProgressWindow& progress = *controller->window();
+    EXPECT_EQ(
+        progress.pos(),
+        WindowPlacement::beside(window->frameGeometry(), progress.size(), available).topLeft());
+    EXPECT_NE(progress.pos(), available.topLeft());
+    const QPoint left = progress.pos() + QPoint(30, 15);
+    progress.move(left);
+    progress.close();
+    controller->openWindow();
+    EXPECT_EQ(progress.pos(), left);
 }
 
 } // namespace
