@@ -1,5 +1,6 @@
 #include "ProgressWindow.h"
 
+#include "DrillChoice.h"
 #include "ProgramLook.h"
 #include "TrendChart.h"
 
@@ -172,10 +173,18 @@ void ProgressWindow::setSessions(const std::vector<SessionSummary>& sessions) {
         const QString rate =
             s.questions ? QStringLiteral("%1 %").arg(qRound(100.0 * s.correct / s.questions))
                         : QStringLiteral("–");
+        // A counted drill with fewer answers than it had questions was
+        // stopped; its mode's name would give the length it never had.
+        const bool known = s.drillMode >= 0 && s.drillMode < DrillModeCount;
+        const DrillMode& mode = DrillModes[static_cast<std::size_t>(known ? s.drillMode : 0)];
+        const bool stopped = known && !mode.timed && s.questions < mode.questions;
+        const QString modeCell =
+            stopped ? tr("stopped after %1 of %2").arg(s.questions).arg(mode.questions)
+                    : name(m_modeNames, s.drillMode);
         const QStringList cells = {QDateTime::fromMSecsSinceEpoch(s.startedUtcMs)
                                        .toString(QStringLiteral("yyyy-MM-dd hh:mm")),
                                    name(m_typeNames, s.drillType),
-                                   name(m_modeNames, s.drillMode),
+                                   modeCell,
                                    QString::number(s.questions),
                                    QString::number(s.correct),
                                    rate,

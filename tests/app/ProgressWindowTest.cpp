@@ -1,6 +1,7 @@
 // The progress window filled from a recorded history: the drills, the
 // weakest positions and what is due, export and deletion.
 #include "ProgressWindow.h"
+#include "DrillTexts.h"
 #include "HistoryRecorder.h"
 #include "MainWindow.h"
 #include "ProgressController.h"
@@ -129,6 +130,37 @@ TEST_F(ProgressWindowTest, OpensBesideTheMainWindowAndComesBackWhereItWasLeft) {
     progress.close();
     controller->openWindow();
     EXPECT_EQ(progress.pos(), left);
+}
+
+// A counted drill stopped before its last question says so; a finished one
+// and a timed one are listed by their mode.
+TEST(ProgressWindowDrills, AStoppedDrillIsListedAsStopped) {
+    const struct {
+        const char* name;
+        int mode;
+        int answers;
+        const char* listed;
+    } cases[] = {
+        {"stopped after 2 of 20", 3, 2, "stopped after 2 of 20"},
+        {"stopped before any answer", 4, 0, "stopped after 0 of 50"},
+        {"all 20 answered", 3, 20, "20 questions"},
+        {"a timed drill", 0, 2, "1min (time mode)"},
+    };
+    ProgressWindow progress;
+    QStringList modes;
+    for (int i = 0; i < DrillModeCount; ++i)
+        modes << DrillTexts::modeName(i);
+    progress.setDrillNames({"Name note"}, modes);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionSummary drill;
+        drill.drillMode = c.mode;
+        drill.questions = c.answers;
+        drill.correct = c.answers;
+        progress.setSessions({drill});
+        EXPECT_EQ(progress.sessionTable()->item(0, 2)->text(), c.listed);
+        EXPECT_EQ(progress.sessionTable()->item(0, 3)->text(), QString::number(c.answers));
+    }
 }
 
 } // namespace
