@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "NoteSpelling.h"
 #include "PracticeStats.h"
+#include "ProgramLook.h"
 #include "ProgressWindow.h"
 #include "WindowPlacement.h"
 
@@ -19,6 +20,10 @@
 #include <fstream>
 
 namespace kelvaro {
+
+namespace {
+constexpr double MostOfTheScreen = 0.9;
+} // namespace
 
 ProgressController::ProgressController(MainWindow& window, HistoryRecorder& history)
     : QObject(&window), m_window(window), m_history(history) {}
@@ -44,6 +49,11 @@ void ProgressController::openWindow() {
         connect(m_progress, &ProgressWindow::clearRequested, this,
                 &ProgressController::confirmClear);
         connect(m_progress, &ProgressWindow::heatmapChanged, this, [this] { showHeatmap(); });
+    }
+    // Once made, the window is where the user left it, at its size.
+    if (!m_placed) {
+        m_placed = true;
+        m_progress->setScale(m_window.uiScale());
         placeWindow();
     }
     refresh();
@@ -58,8 +68,9 @@ void ProgressController::openWindow() {
 void ProgressController::placeWindow() {
     const QScreen* screen = m_window.screen();
     const QRect available = screen ? screen->availableGeometry() : m_window.frameGeometry();
-    const QRect placed =
-        WindowPlacement::beside(m_window.frameGeometry(), m_progress->size(), available);
+    // Grown with the main window, it still leaves some of the screen free.
+    const QSize size = m_progress->size().boundedTo(available.size() * MostOfTheScreen);
+    const QRect placed = WindowPlacement::beside(m_window.frameGeometry(), size, available);
     m_progress->resize(placed.size());
     m_progress->move(placed.topLeft());
 }
@@ -182,6 +193,7 @@ void ProgressController::confirmClear() {
     auto* question = new QMessageBox(QMessageBox::Question, tr("Kelvaro Progress"),
                                      tr("Delete every recorded answer? This cannot be undone."),
                                      QMessageBox::Yes | QMessageBox::Cancel, m_progress);
+    ProgramLook::applyTo(*question, m_window.uiScale());
     question->setAttribute(Qt::WA_DeleteOnClose);
     question->setDefaultButton(QMessageBox::Cancel);
     connect(question, &QMessageBox::finished, this, [this](int result) {

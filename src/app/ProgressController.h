@@ -64,6 +64,7 @@ private:
     SpellingTable m_spellings;            // a position's note, for its name
     NoteNameStyle m_nameStyle = NoteNameStyle::English;
     bool m_drillRunning = false;
+    bool m_placed = false; // the window has opened once
 };
 
 } // namespace kelvaro

@@ -1,9 +1,13 @@
 #include "ProgramLook.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kelvaro {
 
@@ -107,7 +111,7 @@ const QStringList& ProgramLook::scopes() {
 // the room around them, the focus ring on every control that takes the
 // keyboard, and tabs drawn as tabs. The disabled rules come after the focus
 // rules so that a disabled control never looks active.
-QString ProgramLook::styleSheet() {
+QString ProgramLook::styleSheet(double scale) {
     struct Rule {
         const char* selectors;
         const char* body;
@@ -144,6 +148,8 @@ QString ProgramLook::styleSheet() {
         {"QCheckBox, QRadioButton",
          "spacing: 4px; padding: 0; border: 1px solid transparent; border-radius: 3px;"},
         {"QCheckBox:focus, QRadioButton:focus", "border-color: %7;"},
+        // The style's own size, given so that it grows with the scale.
+        {"QCheckBox::indicator, QRadioButton::indicator", "width: 13px; height: 13px;"},
         {"QComboBox, QSpinBox, QLineEdit",
          "background: %3; color: %4; border: 1px solid %10; border-radius: 4px;"
          " padding: 2px 6px; selection-background-color: %7; selection-color: %9;"},
@@ -181,9 +187,25 @@ QString ProgramLook::styleSheet() {
         sheet += scoped.join(QStringLiteral(", ")) + QStringLiteral(" { ") +
                  QString::fromLatin1(rule.body) + QStringLiteral(" }\n");
     }
-    return sheet.arg(window().name(), surface().name(), field().name(), text().name(),
-                     quietText().name(), disabledText().name(), accent().name(),
-                     accentText().name(), onAccent().name(), line().name());
+    sheet = sheet.arg(window().name(), surface().name(), field().name(), text().name(),
+                      quietText().name(), disabledText().name(), accent().name(),
+                      accentText().name(), onAccent().name(), line().name());
+    if (scale == 1.0)
+        return sheet;
+    // Every length of the sheet (fonts, room, frames) at the scale.
+    static const QRegularExpression length(QStringLiteral("(\\d+)px"));
+    QString scaled;
+    qsizetype from = 0;
+    for (auto it = length.globalMatch(sheet); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        scaled += QStringView(sheet).mid(from, match.capturedStart() - from);
+        const int design = match.captured(1).toInt();
+        scaled += QString::number(std::max(design > 0 ? 1 : 0, int(std::lround(design * scale)))) +
+                  QStringLiteral("px");
+        from = match.capturedEnd();
+    }
+    scaled += QStringView(sheet).mid(from);
+    return scaled;
 }
 
 // One sheet, made once and shared by every window it is set on. A widget
@@ -191,16 +213,17 @@ QString ProgramLook::styleSheet() {
 // and one polished before the window had the look (a message box's
 // label, a list's viewport) would keep the style's light one: the
 // palette is given to every widget of the window, after the sheet.
-void ProgramLook::applyTo(QWidget& window) {
-    static const QString sheet = styleSheet();
+void ProgramLook::applyTo(QWidget& window, double scale) {
+    static const QString designSheet = styleSheet();
     const QPalette look = palette();
     window.setPalette(look);
-    window.setStyleSheet(sheet);
+    window.setStyleSheet(scale == 1.0 ? designSheet : styleSheet(scale));
     for (QWidget* child : window.findChildren<QWidget*>())
         child->setPalette(look);
     // The list's own delegate ignores the sheet's room around an entry.
     for (QComboBox* list : window.findChildren<QComboBox*>())
-        list->setItemDelegate(new QStyledItemDelegate(list));
+        if (!qobject_cast<QStyledItemDelegate*>(list->itemDelegate()))
+            list->setItemDelegate(new QStyledItemDelegate(list));
 }
 
 } // namespace kelvaro

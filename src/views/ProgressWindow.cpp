@@ -3,6 +3,7 @@
 #include "DrillChoice.h"
 #include "ProgramLook.h"
 #include "TrendChart.h"
+#include "UiScale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,6 +34,8 @@ const char* const SkillNames[SkillCount] = {
 };
 
 constexpr int SizedRows = 60;
+constexpr QSize DesignSize{760, 620};
+constexpr int WeakestHeight = 120;
 
 // With the decimal separator of the user's language.
 QString seconds(int ms) {
@@ -44,7 +47,7 @@ QString seconds(int ms) {
 ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("progressWindow"));
     setWindowTitle(tr("Kelvaro Progress"));
-    resize(760, 620);
+    resize(DesignSize);
     // Escape closes it, as it closes a dialog.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -64,7 +67,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_review = new QPushButton(tr("Review due positions"), this);
     m_weakest = new QListWidget(this);
     m_weakest->setAccessibleName(tr("Weakest positions"));
-    m_weakest->setMaximumHeight(120);
+    m_weakest->setMaximumHeight(WeakestHeight);
     m_heatmap = new QCheckBox(tr("&Heatmap on the fretboard"), this);
     m_heatmap->setToolTip(tr("Colours each position by this skill's figures while no drill runs."));
     m_measure = new QComboBox(this);
@@ -129,6 +132,16 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_csv, &QPushButton::clicked, this, [this] { Q_EMIT exportRequested(false); });
     connect(m_json, &QPushButton::clicked, this, [this] { Q_EMIT exportRequested(true); });
     connect(m_clear, &QPushButton::clicked, this, [this] { Q_EMIT clearRequested(); });
+}
+
+void ProgressWindow::setScale(double scale) {
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    ProgramLook::applyTo(*this, scale);
+    m_weakest->setMaximumHeight(UiScale::length(WeakestHeight, scale));
+    m_chart->setScale(scale);
+    resize(UiScale::size(DesignSize, scale));
 }
 
 Skill ProgressWindow::skill() const {

@@ -1,5 +1,7 @@
 #include "TrendChart.h"
 
+#include "UiScale.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QPainter>
@@ -23,11 +25,18 @@ constexpr double BottomLines = 3;
 // The least room between two day labels, in the width of an "n".
 constexpr int LabelGapLetters = 2;
 constexpr double MarkRadius = 3;
+constexpr QSize MinimumSize{360, 180};
 } // namespace
 
 TrendChart::TrendChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("trendChart"));
-    setMinimumSize(360, 180);
+    setMinimumSize(MinimumSize);
+}
+
+void TrendChart::setScale(double scale) {
+    m_scale = scale;
+    setMinimumSize(UiScale::size(MinimumSize, scale));
+    update();
 }
 
 void TrendChart::setTrend(std::vector<DayPoint> trend) {
@@ -136,17 +145,17 @@ void TrendChart::paintEvent(QPaintEvent*) {
     p.setPen(QPen(TimeColour, 2, Qt::DashLine)); // a second cue besides the colour
     p.drawPath(time);
     // Marks on the days while they stand apart; a long history is its lines.
-    const bool marked = plot.width() / double(count) >= 4 * MarkRadius;
+    const double mark = MarkRadius * m_scale;
+    const bool marked = plot.width() / double(count) >= 4 * mark;
     for (std::size_t i = 0; marked && i < count; ++i) {
         const DayPoint& d = m_trend[i];
         p.setPen(Qt::NoPen);
         p.setBrush(AccuracyColour);
-        p.drawEllipse(QPointF(xOf(i), plot.bottom() - plot.height() * d.accuracy()), MarkRadius,
-                      MarkRadius);
+        p.drawEllipse(QPointF(xOf(i), plot.bottom() - plot.height() * d.accuracy()), mark, mark);
         p.setBrush(TimeColour);
         const double ty =
             plot.bottom() - plot.height() * (d.medianResponseMs / 1000.0) / topSeconds;
-        p.drawRect(QRectF(xOf(i) - MarkRadius, ty - MarkRadius, 2 * MarkRadius, 2 * MarkRadius));
+        p.drawRect(QRectF(xOf(i) - mark, ty - mark, 2 * mark, 2 * mark));
     }
     // The date and how many answers the day had, so a thin day reads as thin.
     p.setPen(TextColour);

@@ -19,6 +19,8 @@ public:
     explicit TrendChart(QWidget* parent = nullptr);
 
     void setTrend(std::vector<DayPoint> trend);
+    // The least size and the marks at the UI scale; the texts follow the font.
+    void setScale(double scale);
     const std::vector<DayPoint>& trend() const { return m_trend; }
     QSize sizeHint() const override { return {560, 220}; }
 
@@ -42,6 +44,7 @@ private:
     static QString answersText(const DayPoint& day);
 
     std::vector<DayPoint> m_trend;
+    double m_scale = 1.0;
 };
 
 } // namespace kelvaro

@@ -2,9 +2,14 @@
 // group, and no two boxes of a group run into each other, on every tab.
 #include "PreferencesDialog.h"
 #include "PreferencesPage.h"
+#include "UiScale.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -114,6 +119,36 @@ TEST(PreferencesLayout, EveryTextReadsOnEveryTab) {
             EXPECT_GE(text.contrast, 4.5) << text.name;
         for (QWidget* widget : hidden)
             widget->show();
+    }
+}
+
+// Maximised, the main window is drawn larger, and the dialog with it: its
+// size, its controls' places and its fonts, as far as its screen has room.
+TEST(PreferencesLayout, GrowsWithTheMainWindowsScaleWithinItsScreen) {
+    for (double scale : {1.05, 1.5, 2.4}) {
+        SCOPED_TRACE(scale);
+        PreferencesDialog dialog;
+        dialog.show();
+        const QRect available = dialog.screen()->availableGeometry();
+        const double fits =
+            std::min({scale, available.width() / 418.0, available.height() / 548.0});
+        dialog.setScale(scale);
+        EXPECT_NEAR(dialog.scale(), std::max(1.0, fits), 1e-9);
+        const double s = dialog.scale();
+        EXPECT_EQ(
+            dialog.size(),
+            UiScale::size({PreferencesDialog::ClientWidth, PreferencesDialog::ClientHeight}, s));
+        PreferencesPage* page = dialog.page();
+        EXPECT_EQ(page->okButton()->geometry(), UiScale::rect({172, 448, 80, 27}, s));
+        for (QWidget* text : std::initializer_list<QWidget*>{
+                 page->okButton(), page->descriptionLabel(), page->stringBox(1)})
+            EXPECT_EQ(QFontInfo(text->font()).pixelSize(), UiScale::length(11, s))
+                << text->objectName().toStdString();
+        for (const QCheckBox* box : page->optionsPane()->findChildren<QCheckBox*>()) {
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+            EXPECT_LE(box->geometry().right(), box->parentWidget()->width() - 2)
+                << box->text().toStdString();
+        }
     }
 }
 

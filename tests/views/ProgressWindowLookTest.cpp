@@ -2,8 +2,12 @@
 // dark like the rest of it, and the drills' table ends at its last column.
 #include "ProgramLook.h"
 #include "ProgressWindow.h"
+#include "TrendChart.h"
+#include "UiScale.h"
 
+#include <QFontInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -38,9 +42,9 @@ protected:
 TEST_F(ProgressWindowLookTest, EveryTextReads) {
     const auto texts = test::shownTexts(window);
     EXPECT_GE(texts.size(), 5u);
+    ASSERT_TRUE(window.reviewButton()->isEnabled()); // two positions are due
     for (const test::ShownText& text : texts)
-        if (text.name != "Review due positions" || window.reviewButton()->isEnabled())
-            EXPECT_GE(text.contrast, 4.5) << text.name;
+        EXPECT_GE(text.contrast, 4.5) << text.name;
 }
 
 // The lists' grounds are the look's field colour, not the style's white,
@@ -65,6 +69,24 @@ TEST_F(ProgressWindowLookTest, TheTableEndsAtItsLastColumn) {
     const int last = header->count() - 1;
     EXPECT_EQ(header->sectionViewportPosition(last) + header->sectionSize(last),
               header->viewport()->width());
+}
+
+// At the main window's scale its texts, controls and first size grow.
+TEST_F(ProgressWindowLookTest, GrowsWithTheMainWindowsScale) {
+    for (double scale : {1.5, 2.4}) {
+        SCOPED_TRACE(scale);
+        window.setScale(scale);
+        EXPECT_EQ(window.size(), UiScale::size({760, 620}, scale));
+        for (QWidget* text : std::initializer_list<QWidget*>{
+                 window.dueLabel(), window.reviewButton(), window.weakestList(),
+                 window.sessionTable(), window.trendChart()})
+            EXPECT_EQ(QFontInfo(text->font()).pixelSize(), UiScale::length(11, scale))
+                << text->metaObject()->className();
+        EXPECT_EQ(window.trendChart()->minimumSize(), UiScale::size({360, 180}, scale));
+        const auto texts = test::shownTexts(window);
+        for (const test::ShownText& text : texts)
+            EXPECT_GE(text.contrast, 4.5) << text.name;
+    }
 }
 
 } // namespace
