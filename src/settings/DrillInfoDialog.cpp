@@ -130,14 +130,26 @@ void DrillInfoDialog::layOut() {
     m_message->setFont(font);
     m_grown = 0;
     if (m_message->isVisibleTo(this) && !m_message->text().isEmpty()) {
-        // The text at the whole width, against the room above the corner.
+        // One line may run beside the "OK", a little shorter; more would
+        // make a column of it. First the text at the whole width, then
+        // taller by a pixel until the text laid out around the corner
+        // keeps to that.
         const QRect area = scaled(MessageArea);
+        const QSize corner = UiScale::size(OkCorner, m_scale);
+        const int line = m_message->fontMetrics().lineSpacing();
         m_message->setClearCorner({});
         m_message->setGeometry(area.left(), area.top(), area.width(), 100000);
+        const int room = area.height() - corner.height() + line;
         const int needed = m_message->textHeight();
-        const int room = UiScale::length(MessageArea.height() - OkCorner.height(), m_scale);
         if (needed > room)
             m_grown = int(std::ceil((needed - room) / m_scale));
+        m_message->setClearCorner(corner);
+        for (int tries = 0; tries < 4 * line; ++tries) {
+            m_message->setGeometry(scaled(MessageArea.adjusted(0, 0, 0, m_grown)));
+            if (m_message->textHeight() <= m_message->height() - corner.height() + line)
+                break;
+            ++m_grown;
+        }
     }
     const QSize outer(OuterWidth, OuterHeight + m_grown);
     setFixedSize(UiScale::size(outer, m_scale));

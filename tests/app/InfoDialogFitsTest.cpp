@@ -31,9 +31,9 @@ TEST(InfoDialogFits, EveryBriefingAndSummaryShowsWhole) {
         const auto lineFits = [](const QLabel* line) {
             return line->fontMetrics().horizontalAdvance(line->text()) <= line->width();
         };
-        // At the design size and maximised on 1920 x 1200. No line of the
-        // message runs beside the "OK", where it would be narrowed into a
-        // column; the window grows instead, the "OK" in its corner.
+        // At the design size and maximised on 1920 x 1200. At most one line
+        // of the message runs beside the "OK": more would be narrowed into
+        // a column; the window grows instead, the "OK" in its corner.
         for (double scale : {1.0, 2.4}) {
             dialog.setScale(scale);
             for (int type = 0; type < DrillTypeCount; ++type) {
@@ -41,8 +41,9 @@ TEST(InfoDialogFits, EveryBriefingAndSummaryShowsWhole) {
                 dialog.setBriefing(DrillTexts::modeName(type % DrillModeCount),
                                    DrillTexts::typeName(type), DrillTexts::briefing(type));
                 EXPECT_TRUE(message->fits()) << message->textHeight() << " > " << message->height();
-                EXPECT_LE(message->textHeight(),
-                          message->height() - message->clearCorner().height());
+                EXPECT_LE(message->textHeight(), message->height() -
+                                                     message->clearCorner().height() +
+                                                     message->fontMetrics().lineSpacing());
                 EXPECT_EQ(dialog.okArea()->geometry().bottomRight(),
                           QPoint(dialog.width() - 1, dialog.height() - 1));
                 for (int i = 0; i < 3; ++i)
