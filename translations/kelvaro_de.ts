@@ -1088,6 +1088,10 @@
         <translation>Schwächen</translation>
     </message>
     <message>
+        <source>stopped after %1 of %2</source>
+        <translation>nach %1 von %2 beendet</translation>
+    </message>
+    <message>
         <source>Export CSV…</source>
         <translation>CSV exportieren …</translation>
     </message>

@@ -1088,6 +1088,10 @@
         <translation>Puntos débiles</translation>
     </message>
     <message>
+        <source>stopped after %1 of %2</source>
+        <translation>detenido tras %1 de %2</translation>
+    </message>
+    <message>
         <source>Export CSV…</source>
         <translation>Exportar CSV…</translation>
     </message>

@@ -33,7 +33,7 @@ QRect ClientLayout::fretboard() const {
 }
 
 QRect ClientLayout::titleBar() const {
-    return {0, 0, m_client.width(), TitleBar::Height};
+    return {0, 0, m_client.width(), UiScale::length(TitleBar::Height, m_scale)};
 }
 
 QPoint ClientLayout::grip(bool onFretboard) const {

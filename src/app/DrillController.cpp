@@ -59,11 +59,13 @@ void DrillController::connectViews() {
     connect(replay, &QShortcut::activated, this, [this] { m_engine.replayQuestion(); });
 }
 
+// At the main window's scale, which may have changed since the last showing.
 DrillInfoDialog& DrillController::infoDialog() {
     if (!m_dialog) {
         m_dialog = new DrillInfoDialog(&m_window);
         connect(m_dialog, &QDialog::finished, this, [this] { onDialogFinished(); });
     }
+    m_dialog->setScale(m_window.uiScale());
     return *m_dialog;
 }
 

@@ -378,6 +378,7 @@ void MainWindow::applyScale(const ClientLayout& layout) {
                                                                   devicePixelRatioF() * scale));
     m_startCaption->setScale(scale);
     m_startCaption->adjustSize();
+    m_titleBar->setScale(scale);
 }
 
 void MainWindow::toggleMaximise() {

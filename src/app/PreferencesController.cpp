@@ -88,6 +88,7 @@ void PreferencesController::tellIfUnreadable() {
 
 void PreferencesController::openDialog() {
     PreferencesDialog& shown = dialog();
+    shown.setScale(m_window.uiScale());
     shown.setSettings(m_window.settings());
     shown.open();
     followShownTab(); // the dialog may open on the Sound or Microphone tab
@@ -139,7 +140,7 @@ void PreferencesController::showNotice(const QString& text, const std::function<
     }
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Kelvaro Preferences"), text,
                                 QMessageBox::Ok, &m_window);
-    ProgramLook::applyTo(*box);
+    ProgramLook::applyTo(*box, m_window.uiScale());
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [then] {
         if (then)

@@ -10,17 +10,24 @@
 #include "MainWindow.h"
 #include "NoteSpelling.h"
 #include "PracticeStats.h"
+#include "ProgramLook.h"
 #include "ProgressWindow.h"
 #include "WorkerThreads.h"
+#include "WindowPlacement.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <memory>
 
 namespace kelvaro {
+
+namespace {
+constexpr double MostOfTheScreen = 0.9;
+} // namespace
 
 ProgressController::ProgressController(MainWindow& window, HistoryRecorder& history)
     : QObject(&window), m_window(window), m_history(history), m_workers(new WorkerThreads(this)) {}
@@ -54,10 +61,29 @@ void ProgressController::openWindow() {
         connect(m_progress, &ProgressWindow::moreSessionsWanted, this,
                 &ProgressController::readOlderDrills);
     }
+    // Once made, the window is where the user left it, at its size.
+    if (!m_placed) {
+        m_placed = true;
+        m_progress->setScale(m_window.uiScale());
+        placeWindow();
+    }
     refresh();
     m_progress->show();
     m_progress->raise();
     m_progress->activateWindow();
+}
+
+// The first time it opens the window goes beside the main window, or over
+// it when neither side has room; closed and opened again, it comes back
+// where the user left it.
+void ProgressController::placeWindow() {
+    const QScreen* screen = m_window.screen();
+    const QRect available = screen ? screen->availableGeometry() : m_window.frameGeometry();
+    // Grown with the main window, it still leaves some of the screen free.
+    const QSize size = m_progress->size().boundedTo(available.size() * MostOfTheScreen);
+    const QRect placed = WindowPlacement::beside(m_window.frameGeometry(), size, available);
+    m_progress->resize(placed.size());
+    m_progress->move(placed.topLeft());
 }
 
 // The store's notice in the user's language, worded as the main window
@@ -280,6 +306,7 @@ void ProgressController::confirmClear() {
     auto* question = new QMessageBox(QMessageBox::Question, tr("Kelvaro Progress"),
                                      tr("Delete every recorded answer? This cannot be undone."),
                                      QMessageBox::Yes | QMessageBox::Cancel, m_progress);
+    ProgramLook::applyTo(*question, m_window.uiScale());
     question->setAttribute(Qt::WA_DeleteOnClose);
     question->setDefaultButton(QMessageBox::Cancel);
     connect(question, &QMessageBox::finished, this, [this](int result) {

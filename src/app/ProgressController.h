@@ -71,6 +71,7 @@ private:
         Skill skill = Skill::StaffToPosition;
         PracticeStats stats{std::vector<AnswerRecord>{}};
     };
+    void placeWindow();
     static QString noticeText(const HistoryStore& store);
     void read(bool whole);
     void readOlderDrills();
@@ -99,6 +100,7 @@ private:
     SpellingTable m_spellings; // a position's note, for its name
     NoteNameStyle m_nameStyle = NoteNameStyle::English;
     bool m_drillRunning = false;
+    bool m_placed = false; // the window has opened once
 };
 
 } // namespace kelvaro

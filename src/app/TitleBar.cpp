@@ -6,9 +6,12 @@
 #include "PictureButton.h"
 #include "PredrawnLabel.h"
 #include "ProgramInfo.h"
+#include "UiScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 
 namespace kelvaro {
 
@@ -26,6 +29,11 @@ constexpr RightAnchored SkinPlace{628, 8};
 constexpr RightAnchored MinimisePlace{732, 8};
 constexpr RightAnchored MaximisePlace{756, 8};
 constexpr RightAnchored ClosePlace{780, 8};
+
+constexpr QPoint LogoPlace{5, 5};
+constexpr QPoint LinkPlace{225, 15};
+constexpr QSize PreferencesSize{40, 40};
+constexpr QSize SkinSize{100, 42};
 
 PictureButton* makeButton(QWidget* parent, const char* name, const QString& picture) {
     auto* button = new PictureButton(parent);
@@ -46,7 +54,7 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
         m_logo->setPicture(
             QPixmap::fromImage(LogoTagline::replaced(m_logo->picture().toImage(), tagline)));
     m_logo->setCursor(Qt::ArrowCursor);
-    m_logo->move(5, 5);
+    m_logo->move(LogoPlace);
     m_logo->installEventFilter(this);
 
     m_link = new PredrawnLabel(QStringLiteral("link"), QString::fromLatin1(ProgramInfo::WebCaption),
@@ -56,7 +64,7 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     QPalette pal = m_link->palette();
     pal.setColor(QPalette::WindowText, QColor(96, 96, 96));
     m_link->setPalette(pal);
-    m_link->move(225, 15);
+    m_link->move(LinkPlace);
     m_link->adjustSize();
     m_link->installEventFilter(this);
 
@@ -67,12 +75,12 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
         makeButton(this, "preferencesButton", QStringLiteral(":/art/chrome/preferences.png"));
     m_preferences->setDisabledPicture(
         loadArt(QStringLiteral(":/art/chrome/preferences-disabled.png"), devicePixelRatioF()));
-    m_preferences->setFixedSize(40, 40);
+    m_preferences->setFixedSize(PreferencesSize);
     m_preferences->setToolTip(tr("Preferences (Ctrl+,)"));
 
     m_skin = new PictureButton(this);
     m_skin->setObjectName(QStringLiteral("skinButton"));
-    m_skin->resize(100, 42);
+    m_skin->resize(SkinSize);
     m_skin->setToolTip(tr("Switch between the classical and the electric guitar"));
 
     m_minimise = makeButton(this, "minimiseButton", QStringLiteral(":/art/chrome/minimise.png"));
@@ -105,14 +113,49 @@ void TitleBar::paintEvent(QPaintEvent*) {
     p.fillRect(0, height() - 1, width(), 1, QColor(56, 56, 56)); // the lower edge line
 }
 
+// The pictures are read again with the detail the new size needs; the
+// logo keeps the picture it has, which may carry a translated line.
+void TitleBar::setScale(double scale) {
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    setFixedHeight(UiScale::length(Height, scale));
+    const qreal ratio = devicePixelRatioF() * scale;
+    const std::pair<PictureButton*, const char*> arts[] = {
+        {m_progress, ":/art/chrome/progress.png"}, {m_preferences, ":/art/chrome/preferences.png"},
+        {m_minimise, ":/art/chrome/minimise.png"}, {m_maximise, ":/art/chrome/maximise.png"},
+        {m_close, ":/art/chrome/close.png"},
+    };
+    for (PictureButton* button :
+         {m_logo, m_progress, m_preferences, m_skin, m_minimise, m_maximise, m_close})
+        button->setScale(scale);
+    for (const auto& [button, art] : arts)
+        button->setPicture(loadArt(QString::fromLatin1(art), ratio));
+    m_preferences->setDisabledPicture(
+        loadArt(QStringLiteral(":/art/chrome/preferences-disabled.png"), ratio));
+    m_preferences->setFixedSize(UiScale::size(PreferencesSize, scale));
+    m_skin->resize(UiScale::size(SkinSize, scale));
+    m_logo->resize(UiScale::size(m_logo->picture().deviceIndependentSize().toSize(), scale));
+    m_logo->move(UiScale::point(LogoPlace, scale));
+    m_link->setScale(scale);
+    m_link->resize(m_link->sizeHint());
+    m_link->move(UiScale::point(LinkPlace, scale));
+    placeButtons();
+}
+
 void TitleBar::resizeEvent(QResizeEvent*) {
-    const int shift = width() - DesignWidth;
-    m_progress->move(ProgressPlace.left + shift, ProgressPlace.top);
-    m_preferences->move(PreferencesPlace.left + shift, PreferencesPlace.top);
-    m_skin->move(SkinPlace.left + shift, SkinPlace.top);
-    m_minimise->move(MinimisePlace.left + shift, MinimisePlace.top);
-    m_maximise->move(MaximisePlace.left + shift, MaximisePlace.top);
-    m_close->move(ClosePlace.left + shift, ClosePlace.top);
+    placeButtons();
+}
+
+// The buttons keep their design distance from the right edge, at the scale.
+void TitleBar::placeButtons() {
+    const std::pair<PictureButton*, RightAnchored> places[] = {
+        {m_progress, ProgressPlace}, {m_preferences, PreferencesPlace}, {m_skin, SkinPlace},
+        {m_minimise, MinimisePlace}, {m_maximise, MaximisePlace},       {m_close, ClosePlace},
+    };
+    for (const auto& [button, place] : places)
+        button->move(width() - UiScale::length(DesignWidth - place.left, m_scale),
+                     UiScale::length(place.top, m_scale));
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* event) {

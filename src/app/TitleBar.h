@@ -18,6 +18,11 @@ public:
 
     explicit TitleBar(QWidget* parent = nullptr);
 
+    // Everything drawn at the main window's UI scale: the height (Height at
+    // scale 1), the pictures and their places.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
+
     PictureButton* progressButton() const { return m_progress; }
     PictureButton* preferencesButton() const { return m_preferences; }
     PictureButton* skinButton() const { return m_skin; }
@@ -42,6 +47,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeButtons();
+
+    double m_scale = 1.0;
     PictureButton* m_logo = nullptr;
     PredrawnLabel* m_link = nullptr;
     PictureButton* m_progress = nullptr;

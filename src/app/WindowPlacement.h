@@ -11,6 +11,10 @@ namespace kelvaro {
 class WindowPlacement {
 public:
     static QRect place(const QRect& available, const QSize& size);
+    // Where a second window opens next to its owner, top edges level: to
+    // the owner's right, else to its left, else (no room on either side)
+    // centred over it; never beyond the free area.
+    static QRect beside(const QRect& owner, const QSize& size, const QRect& available);
 };
 
 } // namespace kelvaro

@@ -4,6 +4,7 @@
 #include "FlowedLabel.h"
 #include "PredrawnLabel.h"
 #include "PredrawnText.h"
+#include "UiScale.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,11 +23,22 @@ const QRect MessageArea(8, 98, 309, DrillInfoDialog::OuterHeight - 2 - 98 - 4);
 const QSize OkCorner(MessageArea.right() - OkArea.left() + 5,
                      MessageArea.bottom() - OkArea.top() + 3);
 
+constexpr QRect LineArea(8, 48, 300, 14);
+constexpr int LineStep = 16;
+constexpr int FontPixels = 11;
+
 QFont dialogFont(bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    font.setPixelSize(FontPixels);
     font.setBold(bold);
     return font;
+}
+
+// A picture of the dialog at the scale, with the pixels the screen needs.
+QPixmap scaledArt(const QString& path, qreal screenRatio, double scale) {
+    const QImage art = loadArtImage(path, screenRatio * scale);
+    const QSize design = (QSizeF(art.size()) / art.devicePixelRatio()).toSize();
+    return QPixmap::fromImage(UiScale::scaledPicture(art, design, scale, screenRatio));
 }
 
 void paintBackground(QWidget* widget, const QColor& colour) {
@@ -47,34 +59,27 @@ DrillInfoDialog::DrillInfoDialog(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("drillInfoDialog"));
     setWindowTitle(tr("Info"));
-    setFixedSize(OuterWidth, OuterHeight);
     // The window colour shows only as the 1-pixel frame around the client area.
     paintBackground(this, FrameColour);
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("infoClient"));
-    client->setGeometry(1, 1, OuterWidth - 2, OuterHeight - 2);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("infoClient"));
 
-    auto* panel = new QWidget(client);
+    auto* panel = new QWidget(m_client);
     panel->setObjectName(QStringLiteral("infoPanel"));
-    panel->setGeometry(0, 0, OuterWidth, OuterHeight);
     paintBackground(panel, Qt::black);
 
     // The picture: black, with the product name, and the "OK" that the
     // click area below carries.
     m_picture = new QLabel(panel);
     m_picture->setObjectName(QStringLiteral("infoPicture"));
-    m_picture->setGeometry(0, 0, OuterWidth, OuterHeight);
-    auto* name = new QLabel(m_picture);
-    name->setObjectName(QStringLiteral("infoName"));
-    name->setPixmap(loadArt(QStringLiteral(":/art/dialog/info-name.png"), devicePixelRatioF()));
-    name->adjustSize();
+    m_name = new QLabel(m_picture);
+    m_name->setObjectName(QStringLiteral("infoName"));
 
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         auto* line = new PredrawnLabel(QStringLiteral("dialog-bold"), {}, panel);
         line->setObjectName(QStringLiteral("infoLine%1").arg(i + 1));
         line->setFont(dialogFont(true));
         setTextColour(line, Silver);
-        line->setGeometry(8, 48 + 16 * static_cast<int>(i), 300, 14);
         m_lines[i] = line;
     }
     // The message runs down to the foot of the window and around the
@@ -84,8 +89,6 @@ DrillInfoDialog::DrillInfoDialog(QWidget* mainWindow)
     message->setObjectName(QStringLiteral("infoMessage"));
     message->setFont(dialogFont(false));
     setTextColour(message, FrameColour);
-    message->setGeometry(MessageArea);
-    message->setClearCorner(OkCorner);
     m_message = message;
     m_panel = panel;
 
@@ -93,16 +96,93 @@ DrillInfoDialog::DrillInfoDialog(QWidget* mainWindow)
     m_okArea = new QLabel(panel);
     m_okArea->setObjectName(QStringLiteral("okArea"));
     m_okArea->setAccessibleName(tr("OK"));
-    m_okArea->setGeometry(OkArea);
-    m_okArea->setPixmap(loadArt(QStringLiteral(":/art/dialog/info-ok.png"), devicePixelRatioF()));
     m_okArea->setCursor(Qt::PointingHandCursor);
     m_okArea->installEventFilter(this);
+    layOut();
+}
+
+QLabel* DrillInfoDialog::infoLine(int index) const {
+    return m_lines.at(static_cast<std::size_t>(index));
+}
+
+QLabel* DrillInfoDialog::message() const {
+    return m_message;
+}
+
+void DrillInfoDialog::setScale(double scale) {
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    layOut();
+}
+
+QRect DrillInfoDialog::scaled(const QRect& design) const {
+    return UiScale::rect(design, m_scale);
+}
+
+// Every part from its design place at the scale. A message too long for
+// the room above the "OK" makes the window taller, the "OK" staying in its
+// corner: no line is narrowed into a column beside it.
+void DrillInfoDialog::layOut() {
+    const qreal ratio = devicePixelRatioF();
+    QFont font = m_message->font();
+    font.setPixelSize(UiScale::length(FontPixels, m_scale));
+    m_message->setFont(font);
+    m_grown = 0;
+    if (m_message->isVisibleTo(this) && !m_message->text().isEmpty()) {
+        // One line may run beside the "OK", a little shorter; more would
+        // make a column of it. First the text at the whole width, then
+        // taller by a pixel until the text laid out around the corner
+        // keeps to that.
+        const QRect area = scaled(MessageArea);
+        const QSize corner = UiScale::size(OkCorner, m_scale);
+        const int line = m_message->fontMetrics().lineSpacing();
+        m_message->setClearCorner({});
+        m_message->setGeometry(area.left(), area.top(), area.width(), 100000);
+        const int room = area.height() - corner.height() + line;
+        const int needed = m_message->textHeight();
+        if (needed > room)
+            m_grown = int(std::ceil((needed - room) / m_scale));
+        m_message->setClearCorner(corner);
+        for (int tries = 0; tries < 4 * line; ++tries) {
+            m_message->setGeometry(scaled(MessageArea.adjusted(0, 0, 0, m_grown)));
+            if (m_message->textHeight() <= m_message->height() - corner.height() + line)
+                break;
+            ++m_grown;
+        }
+    }
+    const QSize outer(OuterWidth, OuterHeight + m_grown);
+    setFixedSize(UiScale::size(outer, m_scale));
+    m_client->setGeometry(scaled({1, 1, outer.width() - 2, outer.height() - 2}));
+    m_panel->setGeometry(scaled({0, 0, outer.width(), outer.height()}));
+    m_picture->setGeometry(m_panel->rect());
+    // The pictures are read once for each scale.
+    if (m_artScale != m_scale) {
+        m_artScale = m_scale;
+        m_name->setPixmap(scaledArt(QStringLiteral(":/art/dialog/info-name.png"), ratio, m_scale));
+        m_name->adjustSize();
+        m_okArea->setPixmap(scaledArt(QStringLiteral(":/art/dialog/info-ok.png"), ratio, m_scale));
+    }
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        m_lines[i]->setScale(m_scale);
+        m_lines[i]->setGeometry(scaled(LineArea.translated(0, LineStep * static_cast<int>(i))));
+    }
+    m_message->setGeometry(scaled(MessageArea.adjusted(0, 0, 0, m_grown)));
+    m_message->setClearCorner(UiScale::size(OkCorner, m_scale));
+    m_okArea->setGeometry(scaled(OkArea.translated(0, m_grown)));
+    for (std::size_t i = 0; i < m_predrawn.size(); ++i) {
+        m_predrawn[i]->setScale(m_scale);
+        m_predrawn[i]->setGeometry(scaled(m_predrawnPlaces[i]));
+    }
+    if (isVisible())
+        centreOnMainWindow();
 }
 
 void DrillInfoDialog::setBriefing(const QString& mode, const QString& type,
                                   const QString& description) {
     showLines({tr("Drill mode: %1").arg(mode), tr("Drill type: %1").arg(type), tr("Description:")},
               description, false);
+    layOut();
 }
 
 void DrillInfoDialog::setSummary(const QString& correct, const QString& wrong,
@@ -110,8 +190,10 @@ void DrillInfoDialog::setSummary(const QString& correct, const QString& wrong,
     showLines({correct, wrong, successRate}, tr("Drill over!"), true);
     // Rich text is laid out as soon as it is set, fonts and all, so the
     // flowed message gets the details only when it is the one shown.
-    if (showPredrawnMessage(tr("Drill over!"), details) || details.isEmpty())
+    if (showPredrawnMessage(tr("Drill over!"), details) || details.isEmpty()) {
+        layOut();
         return;
+    }
     // Rich text: the heading stays bold, the details are plain.
     QStringList lines{QStringLiteral("<b>%1</b>").arg(tr("Drill over!").toHtmlEscaped())};
     for (const QString& line : details)
@@ -120,6 +202,7 @@ void DrillInfoDialog::setSummary(const QString& correct, const QString& wrong,
     font.setBold(false);
     m_message->setFont(font);
     m_message->setText(lines.join(QStringLiteral("<br>")));
+    layOut();
 }
 
 void DrillInfoDialog::showLines(const std::array<QString, 3>& lines, const QString& message,
@@ -189,6 +272,7 @@ bool DrillInfoDialog::showPredrawnMessage(const QString& heading, const QStringL
         label->setObjectName(QStringLiteral("infoMessageLine%1").arg(m_predrawn.size() + 1));
         setTextColour(label, FrameColour);
         m_predrawn.push_back(label);
+        m_predrawnPlaces.emplace_back();
     }
     int lineTop = MessageArea.top();
     for (std::size_t i = 0; i < m_predrawn.size(); ++i) {
@@ -199,7 +283,8 @@ bool DrillInfoDialog::showPredrawnMessage(const QString& heading, const QStringL
         }
         const auto& [text, style] = lines[i];
         label->setText(text);
-        label->setGeometry(MessageArea.left(), lineTop, widthAt(lineTop), lineHeight(style));
+        m_predrawnPlaces[i] =
+            QRect(MessageArea.left(), lineTop, widthAt(lineTop), lineHeight(style));
         label->show();
         lineTop += lineHeight(style);
     }
@@ -209,6 +294,7 @@ bool DrillInfoDialog::showPredrawnMessage(const QString& heading, const QStringL
 
 // The main window may have moved since the last showing.
 void DrillInfoDialog::showEvent(QShowEvent* event) {
+    m_closingKey = 0;
     centreOnMainWindow();
     QDialog::showEvent(event);
 }
@@ -219,23 +305,33 @@ void DrillInfoDialog::centreOnMainWindow() {
     if (!main)
         return;
     const QRect outer = main->frameGeometry();
-    move(outer.left() + outer.width() / 2 - OuterWidth / 2,
-         outer.top() + outer.height() / 2 - OuterHeight / 2);
+    move(outer.left() + outer.width() / 2 - width() / 2,
+         outer.top() + outer.height() / 2 - height() / 2);
 }
 
+namespace {
+bool closesDialog(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+} // namespace
+
 // The dialog offers one answer, OK, so every key that ends a dialog gives
-// it; the rest do nothing (the dialog has no buttons to move between).
+// it; the rest do nothing (the dialog has no buttons to move between). It
+// closes when such a key is let go after being pressed while it showed: the
+// Return that gave a drill's last answer is still down, or repeating, when
+// the summary appears, and must not close it before it is read.
 void DrillInfoDialog::keyPressEvent(QKeyEvent* event) {
     event->accept();
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        accept();
-        break;
-    default:
-        break;
-    }
+    if (closesDialog(event->key()) && !event->isAutoRepeat())
+        m_closingKey = event->key();
+}
+
+void DrillInfoDialog::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+    if (event->isAutoRepeat() || event->key() != m_closingKey)
+        return;
+    m_closingKey = 0;
+    accept();
 }
 
 bool DrillInfoDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #include "PreferencesDialog.h"
 
 #include "ChoicesPane.h"
+#include "DesignPlaces.h"
 #include "DrillTexts.h"
 #include "PreferencesPage.h"
 #include "ProgramLook.h"
@@ -15,8 +16,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSpinBox>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace kelvaro {
 
@@ -27,6 +31,9 @@ QFont dialogFont() {
     font.setPixelSize(11); // 8 points at 96 dots per inch
     return font;
 }
+
+// Room for the window manager's frame and title bar around the dialog.
+constexpr int FrameRoom = 24;
 
 std::size_t at(int index) {
     return static_cast<std::size_t>(index);
@@ -44,8 +51,29 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     m_page = new PreferencesPage(this);
     m_page->setGeometry(6, 5, 354, 486);
     applyLook();
+    m_places = std::make_unique<DesignPlaces>(*this);
     connectControls();
     setSettings(Settings{});
+}
+
+PreferencesDialog::~PreferencesDialog() = default;
+
+// A dialog of fixed size: never so large that its screen cannot show it
+// whole, title bar and all.
+void PreferencesDialog::setScale(double scale) {
+    const QWidget* owner = parentWidget() ? parentWidget() : this;
+    if (const QScreen* screen = owner->screen()) {
+        const QRect available = screen->availableGeometry();
+        scale = std::max(1.0,
+                         std::min({scale, double(available.width()) / (ClientWidth + 2 * FrameRoom),
+                                   double(available.height()) / (ClientHeight + 2 * FrameRoom)}));
+    }
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    ProgramLook::applyTo(*this, scale);
+    m_page->setScale(scale);
+    m_places->apply(scale);
 }
 
 void PreferencesDialog::setSettings(const Settings& settings) {

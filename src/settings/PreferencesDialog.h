@@ -4,8 +4,11 @@
 
 #include <QDialog>
 
+#include <memory>
+
 namespace kelvaro {
 
+class DesignPlaces;
 class PreferencesPage;
 
 // The preferences dialog: an editor of one Settings value. The caller hands
@@ -21,6 +24,13 @@ public:
     static constexpr int ClientHeight = 500;
 
     explicit PreferencesDialog(QWidget* parent = nullptr);
+    ~PreferencesDialog() override;
+
+    // The dialog at the main window's UI scale: its size, every control's
+    // place, the fonts and the room in the controls that many times their
+    // design values.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
 
     // The value to edit, and what Cancel returns to. The fret edits reach
     // up to the last fret of the value's skin.
@@ -61,6 +71,8 @@ private:
     void showFretLimits(int lastFret);
 
     PreferencesPage* m_page = nullptr;
+    std::unique_ptr<DesignPlaces> m_places;
+    double m_scale = 1.0;
     Settings m_openedWith;
     bool m_writingControls = false; // the dialog, not the user, moves a control
     bool m_dragging = false;

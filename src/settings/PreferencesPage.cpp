@@ -146,7 +146,7 @@ void PreferencesPage::createDrillOptions() {
 
 void PreferencesPage::createFretRange() {
     auto* box =
-        groupBox(m_optionsPane, "fretRangeGroup", tr("Fretboard range"), {19, 232, 158, 110});
+        groupBox(m_optionsPane, "fretRangeGroup", tr("Fretboard range"), {19, 232, 150, 110});
     label(box, "rangeLabel", tr("Set fretboard limits"), 9, 20);
     m_rangeList = list(box, "rangeList", {7, 39, 137, 21}, entries(RangePreset::Count, [](int i) {
                            return tr(RangeNames[static_cast<std::size_t>(i)]);
@@ -155,8 +155,8 @@ void PreferencesPage::createFretRange() {
     label(box, "lowFretLabel", tr("Low fret"), 7, 65);
     m_lowFretEdit = fretEdit(box, "lowFretEdit", {7, 79, 49, 19});
     m_lowFretEdit->setAccessibleName(tr("Low fret"));
-    label(box, "highFretLabel", tr("High fret"), 93, 65);
-    m_highFretEdit = fretEdit(box, "highFretEdit", {93, 79, 49, 19});
+    label(box, "highFretLabel", tr("High fret"), 85, 65);
+    m_highFretEdit = fretEdit(box, "highFretEdit", {85, 79, 49, 19});
     m_highFretEdit->setAccessibleName(tr("High fret"));
 }
 
@@ -164,13 +164,13 @@ void PreferencesPage::createFretRange() {
 // below the top of the group.
 void PreferencesPage::createStrings() {
     auto* box =
-        groupBox(m_optionsPane, "stringsGroup", tr("Strings available"), {181, 232, 160, 110});
+        groupBox(m_optionsPane, "stringsGroup", tr("Strings available"), {173, 232, 168, 110});
     label(box, "forceStringsLabel", tr("Force selected strings"), 5, 22);
     const std::array<QString, Settings::StringCount> names = {
         tr("1st (High E)"), tr("2nd (B)"), tr("3rd (G)"),
         tr("4th (D)"),      tr("5th (A)"), tr("6th (Low E)")};
     constexpr int BoxesPerColumn = 3;
-    constexpr int ColumnWidth = 78;
+    constexpr int ColumnWidth = 82;
     constexpr int RowHeight = 22;
     for (int i = 0; i < Settings::StringCount; ++i) {
         const QByteArray name = "string" + QByteArray::number(i + 1) + "Box";
@@ -190,10 +190,10 @@ void PreferencesPage::createMiscSettings() {
                  checkBox(box, "doubleFlatsBox", tr("Allow double flats"), 8, 40));
     setOptionBox(Settings::DoubleSharps,
                  checkBox(box, "doubleSharpsBox", tr("Allow double sharps"), 8, 61));
-    setOptionBox(Settings::WhiteStaff, checkBox(box, "whiteStaffBox", tr("White staff"), 184, 19));
+    setOptionBox(Settings::WhiteStaff, checkBox(box, "whiteStaffBox", tr("White staff"), 180, 19));
     setOptionBox(Settings::LeftHanded,
-                 checkBox(box, "leftHandedBox", tr("Left handed fretboard"), 184, 40));
-    setOptionBox(Settings::Shake, checkBox(box, "shakeBox", tr("Shake on wrong answer"), 184, 60));
+                 checkBox(box, "leftHandedBox", tr("Left handed fretboard"), 180, 40));
+    setOptionBox(Settings::Shake, checkBox(box, "shakeBox", tr("Shake on wrong answer"), 180, 60));
 }
 
 void PreferencesPage::createButtons() {

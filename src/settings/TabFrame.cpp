@@ -1,6 +1,7 @@
 #include "TabFrame.h"
 
 #include "ProgramLook.h"
+#include "UiScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,13 @@ TabFrame::TabFrame(QWidget* parent) : QWidget(parent) {
     connect(m_tabBar, &QTabBar::currentChanged, this, &TabFrame::showPage);
 }
 
+void TabFrame::setScale(double scale) {
+    m_header = UiScale::length(HeaderHeight, scale);
+    m_tabBar->move(UiScale::length(4, scale), 0);
+    fitTabBar();
+    update();
+}
+
 void TabFrame::addTab(const QString& text, QWidget* page) {
     m_pages.push_back(page);
     m_tabBar->addTab(text);
@@ -32,8 +40,7 @@ void TabFrame::addTab(const QString& text, QWidget* page) {
 // and a bar only as wide as its tabs would then hide the last one behind
 // scroll arrows.
 void TabFrame::fitTabBar() {
-    m_tabBar->resize(std::max(m_tabBar->sizeHint().width(), width() - 2 * m_tabBar->x()),
-                     HeaderHeight);
+    m_tabBar->resize(std::max(m_tabBar->sizeHint().width(), width() - 2 * m_tabBar->x()), m_header);
 }
 
 void TabFrame::resizeEvent(QResizeEvent*) {
@@ -47,7 +54,7 @@ void TabFrame::showPage(int index) {
 
 void TabFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRect page(0, HeaderHeight - 1, width() - 1, height() - HeaderHeight);
+    const QRect page(0, m_header - 1, width() - 1, height() - m_header);
     p.fillRect(page, ProgramLook::surface());
     p.setPen(ProgramLook::line());
     p.drawRect(page);

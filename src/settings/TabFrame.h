@@ -19,6 +19,10 @@ public:
 
     explicit TabFrame(QWidget* parent = nullptr);
 
+    // The header HeaderHeight times the UI scale; the tabs' text follows the
+    // window's font.
+    void setScale(double scale);
+
     QTabBar* tabBar() const { return m_tabBar; }
     // Adds a tab for page, a child of this frame that the caller has placed.
     void addTab(const QString& text, QWidget* page);
@@ -35,6 +39,7 @@ private:
 
     QTabBar* m_tabBar = nullptr;
     std::vector<QWidget*> m_pages;
+    int m_header = HeaderHeight;
 };
 
 } // namespace kelvaro

@@ -1,7 +1,13 @@
 #include "ProgramLook.h"
 
+#include <QComboBox>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kelvaro {
 
@@ -105,7 +111,7 @@ const QStringList& ProgramLook::scopes() {
 // the room around them, the focus ring on every control that takes the
 // keyboard, and tabs drawn as tabs. The disabled rules come after the focus
 // rules so that a disabled control never looks active.
-QString ProgramLook::styleSheet() {
+QString ProgramLook::styleSheet(double scale) {
     struct Rule {
         const char* selectors;
         const char* body;
@@ -118,6 +124,9 @@ QString ProgramLook::styleSheet() {
                       " margin-top: 7px; padding: 8px 6px 6px 6px;"},
         {"QGroupBox::title", "subcontrol-origin: margin; subcontrol-position: top left;"
                              " left: 10px; padding: 0 4px; color: %8; background: %1;"},
+        // A label's colour is given, not left to the palette: a message box
+        // gives its text label a palette of its own, black.
+        {"QLabel", "color: %4;"},
         {"QLabel#descriptionLabel", "color: %5;"},
         {"QLabel#okNote", "color: %8;"},
         // What the history cannot do is a warning, in the amber of one.
@@ -136,15 +145,22 @@ QString ProgramLook::styleSheet() {
         {"QPushButton:pressed", "background: %3;"},
         {"QPushButton:focus", "border: 2px solid %7; padding: 3px 11px;"},
         {"QPushButton:disabled", "color: %6; background: %1; border: 1px solid %2;"},
-        // The option pages place their boxes to the pixel: the focus ring's
-        // border takes the two pixels the tighter spacing gives back, so a
-        // box is as wide as it was without the ring.
+        // The room between the box and its text is the style's own: the
+        // tick must never reach the first letter.
         {"QCheckBox, QRadioButton",
-         "spacing: 1px; padding: 0; border: 1px solid transparent; border-radius: 3px;"},
+         "spacing: 4px; padding: 0; border: 1px solid transparent; border-radius: 3px;"},
         {"QCheckBox:focus, QRadioButton:focus", "border-color: %7;"},
+        // The style's own size, given so that it grows with the scale.
+        {"QCheckBox::indicator, QRadioButton::indicator", "width: 13px; height: 13px;"},
         {"QComboBox, QSpinBox, QLineEdit",
          "background: %3; color: %4; border: 1px solid %10; border-radius: 4px;"
          " padding: 2px 6px; selection-background-color: %7; selection-color: %9;"},
+        // A list opens below its box as a plain list, every entry in view:
+        // the menu-like popup laid over the current entry measures itself
+        // without the sheet's frame and hides the last entry behind a
+        // scroll arrow.
+        {"QComboBox", "combobox-popup: 0;"},
+        {"QComboBox QAbstractItemView::item", "min-height: 20px; padding: 0 4px;"},
         {"QComboBox:hover, QSpinBox:hover, QLineEdit:hover", "border-color: %5;"},
         {"QComboBox:focus, QSpinBox:focus, QLineEdit:focus",
          "border: 2px solid %7; padding: 1px 5px;"},
@@ -173,16 +189,43 @@ QString ProgramLook::styleSheet() {
         sheet += scoped.join(QStringLiteral(", ")) + QStringLiteral(" { ") +
                  QString::fromLatin1(rule.body) + QStringLiteral(" }\n");
     }
-    return sheet.arg(window().name(), surface().name(), field().name(), text().name(),
-                     quietText().name(), disabledText().name(), accent().name(),
-                     accentText().name(), onAccent().name(), line().name());
+    sheet = sheet.arg(window().name(), surface().name(), field().name(), text().name(),
+                      quietText().name(), disabledText().name(), accent().name(),
+                      accentText().name(), onAccent().name(), line().name());
+    if (scale == 1.0)
+        return sheet;
+    // Every length of the sheet (fonts, room, frames) at the scale.
+    static const QRegularExpression length(QStringLiteral("(\\d+)px"));
+    QString scaled;
+    qsizetype from = 0;
+    for (auto it = length.globalMatch(sheet); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        scaled += QStringView(sheet).mid(from, match.capturedStart() - from);
+        const int design = match.captured(1).toInt();
+        scaled += QString::number(std::max(design > 0 ? 1 : 0, int(std::lround(design * scale)))) +
+                  QStringLiteral("px");
+        from = match.capturedEnd();
+    }
+    scaled += QStringView(sheet).mid(from);
+    return scaled;
 }
 
-// One sheet, made once and shared by every window it is set on.
-void ProgramLook::applyTo(QWidget& window) {
-    static const QString sheet = styleSheet();
-    window.setPalette(palette());
-    window.setStyleSheet(sheet);
+// One sheet, made once and shared by every window it is set on. A widget
+// the sheet polishes keeps the palette it had at that moment as its own,
+// and one polished before the window had the look (a message box's
+// label, a list's viewport) would keep the style's light one: the
+// palette is given to every widget of the window, after the sheet.
+void ProgramLook::applyTo(QWidget& window, double scale) {
+    static const QString designSheet = styleSheet();
+    const QPalette look = palette();
+    window.setPalette(look);
+    window.setStyleSheet(scale == 1.0 ? designSheet : styleSheet(scale));
+    for (QWidget* child : window.findChildren<QWidget*>())
+        child->setPalette(look);
+    // The list's own delegate ignores the sheet's room around an entry.
+    for (QComboBox* list : window.findChildren<QComboBox*>())
+        if (!qobject_cast<QStyledItemDelegate*>(list->itemDelegate()))
+            list->setItemDelegate(new QStyledItemDelegate(list));
 }
 
 } // namespace kelvaro

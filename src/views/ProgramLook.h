@@ -29,12 +29,15 @@ public:
 
     static QPalette palette();
     // Rules for the controls of dialogs and the progress window only.
-    static QString styleSheet();
-    // Gives a dialog or the progress window the palette and the sheet, in
-    // its constructor before its controls are sized. Not the application:
+    // At a UI scale every length of the sheet (the font, the room around
+    // and in the controls) is that many times its design length.
+    static QString styleSheet(double scale = 1.0);
+    // Gives a dialog or the progress window and its widgets the palette and
+    // the sheet, in its constructor once its controls are made and before
+    // they are sized. Not the application:
     // a sheet set there restyles every widget of the main window too, and
     // its painted texts lose their own colours.
-    static void applyTo(QWidget& window);
+    static void applyTo(QWidget& window, double scale = 1.0);
 
 private:
     static const QStringList& scopes(); // the windows the sheet reaches

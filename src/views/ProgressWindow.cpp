@@ -1,7 +1,9 @@
 #include "ProgressWindow.h"
 
+#include "DrillChoice.h"
 #include "ProgramLook.h"
 #include "TrendChart.h"
+#include "UiScale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,6 +35,8 @@ const char* const SkillNames[SkillCount] = {
 };
 
 constexpr int SizedRows = 60;
+constexpr QSize DesignSize{760, 620};
+constexpr int WeakestHeight = 120;
 
 // With the decimal separator of the user's language.
 QString seconds(int ms) {
@@ -44,8 +48,7 @@ QString seconds(int ms) {
 ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("progressWindow"));
     setWindowTitle(tr("Kelvaro Progress"));
-    resize(760, 620);
-    ProgramLook::applyTo(*this);
+    resize(DesignSize);
     // Escape closes it, as it closes a dialog.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -69,7 +72,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_review = new QPushButton(tr("Review due positions"), this);
     m_weakest = new QListWidget(this);
     m_weakest->setAccessibleName(tr("Weakest positions"));
-    m_weakest->setMaximumHeight(120);
+    m_weakest->setMaximumHeight(WeakestHeight);
     m_heatmap = new QCheckBox(tr("&Heatmap on the fretboard"), this);
     m_heatmap->setToolTip(tr("Colours each position by this skill's figures while no drill runs."));
     m_measure = new QComboBox(this);
@@ -96,6 +99,9 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_sessions->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sessions->verticalHeader()->hide();
     m_sessions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The last column takes the room the others leave, so the table ends
+    // at its last heading.
+    m_sessions->horizontalHeader()->setStretchLastSection(true);
     // A long history would have every row measured at each layout; the
     // newest drills, at the top, are enough to size the columns.
     m_sessions->horizontalHeader()->setResizeContentsPrecision(SizedRows);
@@ -117,6 +123,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(top);
     layout->addWidget(m_sessions, 1);
     layout->addLayout(buttons);
+    ProgramLook::applyTo(*this);
 
     connect(m_skill, &QComboBox::currentIndexChanged, this,
             [this] { Q_EMIT skillChosen(skill()); });
@@ -135,6 +142,16 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         if (value > 0 && value == m_sessions->verticalScrollBar()->maximum())
             Q_EMIT moreSessionsWanted();
     });
+}
+
+void ProgressWindow::setScale(double scale) {
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    ProgramLook::applyTo(*this, scale);
+    m_weakest->setMaximumHeight(UiScale::length(WeakestHeight, scale));
+    m_chart->setScale(scale);
+    resize(UiScale::size(DesignSize, scale));
 }
 
 Skill ProgressWindow::skill() const {
@@ -185,10 +202,18 @@ void ProgressWindow::appendSessions(const std::vector<SessionSummary>& sessions)
         const QString rate =
             s.questions ? QStringLiteral("%1 %").arg(qRound(100.0 * s.correct / s.questions))
                         : QStringLiteral("–");
+        // A counted drill with fewer answers than it had questions was
+        // stopped; its mode's name would give the length it never had.
+        const bool known = s.drillMode >= 0 && s.drillMode < DrillModeCount;
+        const DrillMode& mode = DrillModes[static_cast<std::size_t>(known ? s.drillMode : 0)];
+        const bool stopped = known && !mode.timed && s.questions < mode.questions;
+        const QString modeCell =
+            stopped ? tr("stopped after %1 of %2").arg(s.questions).arg(mode.questions)
+                    : name(m_modeNames, s.drillMode);
         const QStringList cells = {QDateTime::fromMSecsSinceEpoch(s.startedUtcMs)
                                        .toString(QStringLiteral("yyyy-MM-dd hh:mm")),
                                    name(m_typeNames, s.drillType),
-                                   name(m_modeNames, s.drillMode),
+                                   modeCell,
                                    QString::number(s.questions),
                                    QString::number(s.correct),
                                    rate,

@@ -28,6 +28,11 @@ class ProgressWindow : public QWidget {
 public:
     explicit ProgressWindow(QWidget* parent = nullptr);
 
+    // The window at the main window's UI scale: its fonts, the room in its
+    // controls and its first size that many times their design values.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
+
     // The names the lists use, by drill-type and drill-mode index.
     void setDrillNames(const QStringList& types, const QStringList& modes);
     // One line about the history itself (moved aside, off); empty for none.
@@ -74,6 +79,7 @@ Q_SIGNALS:
     void moreSessionsWanted();
 
 private:
+    double m_scale = 1.0;
     QStringList m_typeNames;
     QStringList m_modeNames;
     QLabel* m_notice = nullptr;

@@ -6,6 +6,7 @@
 #include "PictureButton.h"
 #include "StartCaption.h"
 #include "TitleBar.h"
+#include "UiScale.h"
 #include "WindowFixture.h"
 
 using namespace kelvaro;
@@ -112,7 +113,8 @@ TEST(ClientLayout, PlacesThePartsForEachSizeAndHand) {
         const ClientLayout layout(c.client, c.leftHanded);
         EXPECT_DOUBLE_EQ(layout.scale(), c.scale);
         EXPECT_EQ(layout.fretboard(), c.fretboard);
-        EXPECT_EQ(layout.titleBar(), QRect(0, 0, c.client.width(), TitleBar::Height));
+        EXPECT_EQ(layout.titleBar(),
+                  QRect(0, 0, c.client.width(), UiScale::length(TitleBar::Height, c.scale)));
         EXPECT_EQ(layout.startButton(), c.start);
         EXPECT_EQ(layout.startCaption(caption), c.caption);
         EXPECT_EQ(layout.grip(true), c.gripOnFretboard);

@@ -31,15 +31,27 @@ TEST(InfoDialogFits, EveryBriefingAndSummaryShowsWhole) {
         const auto lineFits = [](const QLabel* line) {
             return line->fontMetrics().horizontalAdvance(line->text()) <= line->width();
         };
-        for (int type = 0; type < DrillTypeCount; ++type) {
-            SCOPED_TRACE(type);
-            dialog.setBriefing(DrillTexts::modeName(type % DrillModeCount),
-                               DrillTexts::typeName(type), DrillTexts::briefing(type));
-            EXPECT_TRUE(message->fits()) << message->textHeight() << " > " << message->height();
-            for (int i = 0; i < 3; ++i)
-                EXPECT_TRUE(lineFits(dialog.infoLine(i)))
-                    << dialog.infoLine(i)->text().toStdString();
+        // At the design size and maximised on 1920 x 1200. At most one line
+        // of the message runs beside the "OK": more would be narrowed into
+        // a column; the window grows instead, the "OK" in its corner.
+        for (double scale : {1.0, 2.4}) {
+            dialog.setScale(scale);
+            for (int type = 0; type < DrillTypeCount; ++type) {
+                SCOPED_TRACE(testing::Message() << "type " << type << " at " << scale);
+                dialog.setBriefing(DrillTexts::modeName(type % DrillModeCount),
+                                   DrillTexts::typeName(type), DrillTexts::briefing(type));
+                EXPECT_TRUE(message->fits()) << message->textHeight() << " > " << message->height();
+                EXPECT_LE(message->textHeight(), message->height() -
+                                                     message->clearCorner().height() +
+                                                     message->fontMetrics().lineSpacing());
+                EXPECT_EQ(dialog.okArea()->geometry().bottomRight(),
+                          QPoint(dialog.width() - 1, dialog.height() - 1));
+                for (int i = 0; i < 3; ++i)
+                    EXPECT_TRUE(lineFits(dialog.infoLine(i)))
+                        << dialog.infoLine(i)->text().toStdString();
+            }
         }
+        dialog.setScale(1.0);
         std::vector<Position> missed;
         for (int fret = 10; fret < 22; ++fret)
             missed.push_back(Position{6, fret});

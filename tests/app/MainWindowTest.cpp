@@ -7,6 +7,7 @@
 #include "PreferencesDialog.h"
 #include "StatisticsPanel.h"
 #include "TitleBar.h"
+#include "UiScale.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
@@ -63,8 +64,10 @@ TEST_F(MainWindowTest, FretboardFollowsTheWindowSize) {
         // The grip's visible 20 x 14 corner stays in the fretboard's corner.
         EXPECT_EQ(window->grip()->pos(),
                   QPoint(c.fretboard.width() - 20, c.fretboard.height() - 14));
-        // Right-anchored title-bar controls keep their distance to the edge.
-        EXPECT_EQ(window->titleBar()->closeButton()->x(), c.client.width() - 20);
+        // Right-anchored title-bar controls keep their distance to the edge,
+        // at the window's scale.
+        EXPECT_EQ(window->titleBar()->closeButton()->x(),
+                  c.client.width() - UiScale::length(20, window->uiScale()));
     }
 }
 

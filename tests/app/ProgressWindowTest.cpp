@@ -1,12 +1,14 @@
 // The progress window filled from a recorded history: the drills, the
 // weakest positions and what is due, export and deletion.
 #include "ProgressWindow.h"
+#include "DrillTexts.h"
 #include "HistoryExport.h"
 #include "HistoryRecorder.h"
 #include "MainWindow.h"
 #include "ProgressController.h"
 #include "ProgressLoad.h"
 #include "TrendChart.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -214,6 +217,57 @@ TEST_F(ProgressWindowTest, EscapeClosesIt) {
     QApplication::setActiveWindow(progress);
     QTest::keyClick(progress, Qt::Key_Escape);
     EXPECT_FALSE(progress->isVisible());
+}
+
+// It opens beside the main window, or over it when there is no room (the
+// test screen is no larger than the main window), never in the screen's
+// corner; moved and closed, it opens again where the user left it.
+TEST_F(ProgressWindowTest, OpensBesideTheMainWindowAndComesBackWhereItWasLeft) {
+    const QRect available = window->screen()->availableGeometry();
+    window->move(available.topLeft() + QPoint(10, 20));
+    window->show();
+    controller->openWindow();
+    ProgressWindow& progress = *controller->window();
+    EXPECT_EQ(
+        progress.pos(),
+        WindowPlacement::beside(window->frameGeometry(), progress.size(), available).topLeft());
+    EXPECT_NE(progress.pos(), available.topLeft());
+    const QPoint left = progress.pos() + QPoint(30, 15);
+    progress.move(left);
+    progress.close();
+    controller->openWindow();
+    EXPECT_EQ(progress.pos(), left);
+}
+
+// A counted drill stopped before its last question says so; a finished one
+// and a timed one are listed by their mode.
+TEST(ProgressWindowDrills, AStoppedDrillIsListedAsStopped) {
+    const struct {
+        const char* name;
+        int mode;
+        int answers;
+        const char* listed;
+    } cases[] = {
+        {"stopped after 2 of 20", 3, 2, "stopped after 2 of 20"},
+        {"stopped before any answer", 4, 0, "stopped after 0 of 50"},
+        {"all 20 answered", 3, 20, "20 questions"},
+        {"a timed drill", 0, 2, "1min (time mode)"},
+    };
+    ProgressWindow progress;
+    QStringList modes;
+    for (int i = 0; i < DrillModeCount; ++i)
+        modes << DrillTexts::modeName(i);
+    progress.setDrillNames({"Name note"}, modes);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionSummary drill;
+        drill.drillMode = c.mode;
+        drill.questions = c.answers;
+        drill.correct = c.answers;
+        progress.setSessions({drill});
+        EXPECT_EQ(progress.sessionTable()->item(0, 2)->text(), c.listed);
+        EXPECT_EQ(progress.sessionTable()->item(0, 3)->text(), QString::number(c.answers));
+    }
 }
 
 } // namespace

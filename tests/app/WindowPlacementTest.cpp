@@ -36,4 +36,34 @@ TEST(WindowPlacement, CentredInTheFreeAreaAndNeverBeyondIt) {
     }
 }
 
+TEST(WindowPlacement, BesideItsOwnerWhereThereIsRoomElseOverIt) {
+    const QSize progress(760, 620);
+    const struct {
+        const char* name;
+        QRect owner;
+        QRect available;
+        QRect placed;
+    } cases[] = {
+        {"room on the right", {100, 100, 802, 502}, {0, 0, 1920, 1200}, {910, 100, 760, 620}},
+        {"room on the left only", {1000, 100, 802, 502}, {0, 0, 1920, 1200}, {232, 100, 760, 620}},
+        {"right, kept above the foot",
+         {100, 700, 802, 502},
+         {0, 0, 1920, 1200},
+         {910, 580, 760, 620}},
+        {"no room on either side", {239, 149, 802, 502}, {0, 0, 1280, 800}, {260, 90, 760, 620}},
+        {"maximised owner", {0, 0, 1920, 1200}, {0, 0, 1920, 1200}, {580, 290, 760, 620}},
+        {"a screen left of the primary one",
+         {-1900, 50, 802, 502},
+         {-1920, 0, 1920, 1080},
+         {-1090, 50, 760, 620}},
+        {"a screen lower than the window", {0, 0, 802, 502}, {0, 0, 1920, 600}, {810, 0, 760, 600}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect placed = WindowPlacement::beside(c.owner, progress, c.available);
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_TRUE(c.available.contains(placed));
+    }
+}
+
 } // namespace

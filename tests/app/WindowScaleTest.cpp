@@ -8,6 +8,7 @@
 #include "StaffView.h"
 #include "StartCaption.h"
 #include "StatisticsPanel.h"
+#include "TitleBar.h"
 #include "UiScale.h"
 #include "WindowFixture.h"
 
@@ -66,6 +67,29 @@ TEST_F(WindowScaleTest, PanelsTakeTheirDesignPlacesTimesTheScale) {
     EXPECT_EQ(window->startButton()->geometry(), QRect(3, 463, 84, 35));
     EXPECT_EQ(window->statistics()->geometry(), QRect(284, 58, 125, 129));
     EXPECT_EQ(window->staff()->geometry(), QRect(6, 57, 272, 204));
+}
+
+// The title bar grows with the rest: its height, its buttons' sizes and
+// their distance from the right edge, the logo and the link.
+TEST_F(WindowScaleTest, TheTitleBarGrowsWithTheWindow) {
+    const QSize designButton = window->titleBar()->closeButton()->size();
+    const QSize designLogo = window->titleBar()->logo()->size();
+    const int designLinkHeight = window->titleBar()->link()->height();
+    for (const QSize client : {QSize(1200, 750), QSize(1920, 1200), QSize(800, 500)}) {
+        SCOPED_TRACE(client.width());
+        resizeClient(client);
+        const double s = window->uiScale();
+        const TitleBar& bar = *window->titleBar();
+        EXPECT_EQ(bar.geometry(),
+                  QRect(0, 0, client.width(), UiScale::length(TitleBar::Height, s)));
+        EXPECT_EQ(bar.closeButton()->size(), UiScale::size(designButton, s));
+        EXPECT_EQ(bar.closeButton()->x(), client.width() - UiScale::length(800 - 780, s));
+        EXPECT_EQ(bar.preferencesButton()->size(), UiScale::size({40, 40}, s));
+        EXPECT_EQ(bar.logo()->size(), UiScale::size(designLogo, s));
+        EXPECT_NEAR(bar.link()->height(), designLinkHeight * s, 2);
+        // The panels start below it.
+        EXPECT_LE(bar.geometry().bottom(), window->statistics()->y());
+    }
 }
 
 // A drag moves the panel in client pixels; what it keeps is the design

@@ -23,9 +23,12 @@ def expect(condition, message):
 
 def title_button(s, design_left):
     """Centre of a 16 x 13 title-bar button laid out on the 800-pixel design
-    width; such buttons keep their distance from the right edge."""
-    shift = s.client_size()[0] - 800
-    return design_left + shift + 8, 8 + 6
+    width; such buttons keep their distance from the right edge, and both
+    grow with the window's UI scale (the design fitted into the client)."""
+    width, height = s.client_size()
+    scale = max(1.0, min(width / 800, height / 500))
+    return (width - round((800 - design_left) * scale) + round(8 * scale),
+            round(8 * scale) + round(6 * scale))
 
 
 def size_is(s, width, height):

@@ -1,6 +1,9 @@
 #include "DrillInfoDialog.h"
 #include "DrillTexts.h"
+#include "UiScale.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -48,6 +51,35 @@ TEST_F(DrillInfoDialogTest, BorderlessPictureWindowWithAnEmptyOkArea) {
     EXPECT_EQ(shot.pixelColor(0, 100), QColor(192, 107, 1));
     EXPECT_EQ(shot.pixelColor(320, 100), QColor(192, 107, 1));
     EXPECT_EQ(shot.pixelColor(150, 150), QColor(Qt::black));
+}
+
+// Maximised on 1920 x 1200 the main window is drawn 2.4 times its design
+// size, and the dialog with it: its size, the "OK", the texts' size.
+TEST_F(DrillInfoDialogTest, GrowsWithTheMainWindowsScale) {
+    const struct {
+        double scale;
+        QSize outer;
+    } cases[] = {{1.0, {321, 209}}, {1.5, {482, 314}}, {2.4, {770, 502}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        dialog->setScale(c.scale);
+        dialog->setSummary("correct answers: 3", "wrong answers: 5", "success rate: 38%");
+        open();
+        EXPECT_EQ(dialog->frameGeometry().size(), c.outer);
+        EXPECT_EQ(dialog->okArea()->geometry(), UiScale::rect({240, 160, 81, 49}, c.scale));
+        EXPECT_EQ(dialog->okArea()->pixmap().deviceIndependentSize().toSize(),
+                  dialog->okArea()->size());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(dialog->infoLine(i)->geometry(),
+                      UiScale::rect({8, 48 + 16 * i, 300, 14}, c.scale));
+        EXPECT_EQ(dialog->infoLine(0)->font().pixelSize(), UiScale::length(11, c.scale));
+        EXPECT_EQ(dialog->message()->font().pixelSize(), UiScale::length(11, c.scale));
+        // Centred at every size, and closed by a click on the larger "OK".
+        EXPECT_EQ(dialog->pos(),
+                  QPoint(100 + 401 - c.outer.width() / 2, 80 + 251 - c.outer.height() / 2));
+        QTest::mouseClick(dialog->okArea(), Qt::LeftButton, {}, dialog->okArea()->rect().center());
+        EXPECT_FALSE(dialog->isVisible());
+    }
 }
 
 TEST_F(DrillInfoDialogTest, CentredOnTheMainWindowWhereverItIs) {
@@ -118,6 +150,29 @@ TEST_F(DrillInfoDialogTest, TheOkAreaAndTheUsualKeysCloseIt) {
         EXPECT_FALSE(dialog->isVisible());
         ASSERT_EQ(finished.count(), 1);
         EXPECT_EQ(finished.at(0).at(0).toInt(), QDialog::Accepted);
+    }
+}
+
+// A closing key held down from before the dialog showed (the Return that
+// gave the last answer) repeats and is let go while it shows: neither
+// closes it. Pressed again, it does.
+TEST_F(DrillInfoDialogTest, KeysPressedBeforeItShowedNeverCloseIt) {
+    QSignalSpy finished(dialog, &QDialog::finished);
+    dialog->setSummary("correct answers: 3", "wrong answers: 5", "success rate: 38%");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        finished.clear();
+        open();
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(dialog, &repeated);
+        }
+        QTest::keyRelease(dialog, key);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(finished.count(), 0);
+        QTest::keyClick(dialog, key);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(finished.count(), 1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -19,6 +20,8 @@
 
 #include <cmath>
 #include <functional>
+
+#include "TextContrast.h"
 
 using namespace kelvaro;
 
@@ -211,6 +214,26 @@ TEST(ProgramLookTest, ReachesOnlyTheWindowItIsAppliedTo) {
     };
     EXPECT_TRUE(lineAt(styledImage, 50, 0));
     EXPECT_FALSE(lineAt(plainImage, 50, 0));
+}
+
+// A message box with the program's look, as the notices show it: its text
+// and its buttons read on the dark surface.
+TEST(ProgramLookTest, MessageBoxTextsRead) {
+    const QMessageBox::Icon icons[] = {QMessageBox::Warning, QMessageBox::Question,
+                                       QMessageBox::Information};
+    for (QMessageBox::Icon icon : icons) {
+        SCOPED_TRACE(icon);
+        QMessageBox box(icon, QStringLiteral("Kelvaro Preferences"),
+                        QStringLiteral("Your settings could not be read from /tmp/settings.ini. "
+                                       "Kelvaro starts with the factory choices."),
+                        QMessageBox::Yes | QMessageBox::Cancel);
+        ProgramLook::applyTo(box);
+        box.show();
+        const auto texts = test::shownTexts(box);
+        ASSERT_GE(texts.size(), 3u); // the message and two buttons
+        for (const test::ShownText& text : texts)
+            EXPECT_GE(text.contrast, 4.5) << text.name;
+    }
 }
 
 } // namespace
