@@ -12,8 +12,8 @@
 #include "PracticeStats.h"
 #include "ProgramLook.h"
 #include "ProgressWindow.h"
-#include "WorkerThreads.h"
 #include "WindowPlacement.h"
+#include "WorkerThreads.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -27,5 +27,4 @@ struct RangePreset {
     }
 };
 
-
 } // namespace kelvaro

@@ -30,7 +30,7 @@ TEST_F(AnswerJudgeTest, FretboardAnswerWithAndWithoutForcedString) {
         {"asked position, string forced", EFlat2, true, {4, 1}, true},
         {"neighbouring fret", EFlat2, false, {4, 2}, false},
         {"same pitch class an octave up", EFlat2, false, {2, 4}, false}, // d3s
-        {"double flat question", {"e2ff", {4, 0}}, false, {4, 0}, true},   // d2 e2ff
+        {"double flat question", {"e2ff", {4, 0}}, false, {4, 0}, true}, // d2 e2ff
         {"upper-case question", {"E2F", {4, 1}}, false, {6, 11}, true},
         {"press that hit nothing", EFlat2, false, {-1, -1}, false},
     };

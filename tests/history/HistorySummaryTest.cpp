@@ -103,7 +103,8 @@ protected:
             EXPECT_EQ(kept[i].id, all[i].id);
             EXPECT_EQ(kept[i].questions, all[i].questions);
             EXPECT_EQ(kept[i].correct, all[i].correct);
-            EXPECT_EQ(kept[i].medianResponseMs, all[i].medianResponseMs) << kept[i].id << " " << kept[i].questions;
+            EXPECT_EQ(kept[i].medianResponseMs, all[i].medianResponseMs)
+                << kept[i].id << " " << kept[i].questions;
         }
         EXPECT_EQ(store.queries().sessions(3).size(), 3u);
         EXPECT_EQ(store.queries().sessions(3).front().id, all.front().id); // the newest
