@@ -35,6 +35,7 @@ DrillController::DrillController(MainWindow& window, const SpellingTable& table,
       m_engine(table, *this, {m_questionTimer, m_lengthTimer, m_clockTimer}, random),
       m_shaker(new WindowShaker(window, random, this)) {
     connectViews();
+    setPointerInput(false, m_engine.settings().type());
 }
 
 DrillController::~DrillController() = default;
@@ -173,9 +174,16 @@ void DrillController::setFretboardInput(bool enabled) {
     m_window.fretboard()->setEnabled(enabled);
 }
 
-void DrillController::setDrillRunning(bool running, DrillType type) {
+// Outside a drill the fretboard and the staff are an explorer: the pointer
+// shows the note under it on either. In a drill the staff takes only the
+// written answer of a Write note question.
+void DrillController::setPointerInput(bool running, DrillType type) {
     m_window.fretboard()->setPreviewEnabled(!running);
     m_window.staff()->setWritable(!running || type == DrillType::WriteNote);
+}
+
+void DrillController::setDrillRunning(bool running, DrillType type) {
+    setPointerInput(running, type);
     // The heatmap is history: it gives way to the drill and comes back with
     // the drill's answers in it.
     m_window.progress().drillRunningChanged(running);

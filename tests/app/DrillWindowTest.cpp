@@ -17,6 +17,7 @@
 #include "StaffGeometry.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 
 using namespace kelvaro;
 using namespace kelvaro::testing;
@@ -65,6 +66,12 @@ protected:
         return {x, top + 3};
     }
     QWidget* staffSurface() const { return window->staff()->staffPicture(); }
+    // A pointer move over the staff without a button held.
+    void hoverStaff(QPoint pos) {
+        QMouseEvent move(QEvent::MouseMove, pos, staffSurface()->mapToGlobal(pos), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(staffSurface(), &move);
+    }
 };
 
 TEST_F(DrillWindowTest, StartButtonStartsAndStopsADrillOnPreciseTimers) {
@@ -134,6 +141,48 @@ TEST_F(DrillWindowTest, WriteNoteJudgesTheNoteUnderTheClick) {
     ASSERT_EQ(engine().question(), q);
     QTest::mouseClick(staffSurface(), Qt::LeftButton, {}, place); // no move in between
     EXPECT_EQ(verdict(), "Correct!");
+}
+
+// Outside a drill the staff is an explorer, from the start: the note under
+// the pointer is written, with a flat left of the head and a sharp right of
+// it, and a click judges nothing. A drill that is not Write note leaves its
+// question alone, and the stop gives the explorer back.
+TEST_F(DrillWindowTest, OutsideADrillThePointerWritesTheNoteUnderItOnTheStaff) {
+    StaffView& staff = *window->staff();
+    const int head = StaffGeometry::HeadLeft;
+    const int afterHead = head + StaffGeometry::HeadWidth + 1;
+    const struct {
+        QPoint at;
+        const char* written; // empty: nothing, the head hidden
+        const char* name;
+    } cases[] = {
+        {{head + 5, 14}, "E5", "E"},         {{head + 5, 100}, "E3", "E"},
+        {{head - 1, 134}, "F2f", "F\u266D"}, {{afterHead, 187}, "E1s", "E\u266F"},
+        {{head + 5, 188}, "", ""},           {{head + 5, 13}, "", ""},
+    };
+    const auto explore = [&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.written);
+            hoverStaff(c.at);
+            EXPECT_EQ(staff.note(), c.written);
+            EXPECT_EQ(staff.noteHead()->isHidden(), !*c.written);
+            if (*c.name) {
+                EXPECT_EQ(staff.noteName(), QString::fromUtf8(c.name));
+            }
+        }
+    };
+    explore();
+    QTest::mouseClick(staffSurface(), Qt::LeftButton, {}, {head + 5, 100});
+    EXPECT_EQ(engine().phase(), DrillEngine::Phase::Idle);
+    EXPECT_EQ(verdict(), "");
+
+    choose(DrillType::ShowNote);
+    startDrill();
+    const std::string asked = engine().question().spelling;
+    hoverStaff({head + 5, 100});
+    EXPECT_EQ(staff.note(), asked);
+    clickStart();
+    explore();
 }
 
 TEST_F(DrillWindowTest, PressesInThePauseLeaveTheMarkerOnTheJudgedPosition) {
