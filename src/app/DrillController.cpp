@@ -190,7 +190,7 @@ void DrillController::setDrillRunning(bool running, DrillType type) {
     const Settings::Microphone& microphone = m_engine.settings().microphone;
     m_window.sound().listen(SoundController::Listener::Drill, running && microphone.answerByPlaying,
                             microphone);
-    m_window.showHeard(std::nullopt);
+    m_window.setHeardShown(running && microphone.answerByPlaying);
 }
 
 void DrillController::showBriefing() {
