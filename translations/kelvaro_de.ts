@@ -85,6 +85,14 @@
         <source>%1 double flat</source>
         <translation>%1 doppelt erniedrigt</translation>
     </message>
+    <message>
+        <source>%1 on the treble clef</source>
+        <translation>%1 im Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
 </context>
 <context>
     <name>AccessiblePictureButton</name>

@@ -85,6 +85,14 @@
         <source>%1 double flat</source>
         <translation>%1 doble bemol</translation>
     </message>
+    <message>
+        <source>%1 on the treble clef</source>
+        <translation>%1 en clave de sol</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
 </context>
 <context>
     <name>AccessiblePictureButton</name>

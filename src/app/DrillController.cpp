@@ -180,6 +180,9 @@ void DrillController::setFretboardInput(bool enabled) {
 void DrillController::setPointerInput(bool running, DrillType type) {
     m_window.fretboard()->setPreviewEnabled(!running);
     m_window.staff()->setWritable(!running || type == DrillType::WriteNote);
+    // Name note, Visualize and Write note ask for the note of a marked
+    // position: its description would be the answer.
+    m_window.fretboard()->setNotesTold(!running || answerKindOf(type) == AnswerKind::Fretboard);
 }
 
 void DrillController::setDrillRunning(bool running, DrillType type) {

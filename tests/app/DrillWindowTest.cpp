@@ -1,6 +1,7 @@
 // The drill inside the main window: real widgets and QTimers (fired by
 // hand), answers given with the pointer, the info dialog opened without
 // blocking, and the shake cut short.
+#include "AccessibleFactory.h"
 #include "DrillInfoDialog.h"
 #include "FretboardView.h"
 #include "NotesCircle.h"
@@ -13,9 +14,11 @@
 #include "WindowFixture.h"
 #include "WindowShaker.h"
 
+#include "AccessibleNoteWords.h"
 #include "NoteSpelling.h"
 #include "StaffGeometry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -183,6 +186,51 @@ TEST_F(DrillWindowTest, OutsideADrillThePointerWritesTheNoteUnderItOnTheStaff) {
     EXPECT_EQ(staff.note(), asked);
     clickStart();
     explore();
+}
+
+// A screen reader reads the question with its octave where the staff asks
+// it, but never the answer where the marked position asks for its note.
+TEST_F(DrillWindowTest, AScreenReaderReadsTheQuestionButNotTheAnswer) {
+    // Before the window, as at start-up: Qt keeps the first interface it makes.
+    static const bool installed = [] {
+        installAccessibleFactory();
+        return true;
+    }();
+    (void)installed;
+    window.reset();
+    openWindow();
+    const auto description = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+    };
+    const auto positionDescription = [this](Position position) {
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window->fretboard());
+        const QString name =
+            QStringLiteral("String %1, fret %2").arg(position.string).arg(position.fret);
+        for (int i = 0; i < board->childCount(); ++i)
+            if (board->child(i)->text(QAccessible::Name) == name)
+                return board->child(i)->text(QAccessible::Description);
+        ADD_FAILURE() << name.toStdString();
+        return QString();
+    };
+    EXPECT_EQ(positionDescription({5, 0}), QStringLiteral("A3 on the treble clef"));
+
+    choose(DrillType::ShowNote);
+    startDrill();
+    const std::string shown = engine().question().spelling;
+    EXPECT_EQ(description(window->staff()),
+              QStringLiteral("Shows %1.").arg(spokenWrittenNote(shown)));
+    clickStart();
+
+    for (const DrillType type : {DrillType::NameNote, DrillType::WriteNote}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        choose(type);
+        startDrill();
+        const Question q = engine().question();
+        EXPECT_TRUE(positionDescription(q.position).isEmpty());
+        EXPECT_FALSE(description(window->staff()).contains(spokenWrittenNote(q.spelling)));
+        clickStart();
+        EXPECT_FALSE(positionDescription(q.position).isEmpty());
+    }
 }
 
 TEST_F(DrillWindowTest, PressesInThePauseLeaveTheMarkerOnTheJudgedPosition) {
