@@ -1194,4 +1194,12 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ProgramTranslation</name>
+    <message>
+        <source>english</source>
+        <comment>The note names readers of this language expect: english (C D E F G A B), german (C D E F G A H, B for B flat) or solfege (Do Re Mi). A keyword, not shown.</comment>
+        <translation>german</translation>
+    </message>
+</context>
 </TS>

@@ -41,7 +41,8 @@ public:
     // The file's path as text, for the user and for tests.
     QString filePath() const;
 
-    Loaded load() const;
+    // A choice neither file holds keeps its value in defaults.
+    Loaded load(const Settings& defaults = Settings{}) const;
 
     // Replaces each file as a whole or not at all: a crash or a full disk
     // leaves the previous content. A file that already holds these choices
