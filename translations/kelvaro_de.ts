@@ -85,6 +85,14 @@
         <source>%1 double flat</source>
         <translation>%1 doppelt erniedrigt</translation>
     </message>
+    <message>
+        <source>%1 on the treble clef</source>
+        <translation>%1 im Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
 </context>
 <context>
     <name>AccessiblePictureButton</name>
@@ -1343,6 +1351,14 @@
             <numerusform>%n Antwort</numerusform>
             <numerusform>%n Antworten</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTranslation</name>
+    <message>
+        <source>english</source>
+        <comment>The note names readers of this language expect: english (C D E F G A B), german (C D E F G A H, B for B flat) or solfege (Do Re Mi). A keyword, not shown.</comment>
+        <translation>german</translation>
     </message>
 </context>
 </TS>

@@ -85,6 +85,14 @@
         <source>%1 double flat</source>
         <translation>%1 doble bemol</translation>
     </message>
+    <message>
+        <source>%1 on the treble clef</source>
+        <translation>%1 en clave de sol</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
 </context>
 <context>
     <name>AccessiblePictureButton</name>
@@ -1343,6 +1351,14 @@
             <numerusform>%n respuesta</numerusform>
             <numerusform>%n respuestas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTranslation</name>
+    <message>
+        <source>english</source>
+        <comment>The note names readers of this language expect: english (C D E F G A B), german (C D E F G A H, B for B flat) or solfege (Do Re Mi). A keyword, not shown.</comment>
+        <translation>solfege</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,7 @@ DrillController::DrillController(MainWindow& window, const SpellingTable& table,
       m_shaker(new WindowShaker(window, random, this)) {
     connectViews();
     new AnswerPauseEnder(window, m_engine, {window.startButton(), window.titleBar()});
+    setPointerInput(false, m_engine.settings().type());
 }
 
 DrillController::~DrillController() = default;
@@ -181,16 +182,26 @@ void DrillController::setFretboardInput(bool enabled) {
     m_window.fretboard()->setEnabled(enabled);
 }
 
-void DrillController::setDrillRunning(bool running, DrillType type) {
+// Outside a drill the fretboard and the staff are an explorer: the pointer
+// shows the note under it on either. In a drill the staff takes only the
+// written answer of a Write note question.
+void DrillController::setPointerInput(bool running, DrillType type) {
     m_window.fretboard()->setPreviewEnabled(!running);
     m_window.staff()->setWritable(!running || type == DrillType::WriteNote);
+    // Name note, Visualize and Write note ask for the note of a marked
+    // position: its description would be the answer.
+    m_window.fretboard()->setNotesTold(!running || answerKindOf(type) == AnswerKind::Fretboard);
+}
+
+void DrillController::setDrillRunning(bool running, DrillType type) {
+    setPointerInput(running, type);
     // The heatmap is history: it gives way to the drill and comes back with
     // the drill's answers in it.
     m_window.progress().drillRunningChanged(running);
     const Settings::Microphone& microphone = m_engine.settings().microphone;
     m_window.sound().listen(SoundController::Listener::Drill, running && microphone.answerByPlaying,
                             microphone);
-    m_window.showHeard(std::nullopt);
+    m_window.setHeardShown(running && microphone.answerByPlaying);
 }
 
 void DrillController::showBriefing() {

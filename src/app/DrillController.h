@@ -71,6 +71,7 @@ Q_SIGNALS:
 
 private:
     void connectViews();
+    void setPointerInput(bool running, DrillType type);
     void onDialogFinished();
 
     MainWindow& m_window;

@@ -9,6 +9,7 @@
 #include "DrillTexts.h"
 #include "FretboardView.h"
 #include "HistoryNotice.h"
+#include "HeardNoteLine.h"
 #include "HistoryRecorder.h"
 #include "NoteKeyController.h"
 #include "NoteNames.h"
@@ -32,7 +33,6 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QLabel>
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
@@ -104,23 +104,24 @@ void MainWindow::createHistory() {
 
 // While a drill listens, the note being heard shows small under the
 // statistics, so the user sees what the microphone makes of the playing.
-void MainWindow::showHeard(const std::optional<PitchReading>& pitch) {
-    const bool listening = m_drill->engine().running() && m_settings.microphone.answerByPlaying;
+void MainWindow::setHeardShown(bool listening) {
     if (!m_heard) {
         if (!listening)
             return;
-        m_heard = new QLabel(m_client);
-        m_heard->setObjectName(QStringLiteral("heardNote"));
-        QPalette palette = m_heard->palette();
-        palette.setColor(QPalette::WindowText, QColor(192, 192, 192));
-        m_heard->setPalette(palette);
+        m_heard = new HeardNoteLine(m_statistics, StatisticsPanel::LineIndent, m_client);
+        m_heard->setScale(m_scale);
     }
-    m_heard->setText(tr("heard: %1")
-                         .arg(pitch ? QString::fromStdString(SoundingPitch::nameOf(pitch->midi))
-                                    : QStringLiteral("\u2014")));
-    m_heard->adjustSize();
-    m_heard->move(m_statistics->geometry().bottomLeft() + QPoint(0, 4));
-    m_heard->setVisible(listening);
+    m_heard->showHeard(tr("heard: %1").arg(QStringLiteral("\u2014")));
+    m_heard->setListening(listening);
+}
+
+// The microphone tab listens too, with no line to show it.
+void MainWindow::showHeard(const std::optional<PitchReading>& pitch) {
+    if (!m_heard || !m_heard->isListening())
+        return;
+    m_heard->showHeard(tr("heard: %1")
+                           .arg(pitch ? QString::fromStdString(SoundingPitch::nameOf(pitch->midi))
+                                      : QStringLiteral("\u2014")));
 }
 
 void MainWindow::startReview(Skill skill) {
@@ -379,6 +380,8 @@ void MainWindow::applyScale(const ClientLayout& layout) {
     m_startCaption->setScale(scale);
     m_startCaption->adjustSize();
     m_titleBar->setScale(scale);
+    if (m_heard)
+        m_heard->setScale(scale);
 }
 
 void MainWindow::toggleMaximise() {

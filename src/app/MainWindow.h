@@ -14,8 +14,6 @@
 
 #include <memory>
 
-class QLabel;
-
 namespace kelvaro {
 
 class ClientLayout;
@@ -29,6 +27,7 @@ class ProgressController;
 class SoundController;
 class StartCaption;
 class FretboardView;
+class HeardNoteLine;
 class NotesCircle;
 class PanelDragger;
 class PanelMover;
@@ -88,8 +87,11 @@ public:
     ProgressController& progress() { return *m_progress; }
     SoundController& sound() { return *m_sound; }
     CursorKeyController& cursorKeys() { return *m_cursorKeys; }
-    // The note the microphone hears, while a drill listens; hidden otherwise.
+    // The note the microphone hears, under the statistics while a drill
+    // listens; hidden otherwise.
+    void setHeardShown(bool listening);
     void showHeard(const std::optional<PitchReading>& pitch);
+    HeardNoteLine* heardLine() const { return m_heard; }
     // A drill of the positions of a skill that are due for review.
     void startReview(Skill skill);
 
@@ -133,7 +135,7 @@ private:
     NoteKeyController* m_noteKeys = nullptr;
     SoundController* m_sound = nullptr;
     CursorKeyController* m_cursorKeys = nullptr;
-    QLabel* m_heard = nullptr; // made when a drill first listens
+    HeardNoteLine* m_heard = nullptr; // made when a drill first listens
 
     QElapsedTimer m_answerClock; // how long each question took
     double m_scale = 1.0;

@@ -1,11 +1,14 @@
 #include "PreferencesController.h"
 
+#include "ProgramTranslation.h"
+
 #include "ChoicesPane.h"
 #include "MainWindow.h"
 #include "MicrophonePane.h"
 #include "PreferencesDialog.h"
 #include "PreferencesPage.h"
 #include "ProgramLook.h"
+#include "ProgramTranslation.h"
 #include "SoundController.h"
 #include "SoundPane.h"
 
@@ -67,8 +70,11 @@ void PreferencesController::followShownTab() {
                             m_dialog->settings().microphone);
 }
 
+// A new user reads the note names of the program's language.
 void PreferencesController::restore() {
-    const SettingsStore::Loaded loaded = m_store.load();
+    Settings defaults;
+    defaults.display.noteNames = ProgramTranslation::noteNames();
+    const SettingsStore::Loaded loaded = m_store.load(defaults);
     m_window.applySettings(loaded.settings);
     m_kept = {loaded.status == SettingsStore::ReadStatus::Unreadable,
               loaded.choicesStatus == SettingsStore::ReadStatus::Unreadable};

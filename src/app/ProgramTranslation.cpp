@@ -60,4 +60,16 @@ QTranslator* ProgramTranslation::installFile(QCoreApplication& application, cons
     return translator;
 }
 
+Settings::NoteNames ProgramTranslation::noteNames() {
+    const QString style = QCoreApplication::translate(
+        "ProgramTranslation", "english",
+        "The note names readers of this language expect: english (C D E F G A B), german "
+        "(C D E F G A H, B for B flat) or solfege (Do Re Mi). A keyword, not shown.");
+    if (style == QLatin1String("german"))
+        return Settings::NoteNames::German;
+    if (style == QLatin1String("solfege"))
+        return Settings::NoteNames::Solfege;
+    return Settings::NoteNames::English;
+}
+
 } // namespace kelvaro

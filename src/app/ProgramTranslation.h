@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Settings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,11 @@ public:
     // Installs the given .qm file; the translator installed (owned by the
     // application), null when the file cannot be read.
     static QTranslator* installFile(QCoreApplication& application, const QString& file);
+
+    // The note names the readers of the installed translation expect, the
+    // style a new user starts with: German readers name B "H", Spanish ones
+    // read Do Re Mi. The translation says so itself.
+    static Settings::NoteNames noteNames();
 };
 
 } // namespace kelvaro

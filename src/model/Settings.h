@@ -53,7 +53,7 @@ struct Settings {
         friend bool operator==(const Practice&, const Practice&) = default;
     };
     struct Display {
-        bool fretNumbers = false;
+        bool fretNumbers = true; // a new user finds fret 7 at a glance
         NoteNames noteNames = NoteNames::English;
         friend bool operator==(const Display&, const Display&) = default;
     };

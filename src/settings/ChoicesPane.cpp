@@ -31,7 +31,9 @@ QCheckBox* ChoicesPane::addCheckBox(QGroupBox* group, const char* name, const QS
     box->setObjectName(QString::fromLatin1(name));
     box->setToolTip(toolTip);
     group->layout()->addWidget(box);
-    connect(box, &QCheckBox::toggled, this, &ChoicesPane::edited);
+    // The user's clicks only (as the lists' activations): showing choices
+    // that check or clear a box is not an edit.
+    connect(box, &QCheckBox::clicked, this, &ChoicesPane::edited);
     return box;
 }
 

@@ -45,15 +45,15 @@ QString SettingsStore::filePath() const {
 // it as a first run and write over it unasked.
 // The second file's choices are read whatever became of the first: they
 // do not depend on it.
-SettingsStore::Loaded SettingsStore::load() const {
-    Loaded loaded{Settings{}, ReadStatus::Read, ReadStatus::Read};
+SettingsStore::Loaded SettingsStore::load(const Settings& defaults) const {
+    Loaded loaded{defaults, ReadStatus::Read, ReadStatus::Read};
     const RegularFile::ReadResult file = RegularFile::read(nativeFilePath(), MaxFileSize);
     if (file.status == RegularFile::ReadStatus::Missing)
         loaded.status = ReadStatus::Missing;
     else if (file.status != RegularFile::ReadStatus::Read)
         loaded.status = ReadStatus::Unreadable;
     else
-        loaded.settings = SettingsRestore::apply(SettingsText::splitLines(file.bytes), Settings{},
+        loaded.settings = SettingsRestore::apply(SettingsText::splitLines(file.bytes), defaults,
                                                  SettingsRestore::SkinChoice::FromFile)
                               .settings;
     switch (ChoicesFile::read(nativeChoicesPath(), loaded.settings)) {

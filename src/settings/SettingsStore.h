@@ -55,7 +55,8 @@ public:
     // The file's path as text, for the user and for tests.
     QString filePath() const;
 
-    Loaded load() const;
+    // A choice neither file holds keeps its value in defaults.
+    Loaded load(const Settings& defaults = Settings{}) const;
 
     // The path of one of the files as text, for the user.
     QString pathOf(File file) const;

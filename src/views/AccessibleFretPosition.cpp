@@ -35,7 +35,9 @@ QString AccessibleFretPosition::text(QAccessible::Text t) const {
             .arg(m_position.string)
             .arg(m_position.fret);
     case QAccessible::Description:
-        return spokenPitchClass(SoundingPitch::midiOf(m_position) % 12);
+        if (!m_view || !m_view->notesTold())
+            return {};
+        return spokenWrittenPitch(SoundingPitch::writtenMidiOf(m_position));
     default:
         return {};
     }

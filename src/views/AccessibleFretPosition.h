@@ -11,7 +11,8 @@ namespace kelvaro {
 class FretboardView;
 
 // One position of the fretboard for assistive technologies: a button named
-// by its string and fret, described by the note it sounds, at the rectangle
+// by its string and fret, described by its note as the staff writes it
+// (unless the fretboard keeps its notes to itself), at the rectangle
 // the view paints and hit-tests. Pressing it reports the position as a click
 // on it would. It has no object of its own, so AccessibleFretboard makes,
 // registers and deletes it.

@@ -26,6 +26,49 @@ QString spokenPitchClass(int pitchClass) {
                                        Words[static_cast<size_t>(pitchClass)]);
 }
 
+namespace {
+// A spelling's octave digit counts from the low E string's written E (E3),
+// and its octaves change at C as scientific pitch does.
+constexpr int SpellingOctaveShift = 2;
+
+QString withOctave(const QString& words, int octave, bool natural) {
+    // "A3", but "F sharp 4": the number apart from the words of the sign.
+    return natural ? words + QString::number(octave)
+                   : words + QLatin1Char(' ') + QString::number(octave);
+}
+
+QString onTheClef(const QString& note) {
+    return QCoreApplication::translate("AccessibleNoteWords", "%1 on the treble clef").arg(note);
+}
+} // namespace
+
+QString spokenWrittenNote(std::string_view spelling) {
+    const QString words = spokenSpelling(spelling);
+    if (words.isEmpty())
+        return {};
+    return onTheClef(
+        withOctave(words, spelling[1] - '0' + SpellingOctaveShift, spelling.size() == 2));
+}
+
+QString spokenWrittenPitch(int writtenMidi) {
+    if (writtenMidi < 0)
+        return {};
+    // The letters in the order of the pitch classes, a black key between two.
+    static constexpr std::string_view Letters = "ccddeffggaab";
+    static constexpr std::string_view Black = "010100101010";
+    const int pitchClass = writtenMidi % 12;
+    const int octave = writtenMidi / 12 - 1;
+    const auto index = static_cast<std::size_t>(pitchClass);
+    const auto spelled = [&](char letter, const char* sign) {
+        const std::string spelling = std::string(1, letter) + "1" + sign;
+        return withOctave(spokenSpelling(spelling), octave, *sign == '\0');
+    };
+    if (Black[index] == '0')
+        return onTheClef(spelled(Letters[index], ""));
+    return onTheClef(QCoreApplication::translate("AccessibleNoteWords", "%1 or %2")
+                         .arg(spelled(Letters[index], "s"), spelled(Letters[index + 1], "f")));
+}
+
 QString spokenSpelling(std::string_view spelling) {
     if (spelling.size() < 2 || spelling.size() > 4)
         return {};

@@ -15,4 +15,14 @@ QString spokenPitchClass(int pitchClass);
 // a text that is no spelling.
 QString spokenSpelling(std::string_view spelling);
 
+// A written note as the staff shows it, with its octave in scientific pitch
+// (middle C is C4) and the clef: "A3 on the treble clef", "F sharp 4 on the
+// treble clef". The staff and the fretboard's positions speak a note alike.
+// From a spelling ("a1" is the A below middle C); empty for a text that is
+// no spelling.
+QString spokenWrittenNote(std::string_view spelling);
+// From a written MIDI note, a black key by both its names: "C sharp 5 or
+// D flat 5 on the treble clef".
+QString spokenWrittenPitch(int writtenMidi);
+
 } // namespace kelvaro

@@ -20,7 +20,8 @@ QString AccessibleStaff::text(QAccessible::Text t) const {
 
 QString AccessibleStaff::description() const {
     const auto* staff = static_cast<const StaffView*>(widget());
-    const QString note = spokenSpelling(staff->note());
+    // A hidden staff may hold a question it must not answer (Name note).
+    const QString note = staff->isHidden() ? QString() : spokenWrittenNote(staff->note());
     const QString shown =
         note.isEmpty() ? QCoreApplication::translate("AccessibleStaff", "No note is shown.")
                        : QCoreApplication::translate("AccessibleStaff", "Shows %1.").arg(note);

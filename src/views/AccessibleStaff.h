@@ -7,7 +7,8 @@ namespace kelvaro {
 class StaffView;
 
 // The staff for assistive technologies: one picture named "Staff", described
-// by the note it shows and whether a note can be written on it. Its picture
+// by the note it shows (with its octave and the clef; none while hidden) and
+// whether a note can be written on it. Its picture
 // layers are paint, not parts, so it has no children.
 class AccessibleStaff : public QAccessibleWidget {
 public:

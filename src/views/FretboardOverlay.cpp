@@ -35,9 +35,12 @@ bool doubleMarked(int fret) {
 // The widest a heatmap cell is drawn, in design pixels.
 constexpr double TagWidth = 30;
 
-// Where the legend sits in the 800 x 500 design: below the neck, right of
-// the Start button, where nothing else is shown while no drill runs.
-constexpr QRectF LegendDesign(104, 430, 372, 62);
+// Where the legend sits in the 800 x 500 design: below the neck, on the
+// side away from the Start button and the caption that reads outwards from
+// it, where nothing else is shown while no drill runs.
+constexpr QSizeF LegendSize(372, 62);
+constexpr double LegendTop = 430;
+constexpr double LegendSideGap = 24; // clear of the resize grip
 
 void drawShadowedText(QPainter& p, const QRectF& r, int flags, const QString& text,
                       const QColor& colour, double offset) {
@@ -116,9 +119,24 @@ QRect FretboardOverlay::legendRect() const {
     const double sy = m_geometry.height() / double(DesignSize::Height);
     const double s = scale();
     // Kept at the design's proportions, anchored where the design puts it.
-    return QRectF(LegendDesign.left() * sx, LegendDesign.top() * sy, LegendDesign.width() * s,
-                  LegendDesign.height() * s)
+    const double left = m_geometry.leftHanded()
+                            ? LegendSideGap * sx
+                            : (DesignSize::Width - LegendSideGap) * sx - LegendSize.width() * s;
+    return QRectF(left, LegendTop * sy, LegendSize.width() * s, LegendSize.height() * s)
         .toAlignedRect();
+}
+
+// Centred on the cell, at least as wide as a figure needs and kept inside
+// the widget, so an open string's figure is never cut by the window's edge.
+QRectF FretboardOverlay::tagRect(Position position) const {
+    const QRectF c = cell(position);
+    if (c.isEmpty())
+        return {};
+    const double s = scale();
+    const double width = std::min(std::max(c.width(), NarrowestTag * s), TagWidth * s);
+    const double left = std::clamp(c.center().x() - width / 2, 1.0,
+                                   std::max(1.0, m_geometry.width() - 1.0 - width));
+    return QRectF(left, c.top(), width, c.height());
 }
 
 QString FretboardOverlay::figureText(Heatmap::Measure measure, double value) {
@@ -137,14 +155,13 @@ void FretboardOverlay::paintHeatmap(QPainter& p, const Heatmap& heatmap, const Q
         for (int fret = 0; fret < Position::Frets; ++fret) {
             const std::optional<double> value = heatmap.value({string, fret});
             const QRectF c = cell({string, fret});
-            if (!value || c.isEmpty() || !c.intersects(dirty))
+            if (!value || c.isEmpty() || !tagRect({string, fret}).intersects(dirty))
                 continue;
             const QColor fill =
                 HeatmapPalette::colourAt(Heatmap::levelOf(heatmap.measure(), *value));
             // A tag in the middle of a wide cell leaves the strings and frets
             // in view, so the board still reads as a board.
-            const double tagWidth = std::min(c.width(), TagWidth * s);
-            const QRectF tag(c.center().x() - tagWidth / 2, c.top(), tagWidth, c.height());
+            const QRectF tag = tagRect({string, fret});
             const QRectF inner = tag.adjusted(0.5, 0.5, -0.5, -0.5);
             // The dark edge keeps a pale tag apart from pale maple.
             p.setPen(QPen(QColor(0, 0, 0, 210), 1.0));
@@ -169,7 +186,7 @@ void FretboardOverlay::paintHeatmap(QPainter& p, const Heatmap& heatmap, const Q
 void FretboardOverlay::paintLegend(QPainter& p, Heatmap::Measure measure,
                                    const QString& title) const {
     const QRectF box = legendRect();
-    const double s = box.width() / LegendDesign.width();
+    const double s = box.width() / LegendSize.width();
     const auto at = [&](double x, double y, double w, double h) {
         return QRectF(box.left() + x * s, box.top() + y * s, w * s, h * s);
     };
@@ -233,7 +250,12 @@ void FretboardOverlay::paintHighlights(QPainter& p, const std::vector<Position>&
         const QRectF c = cell(position);
         if (c.isEmpty())
             continue;
-        const QRectF ring = c.adjusted(-2.5 * s, -2.5 * s, 2.5 * s, 2.5 * s);
+        // Whole inside the widget: at the window's edge (an open string)
+        // the ring is narrower on that side rather than cut.
+        const double reach = 3 * s + 1; // half the glow's pen, and its smoothed edge
+        const QRectF ring = c.adjusted(-2.5 * s, -2.5 * s, 2.5 * s, 2.5 * s)
+                                .intersected(QRectF(0, 0, m_geometry.width(), m_geometry.height())
+                                                 .adjusted(reach, reach, -reach, -reach));
         const double radius = std::min(ring.height(), ring.width()) / 2;
         QColor glow = HighlightColour;
         glow.setAlpha(90);

@@ -22,6 +22,11 @@ class FretboardOverlay {
 public:
     explicit FretboardOverlay(const FretboardGeometry& geometry) : m_geometry(geometry) {}
 
+    // The narrowest a heatmap figure's tag is drawn, in design pixels: an
+    // open string's cell is narrower than its figure needs, so its tag takes
+    // the gap to the first fret as well.
+    static constexpr double NarrowestTag = 20;
+
     // A position's cell in widget pixels (the rectangle's inclusive edges
     // turned into an area); empty for a position the skin lacks.
     QRectF cell(Position position) const;
@@ -31,6 +36,9 @@ public:
     QRect keyCursorRect(Position position) const;
     // Where the heatmap's legend sits, below the neck.
     QRect legendRect() const;
+    // Where a position's heatmap figure is drawn: centred on its cell, at
+    // least as wide as a figure needs, inside the widget.
+    QRectF tagRect(Position position) const;
 
     // dirty: the part being repainted; cells outside it are skipped.
     void paintHeatmap(QPainter& p, const Heatmap& heatmap, const QRect& dirty) const;

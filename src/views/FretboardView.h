@@ -65,6 +65,12 @@ public:
     void clearHighlights();
     const std::vector<Position>& highlightedPositions() const { return m_highlights; }
 
+    // Whether the positions tell a screen reader their notes; not while a
+    // drill asks for the note of a marked position, which they would give
+    // away.
+    void setNotesTold(bool told) { m_notesTold = told; }
+    bool notesTold() const { return m_notesTold; }
+
     // A mark on the position under the pointer.
     void setHoverHighlight(bool enabled);
     bool hoverHighlight() const { return m_hoverHighlight; }
@@ -133,6 +139,7 @@ private:
     mutable QImage m_ball; // read when first needed
     std::optional<Position> m_marker;
     bool m_previewEnabled = true;
+    bool m_notesTold = true;
     QString m_previewed; // the spelling last reported; empty when none
     int m_previewedString = 0;
     int m_lastHoverX = 0;

@@ -7,10 +7,12 @@
 namespace kelvaro {
 
 namespace {
-// Evenly spaced samples of the cividis ramp (Nuñez, Anderton and Renslow,
-// 2018), made for colour-vision deficiencies.
-constexpr std::array<QRgb, 10> Ramp = {0x00204D, 0x00336F, 0x39486B, 0x575C6D, 0x707173,
-                                       0x8A8779, 0xA69D75, 0xC4B56C, 0xE4CF5B, 0xFFEA46};
+// Blue through grey to yellow in even steps of CIELAB, the path of the
+// cividis ramp (Nuñez, Anderton and Renslow, 2018) that readers with any
+// red-green deficiency see in full. It starts at middle lightness rather than
+// at cividis's navy, which all but vanishes on a dark rosewood neck.
+constexpr std::array<QRgb, 10> Ramp = {0x3A8CDC, 0x6995CF, 0x869FC1, 0x9EA9B3, 0xB2B3A4,
+                                       0xC4BE95, 0xD4C984, 0xE3D373, 0xF1DF5F, 0xFFEA46};
 
 double linear(int channel) {
     const double c = channel / 255.0;

@@ -4,10 +4,11 @@
 
 namespace kelvaro {
 
-// The heatmap's colours: a sequential ramp from dark blue (poor) to yellow
-// (good) whose lightness rises all the way, so that readers with any kind of
-// colour blindness, and a grey print, still see the order. Each cell also
-// carries its figure in text, the second cue besides colour.
+// The heatmap's colours: a sequential ramp from blue (poor) to yellow (good)
+// whose lightness rises all the way, so that readers with any kind of colour
+// blindness, and a grey print, still see the order. Its low end is light
+// enough to stand out on the dark neck. Each cell also carries its figure in
+// text, the second cue besides colour.
 class HeatmapPalette {
 public:
     // level: 0 poor .. 1 good; clamped.

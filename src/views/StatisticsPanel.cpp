@@ -26,7 +26,7 @@ constexpr QSize PanelSize(125, 129);
 constexpr QPoint BannerPlace(8, 88);
 constexpr QRect HandlePlace(8, 0, 113, 129);
 QRect linePlace(int row) {
-    return {8, 8 + 16 * row, 117, 14};
+    return {StatisticsPanel::LineIndent, 8 + 16 * row, 117, 14};
 }
 } // namespace
 

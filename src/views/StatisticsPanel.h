@@ -18,6 +18,9 @@ class StatisticsPanel : public QWidget {
 public:
     explicit StatisticsPanel(QWidget* parent = nullptr);
 
+    // How far right of the panel's edge its lines start, in design pixels.
+    static constexpr int LineIndent = 8;
+
     void setLine(StatisticsLine line, const QString& text);
     QString lineText(StatisticsLine line) const;
     // The label showing a line; null for no line.

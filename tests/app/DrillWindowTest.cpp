@@ -1,6 +1,7 @@
 // The drill inside the main window: real widgets and QTimers (fired by
 // hand), answers given with the pointer, the info dialog opened without
 // blocking, and the shake cut short.
+#include "AccessibleFactory.h"
 #include "DrillInfoDialog.h"
 #include "FretboardView.h"
 #include "NotesCircle.h"
@@ -13,10 +14,13 @@
 #include "WindowFixture.h"
 #include "WindowShaker.h"
 
+#include "AccessibleNoteWords.h"
 #include "NoteSpelling.h"
 #include "StaffGeometry.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QMouseEvent>
 
 using namespace kelvaro;
 using namespace kelvaro::testing;
@@ -65,6 +69,12 @@ protected:
         return {x, top + 3};
     }
     QWidget* staffSurface() const { return window->staff()->staffPicture(); }
+    // A pointer move over the staff without a button held.
+    void hoverStaff(QPoint pos) {
+        QMouseEvent move(QEvent::MouseMove, pos, staffSurface()->mapToGlobal(pos), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(staffSurface(), &move);
+    }
 };
 
 TEST_F(DrillWindowTest, StartButtonStartsAndStopsADrillOnPreciseTimers) {
@@ -134,6 +144,93 @@ TEST_F(DrillWindowTest, WriteNoteJudgesTheNoteUnderTheClick) {
     ASSERT_EQ(engine().question(), q);
     QTest::mouseClick(staffSurface(), Qt::LeftButton, {}, place); // no move in between
     EXPECT_EQ(verdict(), "Correct!");
+}
+
+// Outside a drill the staff is an explorer, from the start: the note under
+// the pointer is written, with a flat left of the head and a sharp right of
+// it, and a click judges nothing. A drill that is not Write note leaves its
+// question alone, and the stop gives the explorer back.
+TEST_F(DrillWindowTest, OutsideADrillThePointerWritesTheNoteUnderItOnTheStaff) {
+    StaffView& staff = *window->staff();
+    const int head = StaffGeometry::HeadLeft;
+    const int afterHead = head + StaffGeometry::HeadWidth + 1;
+    const struct {
+        QPoint at;
+        const char* written; // empty: nothing, the head hidden
+        const char* name;
+    } cases[] = {
+        {{head + 5, 14}, "E5", "E"},         {{head + 5, 100}, "E3", "E"},
+        {{head - 1, 134}, "F2f", "F\u266D"}, {{afterHead, 187}, "E1s", "E\u266F"},
+        {{head + 5, 188}, "", ""},           {{head + 5, 13}, "", ""},
+    };
+    const auto explore = [&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.written);
+            hoverStaff(c.at);
+            EXPECT_EQ(staff.note(), c.written);
+            EXPECT_EQ(staff.noteHead()->isHidden(), !*c.written);
+            if (*c.name) {
+                EXPECT_EQ(staff.noteName(), QString::fromUtf8(c.name));
+            }
+        }
+    };
+    explore();
+    QTest::mouseClick(staffSurface(), Qt::LeftButton, {}, {head + 5, 100});
+    EXPECT_EQ(engine().phase(), DrillEngine::Phase::Idle);
+    EXPECT_EQ(verdict(), "");
+
+    choose(DrillType::ShowNote);
+    startDrill();
+    const std::string asked = engine().question().spelling;
+    hoverStaff({head + 5, 100});
+    EXPECT_EQ(staff.note(), asked);
+    clickStart();
+    explore();
+}
+
+// A screen reader reads the question with its octave where the staff asks
+// it, but never the answer where the marked position asks for its note.
+TEST_F(DrillWindowTest, AScreenReaderReadsTheQuestionButNotTheAnswer) {
+    // Before the window, as at start-up: Qt keeps the first interface it makes.
+    static const bool installed = [] {
+        installAccessibleFactory();
+        return true;
+    }();
+    (void)installed;
+    window.reset();
+    openWindow();
+    const auto description = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+    };
+    const auto positionDescription = [this](Position position) {
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window->fretboard());
+        const QString name =
+            QStringLiteral("String %1, fret %2").arg(position.string).arg(position.fret);
+        for (int i = 0; i < board->childCount(); ++i)
+            if (board->child(i)->text(QAccessible::Name) == name)
+                return board->child(i)->text(QAccessible::Description);
+        ADD_FAILURE() << name.toStdString();
+        return QString();
+    };
+    EXPECT_EQ(positionDescription({5, 0}), QStringLiteral("A3 on the treble clef"));
+
+    choose(DrillType::ShowNote);
+    startDrill();
+    const std::string shown = engine().question().spelling;
+    EXPECT_EQ(description(window->staff()),
+              QStringLiteral("Shows %1.").arg(spokenWrittenNote(shown)));
+    clickStart();
+
+    for (const DrillType type : {DrillType::NameNote, DrillType::WriteNote}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        choose(type);
+        startDrill();
+        const Question q = engine().question();
+        EXPECT_TRUE(positionDescription(q.position).isEmpty());
+        EXPECT_FALSE(description(window->staff()).contains(spokenWrittenNote(q.spelling)));
+        clickStart();
+        EXPECT_FALSE(positionDescription(q.position).isEmpty());
+    }
 }
 
 TEST_F(DrillWindowTest, PressesInThePauseLeaveTheMarkerOnTheJudgedPosition) {

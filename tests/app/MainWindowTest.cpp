@@ -131,6 +131,20 @@ TEST_F(MainWindowTest, LeftHandedFollowsTheChoiceNotItsChanges) {
     }
 }
 
+// The numbers under the neck show from the first start; turning them off
+// is remembered.
+TEST_F(MainWindowTest, ANewUserSeesTheFretNumbers) {
+    EXPECT_TRUE(window->fretboard()->fretNumbersVisible());
+    Settings settings = window->settings();
+    settings.display.fretNumbers = false;
+    window->applySettings(settings);
+    EXPECT_FALSE(window->fretboard()->fretNumbersVisible());
+    window->preferences().saveUnattended();
+    window.reset();
+    openWindow();
+    EXPECT_FALSE(window->fretboard()->fretNumbersVisible());
+}
+
 TEST_F(MainWindowTest, SkinSwitchKeepsAMarkerItsFretboardHasAndHidesOneItLacks) {
     window->switchSkin();
     ASSERT_EQ(window->settings().skin, "fender");

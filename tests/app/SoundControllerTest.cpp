@@ -3,7 +3,11 @@
 // outside a drill sound at their pitch.
 #include "SoundController.h"
 #include "FretboardView.h"
+#include "HeardNoteLine.h"
+#include "PredrawnLabel.h"
 #include "SoundingPitch.h"
+#include "StaffView.h"
+#include "StatisticsPanel.h"
 #include "WindowFixture.h"
 
 #include <QFile>
@@ -312,6 +316,45 @@ TEST_F(WindowSoundTest, AQuestionsNoteDampsTheNotesBeforeIt) {
     const int second = SoundingPitch::midiOf(engine().question().position);
     EXPECT_EQ(log.played, (std::vector<int>{45, first, first, first, second}));
     EXPECT_EQ(log.alone, (std::vector<bool>{false, true, true, false, true}));
+}
+
+// The heard line stands under the statistics while a drill listens and
+// goes with the drill's stop, a late reading bringing nothing back. It
+// follows the statistics, dragged or scaled, clear of the staff.
+TEST_F(WindowSoundTest, TheHeardLineShowsWhileADrillListensUnderTheStatistics) {
+    Settings playing = window->settings();
+    playing.microphone.answerByPlaying = true;
+    playing.setOption(Settings::ShowInfo, false);
+    playing.drillType = static_cast<int>(DrillType::ShowNote);
+    window->applySettings(playing);
+    engine().toggleStartStop();
+    fire(drill().questionTimer());
+    HeardNoteLine* line = window->heardLine();
+    ASSERT_NE(line, nullptr);
+    const auto standsUnderTheStatistics = [&](double scale) {
+        const QRect statistics = window->statistics()->geometry();
+        // In line with the statistics' own text.
+        EXPECT_EQ(line->x(),
+                  statistics.left() + window->statistics()->label(StatisticsLine::Questions)->x());
+        EXPECT_EQ(line->y(), statistics.bottom() + std::lround(HeardNoteLine::Gap * scale));
+        EXPECT_FALSE(line->geometry().intersects(window->staff()->geometry()));
+        EXPECT_EQ(line->font().pixelSize(), std::lround(HeardNoteLine::FontPixels * scale));
+    };
+    EXPECT_TRUE(line->isVisible());
+    standsUnderTheStatistics(1.0);
+    Q_EMIT window->sound().inputLevel(-20.0, PitchReading{440.0, 69, 0.0});
+    EXPECT_EQ(line->text(), QStringLiteral("heard: A4"));
+
+    window->resize(1920 + 2, 1200 + 2);
+    ASSERT_EQ(window->uiScale(), 2.4);
+    standsUnderTheStatistics(2.4);
+    window->statistics()->move(window->statistics()->pos() + QPoint(300, 120));
+    standsUnderTheStatistics(2.4);
+
+    engine().toggleStartStop();
+    EXPECT_FALSE(line->isVisible());
+    Q_EMIT window->sound().inputLevel(-20.0, PitchReading{440.0, 69, 0.0});
+    EXPECT_FALSE(line->isVisible());
 }
 
 } // namespace

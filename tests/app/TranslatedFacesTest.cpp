@@ -4,8 +4,10 @@
 #include "ArtLoader.h"
 #include "ButtonFace.h"
 #include "LogoTagline.h"
+#include "NotesCircle.h"
 #include "PictureButton.h"
 #include "ProgramTranslation.h"
+#include "StaffView.h"
 #include "TitleBar.h"
 #include "WindowFixture.h"
 
@@ -76,6 +78,41 @@ TEST_F(TranslatedFacesTest, TheLogoCarriesTheTranslatedLine) {
     EXPECT_EQ(shown(logo), LogoTagline::replaced(built, QStringLiteral("GRIFFBRETT-TRAINER"))
                                .convertToFormat(QImage::Format_ARGB32));
     EXPECT_NE(shown(logo), built);
+}
+
+// A new user reads the note names of the program's language, on the
+// circle and everywhere else; a style once chosen stays, whatever the
+// language.
+TEST_F(TranslatedFacesTest, TheCircleNamesTheNotesAsTheLanguageDoes) {
+    const struct {
+        const char* language;
+        const char* qm;
+        const char* chosen; // the Display tab's keyword in kelvaro.conf; empty: none
+        NoteNameStyle style;
+    } cases[] = {
+        {"English", "", "", NoteNameStyle::English},
+        {"German", ":/i18n/kelvaro_de.qm", "", NoteNameStyle::German},
+        {"Spanish", ":/i18n/kelvaro_es.qm", "", NoteNameStyle::Solfege},
+        {"German, English names chosen", ":/i18n/kelvaro_de.qm", "english", NoteNameStyle::English},
+        {"English, German names chosen", "", "german", NoteNameStyle::German},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QFile::remove(QDir(folder.path()).filePath(QStringLiteral("kelvaro.conf")));
+        if (*c.chosen) {
+            QFile conf(QDir(folder.path()).filePath(QStringLiteral("kelvaro.conf")));
+            ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+            conf.write(QByteArray("[Display]\nNoteNames=") + c.chosen + "\n");
+        }
+        openIn(c.qm);
+        EXPECT_EQ(window->settings().display.noteNames, c.style);
+        EXPECT_EQ(window->notesCircle()->nameStyle(), c.style);
+        EXPECT_EQ(window->staff()->nameStyle(), c.style);
+        const QString face = NotesCircle::faceArt(11, c.style, false);
+        EXPECT_EQ(shown(window->notesCircle()->button(11)),
+                  art(face.toLatin1().constData(), window->notesCircle()->devicePixelRatioF()));
+        TearDown();
+    }
 }
 
 } // namespace

@@ -204,11 +204,16 @@ def controls_by_name(s):
     start = expect_node(root, "Start", pyatspi.ROLE_PUSH_BUTTON, prefix=True)
     fretboard = expect_node(root, "Fretboard")
     position = expect_node(fretboard, "String 3, fret 7", pyatspi.ROLE_PUSH_BUTTON)
-    if position.description != "D":
-        raise E2EError(f"string 3, fret 7 is described as {position.description!r}, not 'D'")
+    # The note as the staff writes it, with its octave and the clef.
+    if position.description != "D5 on the treble clef":
+        raise E2EError(f"string 3, fret 7 is described as {position.description!r}, "
+                       "not 'D5 on the treble clef'")
     circle_button = expect_node(root, "C sharp or D flat", pyatspi.ROLE_PUSH_BUTTON)
     preferences = expect_node(root, "Preferences", pyatspi.ROLE_PUSH_BUTTON)
-    expect_node(root, "Staff")
+    staff = expect_node(root, "Staff")
+    # Outside a drill the staff takes a written note.
+    if staff.description != "No note is shown. Click a line or a space to write a note.":
+        raise E2EError(f"the staff is described as {staff.description!r}")
     for node in (start, circle_button):
         if "Press" not in [node.queryAction().getName(i) for i in range(node.queryAction().nActions)]:
             raise E2EError(f"{node.name!r} cannot be pressed")

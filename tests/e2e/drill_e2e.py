@@ -199,6 +199,17 @@ def case_explorer_hover(s):
     # Off the positions: the staff empties.
     s.xdotool("mousemove", *s.client_to_screen(400, 460))
     wait_for(lambda: ks.head_pixels(s, "F3") < 5, what="the staff to empty")
+    # The staff is an explorer too: the note under the pointer is written,
+    # with a flat left of the head and a sharp right of it, and nothing
+    # off the notes.
+    for natural, x, sign in (("B3", 140, False), ("E1", 140, False), ("E5", 140, False),
+                             ("G2", 120, True), ("D2", 160, True)):
+        s.xdotool("mousemove", *s.client_to_screen(ks.STAFF[0] + x, ks.STAFF[1] + ks.head_top(natural) + 2))
+        wait_for(lambda: ks.head_pixels(s, natural) >= 20, what=f"{natural} written on the staff")
+        expect((ks.sign_pixels(s, natural) >= 15) == sign,
+               f"{natural} written {'without' if sign else 'with'} a sign")
+    s.xdotool("mousemove", *s.client_to_screen(ks.STAFF[0] + 140, ks.STAFF[1] + 195))
+    wait_for(lambda: ks.shown_head_top(s) is None, what="the head to go below the notes")
 
 
 def circle_on_black(s):

@@ -27,7 +27,7 @@ Settings unusualChoices() {
     Settings s;
     s.practice = {true, false, false, Settings::Spellings::Common,
                   Settings::AnswerPause::UntilInput};
-    s.display = {true, Settings::NoteNames::Solfege};
+    s.display = {false, Settings::NoteNames::Solfege};
     s.sound = {false, 0, Settings::Instrument::Electric, false, true, false};
     s.microphone = {true, "@Line 6, \"Pod\"; in 1 \\ 2 – \u00e9 ", 3, 100};
     return s;
@@ -74,7 +74,7 @@ TEST_F(ChoicesFileTest, ReadsWhatQSettingsWrites) {
         qt.setValue(QStringLiteral("Practice/ShowNames"), false);
         qt.setValue(QStringLiteral("Practice/Spellings"), QStringLiteral("common"));
         qt.setValue(QStringLiteral("Practice/AnswerPause"), QStringLiteral("wait"));
-        qt.setValue(QStringLiteral("Display/FretNumbers"), true);
+        qt.setValue(QStringLiteral("Display/FretNumbers"), false);
         qt.setValue(QStringLiteral("Display/NoteNames"), QStringLiteral("solfege"));
         qt.setValue(QStringLiteral("Sound/Enabled"), false);
         qt.setValue(QStringLiteral("Sound/Volume"), 0);
@@ -135,6 +135,29 @@ TEST_F(ChoicesFileTest, NonsenseAndMissingKeysKeepTheirDefaults) {
         Settings read;
         EXPECT_EQ(ChoicesFile::read(pathOf(conf()), read), ChoicesFile::ReadStatus::Read);
         EXPECT_EQ(read, c.expected);
+    }
+}
+
+// A new user, and a file from before the choice existed, see the fret
+// numbers; only a file that turned them off keeps them off.
+TEST_F(ChoicesFileTest, FretNumbersAreOnUnlessTheFileTurnsThemOff) {
+    const struct {
+        const char* text; // null: no file
+        bool shown;
+    } cases[] = {
+        {nullptr, true},
+        {"", true},
+        {"[Display]\nFretNumbers=false\n", false},
+        {"[Display]\nNoteNames=german\n", true},
+        {"[Display]\nFretNumbers=true\n", true},
+        {"[Display]\nFretNumbers=maybe\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "no file");
+        QFile::remove(conf());
+        if (c.text)
+            writeConf(c.text);
+        EXPECT_EQ(SettingsStore(m_folder.path()).load().settings.display.fretNumbers, c.shown);
     }
 }
 

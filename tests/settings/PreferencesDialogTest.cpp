@@ -37,7 +37,7 @@ Settings customSettings() {
     s.options = {true, true, true, true, true, false, false};
     s.strings = {true, true, false, false, true, true};
     s.practice = {true, false, false, Settings::Spellings::Common};
-    s.display.fretNumbers = true;
+    s.display.fretNumbers = false;
     s.sound = {true, 35, Settings::Instrument::Steel, false, true, false};
     return s;
 }
@@ -286,7 +286,7 @@ TEST_F(PreferencesDialogTest, TheOtherTabsEditTheirChoices) {
         {"common spellings", [](PreferencesPage& p) { pick(p.practicePane()->spellingsList(), 1); },
          [](Settings& s) { s.practice.spellings = Settings::Spellings::Common; }},
         {"fret numbers", [](PreferencesPage& p) { p.displayPane()->fretNumbersBox()->click(); },
-         [](Settings& s) { s.display.fretNumbers = true; }},
+         [](Settings& s) { s.display.fretNumbers = false; }},
         {"sound off", [](PreferencesPage& p) { p.soundPane()->enabledBox()->click(); },
          [](Settings& s) { s.sound.enabled = false; }},
         {"volume", [](PreferencesPage& p) { p.soundPane()->volumeSlider()->setValue(20); },

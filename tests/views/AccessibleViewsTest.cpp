@@ -76,10 +76,18 @@ TEST_F(AccessibleFretboardTest, PositionsAreNamedAndSitWhereTheyArePaintedInEith
         const char* spoken;
         const char* sounds;
     } cases[] = {
-        {"open high string", {1, 0}, "String 1, fret 0", "E"},
-        {"middle of the neck", {3, 7}, "String 3, fret 7", "D"},
-        {"sharp on the low string", {6, 2}, "String 6, fret 2", "F sharp or G flat"},
-        {"octave of the low string", {6, 12}, "String 6, fret 12", "E"},
+        {"open high string", {1, 0}, "String 1, fret 0", "E5 on the treble clef"},
+        {"middle of the neck", {3, 7}, "String 3, fret 7", "D5 on the treble clef"},
+        {"sharp on the low string",
+         {6, 2},
+         "String 6, fret 2",
+         "F sharp 3 or G flat 3 on the treble clef"},
+        {"octave of the low string", {6, 12}, "String 6, fret 12", "E4 on the treble clef"},
+        {"open A string", {5, 0}, "String 5, fret 0", "A3 on the treble clef"},
+        {"a black key below middle C",
+         {5, 1},
+         "String 5, fret 1",
+         "A sharp 3 or B flat 3 on the treble clef"},
     };
     for (const bool leftHanded : {false, true}) {
         view.setLeftHanded(leftHanded);
@@ -103,6 +111,18 @@ TEST_F(AccessibleFretboardTest, PositionsAreNamedAndSitWhereTheyArePaintedInEith
             EXPECT_EQ(iface->childAt(rect.center().x(), rect.center().y()), child);
         }
     }
+}
+
+// While a drill asks for the note of a marked position, the positions keep
+// their notes to themselves; their names and places stay.
+TEST_F(AccessibleFretboardTest, PositionsKeepTheirNotesWhileTheyAreTheAnswer) {
+    QAccessibleInterface* child = childNamed(iface, QStringLiteral("String 3, fret 7"));
+    ASSERT_NE(child, nullptr);
+    view.setNotesTold(false);
+    EXPECT_TRUE(child->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(child->text(QAccessible::Name), QStringLiteral("String 3, fret 7"));
+    view.setNotesTold(true);
+    EXPECT_EQ(child->text(QAccessible::Description), QStringLiteral("D5 on the treble clef"));
 }
 
 TEST_F(AccessibleFretboardTest, OnlyTheSkinsFretsAreChildren) {
@@ -195,17 +215,26 @@ TEST(AccessibleStaffTest, DescribesTheNoteShownAndWhetherItCanBeWritten) {
         const char* description;
     } cases[] = {
         {"", false, "No note is shown."},
-        {"e2", false, "Shows E."},
-        {"f3s", false, "Shows F sharp."},
-        {"b2f", true, "Shows B flat. Click a line or a space to write a note."},
+        {"e2", false, "Shows E4 on the treble clef."},
+        {"E1", false, "Shows E3 on the treble clef."},
+        {"f3s", false, "Shows F sharp 5 on the treble clef."},
+        {"c2ff", false, "Shows C double flat 4 on the treble clef."},
+        {"b2f", true,
+         "Shows B flat 4 on the treble clef. Click a line or a space to write a note."},
         {"", true, "No note is shown. Click a line or a space to write a note."},
     };
+    staff.show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.description);
         staff.showNote(c.spelling);
         staff.setWritable(c.writable);
         EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(c.description));
     }
+    // Hidden, it may hold a question whose answer it is (Name note).
+    staff.showNote("a3");
+    staff.setWritable(false);
+    staff.hide();
+    EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("No note is shown."));
 }
 
 TEST(AccessibleNoteWordsTest, SpellingsAreSpokenInWords) {
@@ -229,6 +258,8 @@ TEST(AccessibleNoteWordsTest, SpellingsAreSpokenInWords) {
     }
     EXPECT_TRUE(spokenPitchClass(-1).isEmpty());
     EXPECT_TRUE(spokenPitchClass(12).isEmpty());
+    EXPECT_TRUE(spokenWrittenNote("c9").isEmpty());
+    EXPECT_TRUE(spokenWrittenPitch(-1).isEmpty());
 }
 
 // Whether the change reaches a screen reader needs a running bridge (the

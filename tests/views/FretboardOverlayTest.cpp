@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace kelvaro;
 
@@ -99,19 +101,100 @@ TEST_F(FretboardOverlayTest, MarksLandOnThePositionHitTestingReports) {
         view.setHeatmap(heatmap, QStringLiteral("Accuracy"));
         const QRect coloured = changedArea(bare, shot(), QRect(0, 0, 800, view.legendRect().top()));
         view.clearHeatmap();
-        EXPECT_TRUE(cell.contains(coloured)) << coloured.x() << "," << coloured.y();
         EXPECT_EQ(coloured.height(), cell.height());
-        EXPECT_LE(std::abs(coloured.center().x() - cell.center().x()), 1);
+        if (cell.width() >= FretboardOverlay::NarrowestTag) {
+            EXPECT_TRUE(cell.contains(coloured)) << coloured.x() << "," << coloured.y();
+            EXPECT_LE(std::abs(coloured.center().x() - cell.center().x()), 1);
+        } else { // an open string: wide enough for its figure, inside the window
+            EXPECT_GE(coloured.width(), FretboardOverlay::NarrowestTag);
+            EXPECT_TRUE(view.rect().adjusted(1, 0, -1, 0).contains(coloured))
+                << coloured.x() << "," << coloured.width();
+        }
         EXPECT_EQ(view.fretboardGeometry().hitTest(coloured.center().x(), coloured.center().y()),
                   c.position);
 
         view.setHighlightedPositions({c.position});
         const QRect ringed = changedArea(bare, shot());
         view.clearHighlights();
-        EXPECT_TRUE(ringed.contains(cell & view.rect())); // an edge cell may overhang
+        // An edge cell's ring keeps a pixel clear of the window's edge.
+        EXPECT_TRUE(ringed.contains(cell & view.rect().adjusted(1, 1, -1, -1)));
         EXPECT_TRUE(cell.adjusted(-7, -7, 7, 7).contains(ringed))
             << ringed.x() << "," << ringed.y();
         EXPECT_EQ(shot(), bare);
+    }
+}
+
+// The rows of a heatmap figure ("100": black on yellow) drawn at a
+// position, clear of its tag's dark edge.
+int figureRows(FretboardView& view, const QImage& bare, Position position, QRect* tagArea) {
+    Heatmap heatmap;
+    heatmap.set(position, 1.0);
+    view.setHeatmap(heatmap, QStringLiteral("Accuracy"));
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    view.clearHeatmap();
+    const QRect cell = cellOf(view, position);
+    const QRect tag = changedArea(bare, shown, QRect(0, 0, view.width(), cell.bottom() + 1));
+    if (tagArea)
+        *tagArea = tag;
+    int rows = 0;
+    for (int y = tag.top() + 2; y <= tag.bottom() - 2; ++y) {
+        bool text = false;
+        for (int x = tag.left() + 2; x <= tag.right() - 2; ++x)
+            text = text || qGray(shown.pixel(x, y)) < 60;
+        rows += text ? 1 : 0;
+    }
+    return rows;
+}
+
+// The open strings lie along the window's edge: their figures stand whole
+// inside it at about the size of the others' and their rings are whole, in
+// either hand and at the window's larger sizes too.
+TEST_F(FretboardOverlayTest, OpenStringsShowTheirFiguresAndRingsWhole) {
+    for (const QSize size : {QSize(800, 500), QSize(1920, 1200)})
+        for (const Skin* skin : {&classicalSkin(), &electricSkin()})
+            for (const bool left : {false, true})
+                for (const Position open : {Position{1, 0}, Position{6, 0}}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << size.width() << " " << skin->keyword << (left ? " left" : "")
+                                 << " string " << open.string);
+                    view.resize(size);
+                    view.setSkin(*skin);
+                    view.setLeftHanded(left);
+                    const QImage bare = shot();
+                    const QRect cell = cellOf(view, open);
+                    const QRect inside = view.rect().adjusted(1, 1, -1, -1);
+
+                    QRect tag;
+                    const int rows = figureRows(view, bare, open, &tag);
+                    const int usual = figureRows(view, bare, {open.string, 5}, nullptr);
+                    EXPECT_TRUE(inside.contains(tag)) << tag.x() << "+" << tag.width();
+                    EXPECT_GE(rows, usual * 3 / 4) << "the fifth fret's figure has " << usual;
+
+                    view.setHighlightedPositions({open});
+                    const QRect ring = changedArea(bare, shot());
+                    view.clearHighlights();
+                    EXPECT_TRUE(inside.contains(ring)) << ring.x() << "+" << ring.width();
+                    EXPECT_TRUE(ring.contains(cell & inside));
+                }
+}
+
+// The low end of the ramp, the positions most in need of practice, stands
+// out on the dark rosewood neck as a mark must (WCAG's 3:1 for graphics).
+TEST_F(FretboardOverlayTest, ThePoorestLevelStandsOutOnTheDarkNeck) {
+    view.setSkin(classicalSkin());
+    const QImage bare = shot();
+    for (const Position p : {Position{1, 5}, Position{3, 7}, Position{6, 3}}) {
+        SCOPED_TRACE(testing::Message() << "string " << p.string << " fret " << p.fret);
+        const QRect cell = cellOf(view, p);
+        // The wood, not the string that crosses the cell: the median.
+        std::vector<double> shades;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                shades.push_back(HeatmapPalette::luminance(QColor(bare.pixel(x, y))));
+        std::nth_element(shades.begin(), shades.begin() + shades.size() / 2, shades.end());
+        const double wood = shades[shades.size() / 2];
+        const double poor = HeatmapPalette::luminance(HeatmapPalette::colourAt(0));
+        EXPECT_GE((poor + 0.05) / (wood + 0.05), 3.0) << "wood " << wood;
     }
 }
 

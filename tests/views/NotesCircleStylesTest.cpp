@@ -61,8 +61,16 @@ TEST(NotesCircleStyles, FacesDifferWhereTheNamesDo) {
         SCOPED_TRACE(c.pitchClass);
         EXPECT_NE(art(c.pitchClass, c.a), art(c.pitchClass, c.b));
     }
-    // A natural of the same letter is drawn the same in English and German.
-    EXPECT_EQ(art(4, NoteNameStyle::English), art(4, NoteNameStyle::German));
+    // Every face is drawn from the names the rest of the program shows, so
+    // English and German agree on every key they name alike ("C♯" over
+    // "D♭", not another spelling of the same names).
+    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+        SCOPED_TRACE(pitchClass);
+        const bool alike = pitchClassNames(pitchClass, NoteNameStyle::English) ==
+                           pitchClassNames(pitchClass, NoteNameStyle::German);
+        EXPECT_EQ(art(pitchClass, NoteNameStyle::English) == art(pitchClass, NoteNameStyle::German),
+                  alike);
+    }
 }
 
 TEST(NotesCircleStyles, TheGlowMovesToTheNewFace) {

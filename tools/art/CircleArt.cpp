@@ -64,26 +64,7 @@ void blankFace(QPainter& p, QImage& image, bool glowing) {
     p.setPen(glowing ? QColor(255, 250, 230) : Qt::white);
 }
 
-// The English faces: "c" -> "C"; "cs" -> "#C" over "bD".
-QImage face(std::string_view name, bool glowing, qreal scale) {
-    QImage image = blankImage(Face, Face, Qt::black, scale);
-    QPainter p;
-    blankFace(p, image, glowing);
-    const QString letter = QString(QChar(name[0]).toUpper());
-    if (name.size() == 1) {
-        p.setFont(uiFont(17, true, true));
-        p.drawText(QRectF(0, 0, Face, Face), Qt::AlignCenter, letter);
-        return image;
-    }
-    static const char* const next = "DEFGABC";
-    const QChar upper = QChar(next[QString("CDEFGAB").indexOf(letter)]);
-    p.setFont(uiFont(10, true, true));
-    p.drawText(QRectF(0, 0, Face, 13), Qt::AlignCenter, QStringLiteral("#") + letter);
-    p.drawText(QRectF(0, 11, Face, 13), Qt::AlignCenter, QStringLiteral("b") + upper);
-    return image;
-}
-
-// The largest size up to the English one at which every name fits the face.
+// The largest size up to the usual one at which every name fits the face.
 QFont fittedFont(int largest, const QStringList& names) {
     for (int size = largest;; --size) {
         QFont font = uiFont(size, true, true);
@@ -96,8 +77,9 @@ QFont fittedFont(int largest, const QStringList& names) {
     }
 }
 
-// The faces of the other styles, from the names the user reads elsewhere:
-// "H"; "Sol"; "C♯" over "D♭".
+// The faces of every style, from the names the user reads elsewhere (the
+// staff's label, the progress window, typed answers): "C"; "H"; "Sol";
+// "C♯" over "D♭".
 QImage styledFace(int pitchClass, NoteNameStyle style, bool glowing, qreal scale) {
     QStringList names;
     for (const std::string& name : pitchClassNames(pitchClass, style))
@@ -120,17 +102,8 @@ QImage styledFace(int pitchClass, NoteNameStyle style, bool glowing, qreal scale
 
 void addCircleArt(ArtSet& set) {
     set.addScalable(QStringLiteral("circle/background.png"), background, FinestScale);
-    for (std::string_view name : CircleNames) {
-        const QString base =
-            QStringLiteral("circle/") + QString::fromLatin1(name.data(), qsizetype(name.size()));
-        set.addScalable(
-            base + QStringLiteral(".png"), [name](qreal s) { return face(name, false, s); },
-            FinestScale);
-        set.addScalable(
-            base + QStringLiteral("-hover.png"), [name](qreal s) { return face(name, true, s); },
-            FinestScale);
-    }
-    for (const NoteNameStyle style : {NoteNameStyle::German, NoteNameStyle::Solfege}) {
+    for (const NoteNameStyle style :
+         {NoteNameStyle::English, NoteNameStyle::German, NoteNameStyle::Solfege}) {
         const QString folder = QString::fromLatin1(circleFaceFolder(style).data(),
                                                    qsizetype(circleFaceFolder(style).size()));
         for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
