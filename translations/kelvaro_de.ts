@@ -910,28 +910,28 @@
         <translation>Nur gewählte Saiten</translation>
     </message>
     <message>
-        <source>1st (High E)</source>
-        <translation>1. (e)</translation>
+        <source>1st (High %1)</source>
+        <translation>1. (hohe %1)</translation>
     </message>
     <message>
-        <source>2nd (B)</source>
-        <translation>2. (H)</translation>
+        <source>2nd (%1)</source>
+        <translation>2. (%1)</translation>
     </message>
     <message>
-        <source>3rd (G)</source>
-        <translation>3. (G)</translation>
+        <source>3rd (%1)</source>
+        <translation>3. (%1)</translation>
     </message>
     <message>
-        <source>4th (D)</source>
-        <translation>4. (D)</translation>
+        <source>4th (%1)</source>
+        <translation>4. (%1)</translation>
     </message>
     <message>
-        <source>5th (A)</source>
-        <translation>5. (A)</translation>
+        <source>5th (%1)</source>
+        <translation>5. (%1)</translation>
     </message>
     <message>
-        <source>6th (Low E)</source>
-        <translation>6. (E)</translation>
+        <source>6th (Low %1)</source>
+        <translation>6. (tiefe %1)</translation>
     </message>
     <message>
         <source>Misc settings</source>

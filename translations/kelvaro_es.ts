@@ -910,28 +910,28 @@
         <translation>Solo las elegidas</translation>
     </message>
     <message>
-        <source>1st (High E)</source>
-        <translation>1.ª (Mi)</translation>
+        <source>1st (High %1)</source>
+        <translation>1.ª (%1)</translation>
     </message>
     <message>
-        <source>2nd (B)</source>
-        <translation>2.ª (Si)</translation>
+        <source>2nd (%1)</source>
+        <translation>2.ª (%1)</translation>
     </message>
     <message>
-        <source>3rd (G)</source>
-        <translation>3.ª (Sol)</translation>
+        <source>3rd (%1)</source>
+        <translation>3.ª (%1)</translation>
     </message>
     <message>
-        <source>4th (D)</source>
-        <translation>4.ª (Re)</translation>
+        <source>4th (%1)</source>
+        <translation>4.ª (%1)</translation>
     </message>
     <message>
-        <source>5th (A)</source>
-        <translation>5.ª (La)</translation>
+        <source>5th (%1)</source>
+        <translation>5.ª (%1)</translation>
     </message>
     <message>
-        <source>6th (Low E)</source>
-        <translation>6.ª (Mi)</translation>
+        <source>6th (Low %1)</source>
+        <translation>6.ª (%1)</translation>
     </message>
     <message>
         <source>Misc settings</source>

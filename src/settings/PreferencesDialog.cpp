@@ -96,6 +96,7 @@ void PreferencesDialog::setSettings(const Settings& settings) {
         m_page->stringBox(i + 1)->setChecked(shown.strings[at(i)]);
     for (ChoicesPane* pane : m_page->choicesPanes())
         pane->showChoices(shown);
+    m_page->nameStrings(shown.display.noteNames);
     stabilize();
 }
 
@@ -155,7 +156,9 @@ void PreferencesDialog::edit(Rule rule) {
         (this->*rule)();
     }
     stabilize();
-    Q_EMIT settingsEdited(settings());
+    const Settings edited = settings();
+    m_page->nameStrings(edited.display.noteNames);
+    Q_EMIT settingsEdited(edited);
 }
 
 // A preset fills the fret edits and locks them; "Custom" unlocks them with

@@ -3,9 +3,11 @@
 #include "DisplayPane.h"
 #include "DrillTexts.h"
 #include "MicrophonePane.h"
+#include "NoteNames.h"
 #include "PracticePane.h"
 #include "RangePreset.h"
 #include "SoundPane.h"
+#include "SoundingPitch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,22 +163,37 @@ void PreferencesPage::createFretRange() {
 }
 
 // Two columns of string boxes, filled column by column, starting 40 pixels
-// below the top of the group.
+// below the top of the group. Their names follow the note-name style
+// (nameStrings).
 void PreferencesPage::createStrings() {
     auto* box =
         groupBox(m_optionsPane, "stringsGroup", tr("Strings available"), {173, 232, 168, 110});
     label(box, "forceStringsLabel", tr("Force selected strings"), 5, 22);
-    const std::array<QString, Settings::StringCount> names = {
-        tr("1st (High E)"), tr("2nd (B)"), tr("3rd (G)"),
-        tr("4th (D)"),      tr("5th (A)"), tr("6th (Low E)")};
     constexpr int BoxesPerColumn = 3;
     constexpr int ColumnWidth = 82;
     constexpr int RowHeight = 22;
     for (int i = 0; i < Settings::StringCount; ++i) {
         const QByteArray name = "string" + QByteArray::number(i + 1) + "Box";
         m_stringBoxes[static_cast<std::size_t>(i)] =
-            checkBox(box, name.constData(), names[static_cast<std::size_t>(i)],
-                     4 + (i / BoxesPerColumn) * ColumnWidth, 40 + (i % BoxesPerColumn) * RowHeight);
+            checkBox(box, name.constData(), QString(), 4 + (i / BoxesPerColumn) * ColumnWidth,
+                     40 + (i % BoxesPerColumn) * RowHeight);
+    }
+    nameStrings(NoteNameStyle::English);
+}
+
+// Each string by its number and the name of its open note in the style
+// the circle and the staff use, so that a German "H" string is the "H" of
+// the circle.
+void PreferencesPage::nameStrings(NoteNameStyle style) {
+    const std::array<QString, Settings::StringCount> names = {
+        tr("1st (High %1)"), tr("2nd (%1)"), tr("3rd (%1)"),
+        tr("4th (%1)"),      tr("5th (%1)"), tr("6th (Low %1)")};
+    for (int i = 0; i < Settings::StringCount; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i);
+        const int pitchClass = SoundingPitch::OpenString[at] % 12;
+        QCheckBox* box = m_stringBoxes[at];
+        box->setText(names[at].arg(QString::fromStdString(pitchClassName(pitchClass, style))));
+        box->adjustSize(); // a name of another length, in the font of the dialog's scale
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoteNames.h"
 #include "Settings.h"
 #include "TabFrame.h"
 
@@ -52,6 +53,8 @@ public:
     MicrophonePane* microphonePane() const { return m_microphone; }
     // The tabs after "Options", in order.
     std::vector<ChoicesPane*> choicesPanes() const;
+    // The string boxes' names in a note-name style.
+    void nameStrings(NoteNameStyle style);
 
 private:
     void createDrillOptions();

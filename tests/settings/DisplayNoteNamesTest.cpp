@@ -1,7 +1,10 @@
 // The Display tab chooses how notes are named: each entry of its list is
 // the style of the same place in Settings::NoteNames, both ways.
 #include "DisplayPane.h"
+#include "PreferencesDialog.h"
+#include "PreferencesPage.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QSignalSpy>
 
@@ -50,6 +53,28 @@ TEST(DisplayNoteNames, APickIsAnEditAndShowingIsNot) {
     Settings read;
     pane.readChoices(read);
     EXPECT_EQ(read.display.noteNames, Settings::NoteNames::Solfege);
+}
+
+// The Options tab's string boxes name each open string as the circle and
+// the staff do: opened in a style, and again when the Display tab picks
+// another.
+TEST(DisplayNoteNames, TheStringBoxesNameTheirNotesInTheStyle) {
+    PreferencesDialog dialog;
+    Settings german;
+    german.display.noteNames = Settings::NoteNames::German;
+    dialog.setSettings(german);
+    EXPECT_EQ(dialog.page()->stringBox(1)->text(), QStringLiteral("1st (High E)"));
+    EXPECT_EQ(dialog.page()->stringBox(2)->text(), QStringLiteral("2nd (H)"));
+    EXPECT_EQ(dialog.page()->stringBox(6)->text(), QStringLiteral("6th (Low E)"));
+
+    DisplayPane& display = *dialog.page()->displayPane();
+    display.noteNamesList()->setCurrentIndex(2); // Do Re Mi
+    Q_EMIT display.noteNamesList()->activated(2);
+    EXPECT_EQ(dialog.page()->stringBox(2)->text(), QStringLiteral("2nd (Si)"));
+    EXPECT_EQ(dialog.page()->stringBox(3)->text(), QStringLiteral("3rd (Sol)"));
+
+    dialog.setSettings(Settings{});
+    EXPECT_EQ(dialog.page()->stringBox(2)->text(), QStringLiteral("2nd (B)"));
 }
 
 } // namespace
