@@ -1176,6 +1176,13 @@
     </message>
 </context>
 <context>
+    <name>kelvaro::PromptView</name>
+    <message>
+        <source>Click the name of the note at:</source>
+        <translation>Welche Note liegt bei:</translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::SoundController</name>
     <message>
         <source>No input: answer with the mouse.</source>

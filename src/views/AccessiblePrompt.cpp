@@ -10,7 +10,7 @@ AccessiblePrompt::AccessiblePrompt(PromptView* prompt)
 QString AccessiblePrompt::text(QAccessible::Text t) const {
     const auto* prompt = static_cast<const PromptView*>(widget());
     if (t == QAccessible::Name && prompt->accessibleName().isEmpty())
-        return PromptView::FirstLine;
+        return PromptView::firstLine();
     if (t == QAccessible::Description && prompt->accessibleDescription().isEmpty())
         return prompt->secondLine();
     return QAccessibleWidget::text(t);

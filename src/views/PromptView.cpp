@@ -8,7 +8,9 @@ constexpr QPoint FirstLineTopLeft(1, 2);
 constexpr QPoint SecondLineTopLeft(0, 35);
 } // namespace
 
-const QString PromptView::FirstLine = QStringLiteral("Click the name of the note at:");
+QString PromptView::firstLine() {
+    return tr("Click the name of the note at:");
+}
 
 PromptView::PromptView(QWidget* parent) : BitmapView(parent) {
     setObjectName(QStringLiteral("prompt"));
@@ -24,7 +26,7 @@ PromptView::PromptView(QWidget* parent) : BitmapView(parent) {
 void PromptView::showPrompt(const QString& secondLine) {
     m_secondLine = secondLine;
     drawCaptions(
-        {{FirstLineTopLeft, FirstLine, Amber}, {SecondLineTopLeft, secondLine, Qt::white}});
+        {{FirstLineTopLeft, firstLine(), Amber}, {SecondLineTopLeft, secondLine, Qt::white}});
     show();
 }
 

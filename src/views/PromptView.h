@@ -12,7 +12,8 @@ class PromptView : public BitmapView {
 public:
     static constexpr int Width = 312;
     static constexpr int Height = 72;
-    static const QString FirstLine;
+    // The fixed first line, in the user's language.
+    static QString firstLine();
 
     explicit PromptView(QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 // Every text the windows show goes through the translation: with a pseudo
 // translation in which each text is itself in brackets, any text still
 // plain in a window was never translated.
+#include "AccessibleFactory.h"
 #include "DrillInfoDialog.h"
 #include "PreferencesController.h"
 #include "PreferencesDialog.h"
@@ -8,6 +9,7 @@
 #include "ProgramTranslation.h"
 #include "ProgressController.h"
 #include "ProgressWindow.h"
+#include "PromptView.h"
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
@@ -58,6 +60,9 @@ bool needsNoTranslation(const QString& rest) {
 class PseudoTranslationTest : public WindowFixture {
 protected:
     void SetUp() override {
+        // The painted views' own interfaces, as the program has them: what
+        // a screen reader says of them is read too.
+        installAccessibleFactory();
         translateWith(QStringLiteral(KELVARO_PSEUDO_QM));
         openWindowWithoutBriefing();
     }
@@ -129,6 +134,11 @@ protected:
 
 TEST_F(PseudoTranslationTest, NoWindowShowsAnUntranslatedText) {
     collect(window.get(), QStringLiteral("main window"));
+    // The prompt of a question asked in words; its second line is the
+    // caller's, already translated.
+    window->prompt()->showPrompt(QStringLiteral("\u27e6String: 1   Fret: 3\u27e7"));
+    collect(window.get(), QStringLiteral("main window with the prompt"));
+    window->prompt()->hide();
 
     window->preferences().openDialog();
     PreferencesDialog& preferences = window->preferences().dialog();
