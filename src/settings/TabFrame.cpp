@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QTabBar>
 
 #include <algorithm>
@@ -18,6 +19,23 @@ TabFrame::TabFrame(QWidget* parent) : QWidget(parent) {
     m_tabBar->setExpanding(false);
     m_tabBar->move(4, 0);
     connect(m_tabBar, &QTabBar::currentChanged, this, &TabFrame::showPage);
+    // The tabs turn from the keyboard wherever the focus is in the window,
+    // as in any tabbed dialog: Ctrl+Tab and Ctrl+Page Down to the next,
+    // Ctrl+Shift+Tab and Ctrl+Page Up to the one before, round the ends.
+    const auto turnOn = [this](const QKeySequence& keys, int step) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { turnTab(step); });
+    };
+    turnOn(QKeySequence::NextChild, 1);
+    turnOn(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    turnOn(QKeySequence::PreviousChild, -1);
+    turnOn(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+}
+
+void TabFrame::turnTab(int step) {
+    const int count = m_tabBar->count();
+    if (count > 0)
+        m_tabBar->setCurrentIndex((m_tabBar->currentIndex() + step + count) % count);
 }
 
 void TabFrame::setScale(double scale) {

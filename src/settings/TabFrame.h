@@ -35,6 +35,7 @@ protected:
 
 private:
     void showPage(int index);
+    void turnTab(int step);
     void fitTabBar();
 
     QTabBar* m_tabBar = nullptr;

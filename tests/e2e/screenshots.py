@@ -147,7 +147,7 @@ def preferences(s, shot):
     s.wait_until_settled(dialog)
     shoot_window(s, shot.path("preferences"), dialog)
     for name in PREFERENCE_TABS:
-        s.xdotool("key", "--window", dialog, "ctrl+Tab")
+        s.xdotool("key", "ctrl+Tab")
         s.wait_until_settled(dialog)
         shoot_window(s, shot.path(f"preferences-{name}"), dialog)
 

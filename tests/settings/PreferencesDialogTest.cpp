@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -336,6 +337,43 @@ TEST_F(PreferencesDialogTest, EscapeAndEnterDoNotCloseIt) {
             QTest::keyClick(target, key);
         EXPECT_TRUE(dialog.isVisible());
     }
+    EXPECT_EQ(finished.count(), 0);
+}
+
+// A keyboard user turns the tabs as in any tabbed dialog, from wherever
+// the focus is, round the ends; the edits the keys land on keep theirs.
+TEST_F(PreferencesDialogTest, ControlTabTurnsTheTabsFromAnyControl) {
+    open();
+    QTabBar* tabs = page().tabBar();
+    const int count = tabs->count();
+    ASSERT_GT(count, 2);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+    } keys[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+        {Qt::Key_PageUp, Qt::ControlModifier, -1},
+    };
+    QWidget* targets[] = {&dialog, page().okButton(), page().drillTypeList()};
+    for (QWidget* target : targets)
+        for (const auto& k : keys) {
+            SCOPED_TRACE(target->objectName().toStdString() + " " + std::to_string(k.key));
+            tabs->setCurrentIndex(k.step > 0 ? count - 1 : 0);
+            if (target != &dialog)
+                tabs->setCurrentIndex(0); // its control shows on the first tab
+            target->setFocus();
+            const int before = tabs->currentIndex();
+            QTest::keyClick(target, k.key, k.modifiers);
+            EXPECT_EQ(tabs->currentIndex(), (before + k.step + count) % count);
+        }
+    const int type = page().drillTypeList()->currentIndex();
+    tabs->setCurrentIndex(0);
+    page().drillTypeList()->setFocus();
+    QTest::keyClick(page().drillTypeList(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(page().drillTypeList()->currentIndex(), type);
     EXPECT_EQ(finished.count(), 0);
 }
 
