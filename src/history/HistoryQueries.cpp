@@ -1,5 +1,7 @@
 #include "HistoryQueries.h"
 
+#include "AnswerRow.h"
+
 #include "HistorySummary.h"
 #include "SqliteStatement.h"
 
@@ -107,28 +109,10 @@ PracticeStats HistoryQueries::practiceStats(Skill skill) const {
 bool HistoryQueries::forEachAnswer(const std::function<bool(const AnswerRecord&)>& take) const {
     if (!m_db)
         return false;
-    SqliteStatement select(m_db, "SELECT time_utc_ms, session, s.drill_type, s.drill_mode, skill, "
-                                 "string, fret, asked, given, correct, response_ms, input, "
-                                 "a.adaptive FROM answers a JOIN sessions s ON s.id = a.session "
-                                 "ORDER BY a.id");
-    AnswerRecord a;
-    while (select.step()) {
-        a.timeUtcMs = select.integer(0);
-        a.session = select.integer(1);
-        a.drillType = static_cast<int>(select.integer(2));
-        a.drillMode = static_cast<int>(select.integer(3));
-        a.skill = static_cast<Skill>(select.integer(4));
-        a.string = static_cast<int>(select.integer(5));
-        a.fret = static_cast<int>(select.integer(6));
-        a.asked = select.text(7);
-        a.given = select.text(8);
-        a.correct = select.integer(9) != 0;
-        a.responseMs = static_cast<int>(select.integer(10));
-        a.input = static_cast<InputMethod>(select.integer(11));
-        a.adaptive = select.integer(12) != 0;
-        if (!take(a))
+    SqliteStatement select(m_db, std::string(AnswerRow::Select) + "ORDER BY a.id");
+    while (select.step())
+        if (!take(AnswerRow::fromRow(select)))
             return false;
-    }
     return select.done();
 }
 

@@ -1,12 +1,12 @@
 #include "HistoryStore.h"
 
+#include "AnswerRow.h"
+#include "HistoryRescue.h"
 #include "HistorySummary.h"
 #include "Median.h"
 #include "SqliteStatement.h"
 
 #include <sqlite3.h>
-
-#include "HistoryRescue.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -49,10 +49,6 @@ CREATE TABLE IF NOT EXISTS answers(
 CREATE INDEX IF NOT EXISTS answers_by_position ON answers(skill, string, fret);
 CREATE INDEX IF NOT EXISTS answers_by_session ON answers(session);
 )";
-
-constexpr const char* AnswerColumns =
-    "SELECT time_utc_ms, session, s.drill_type, s.drill_mode, skill, string, fret, asked, given, "
-    "correct, response_ms, input, a.adaptive FROM answers a JOIN sessions s ON s.id = a.session ";
 
 constexpr const char* SessionColumns = "id, started_utc_ms, drill_type, drill_mode, adaptive";
 constexpr const char* AnswerTableColumns = "id, session, time_utc_ms, skill, string, fret, asked, "
@@ -483,18 +479,8 @@ void HistoryStore::rescue(std::int64_t nowUtcMs, int attempt) {
             if (!done)
                 break;
             answer.reset();
-            answer.bind(1, id)
-                .bind(2, a.session)
-                .bind(3, a.timeUtcMs)
-                .bind(4, static_cast<int>(a.skill))
-                .bind(5, a.string)
-                .bind(6, a.fret)
-                .bind(7, std::string_view(a.asked))
-                .bind(8, std::string_view(a.given))
-                .bind(9, a.correct ? 1 : 0)
-                .bind(10, a.responseMs)
-                .bind(11, static_cast<int>(a.input))
-                .bind(12, a.adaptive ? 1 : 0);
+            answer.bind(1, id);
+            AnswerRow::bind(answer, 2, a.session, a);
             answer.step();
             done = answer.done();
         }
@@ -611,17 +597,7 @@ bool HistoryStore::writePending(bool mayReopen) {
             break;
         const auto owner = begun.find(a.session);
         insert.reset();
-        insert.bind(1, owner != begun.end() ? owner->second.id : a.session)
-            .bind(2, a.timeUtcMs)
-            .bind(3, static_cast<int>(a.skill))
-            .bind(4, a.string)
-            .bind(5, a.fret)
-            .bind(6, std::string_view(a.asked))
-            .bind(7, std::string_view(a.given))
-            .bind(8, a.correct ? 1 : 0)
-            .bind(9, a.responseMs)
-            .bind(10, static_cast<int>(a.input))
-            .bind(11, a.adaptive ? 1 : 0);
+        AnswerRow::bind(insert, 1, owner != begun.end() ? owner->second.id : a.session, a);
         insert.step();
         done = insert.done();
     }
@@ -654,23 +630,8 @@ std::vector<AnswerRecord> HistoryStore::readAnswers(const char* sql, int skill) 
     SqliteStatement select(m_db, sql);
     if (skill >= 0)
         select.bind(1, skill);
-    while (select.step()) {
-        AnswerRecord a;
-        a.timeUtcMs = select.integer(0);
-        a.session = select.integer(1);
-        a.drillType = static_cast<int>(select.integer(2));
-        a.drillMode = static_cast<int>(select.integer(3));
-        a.skill = static_cast<Skill>(select.integer(4));
-        a.string = static_cast<int>(select.integer(5));
-        a.fret = static_cast<int>(select.integer(6));
-        a.asked = select.text(7);
-        a.given = select.text(8);
-        a.correct = select.integer(9) != 0;
-        a.responseMs = static_cast<int>(select.integer(10));
-        a.input = static_cast<InputMethod>(select.integer(11));
-        a.adaptive = select.integer(12) != 0;
-        rows.push_back(std::move(a));
-    }
+    while (select.step())
+        rows.push_back(AnswerRow::fromRow(select));
     return rows;
 }
 
@@ -679,11 +640,11 @@ HistoryQueries HistoryStore::queries() const {
 }
 
 std::vector<AnswerRecord> HistoryStore::answers() const {
-    return readAnswers((std::string(AnswerColumns) + "ORDER BY a.id").c_str(), -1);
+    return readAnswers((std::string(AnswerRow::Select) + "ORDER BY a.id").c_str(), -1);
 }
 
 std::vector<AnswerRecord> HistoryStore::answers(Skill skill) const {
-    return readAnswers((std::string(AnswerColumns) + "WHERE skill = ? ORDER BY a.id").c_str(),
+    return readAnswers((std::string(AnswerRow::Select) + "WHERE skill = ? ORDER BY a.id").c_str(),
                        static_cast<int>(skill));
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "AnswerRecord.h"
+#include "SqliteStatement.h"
+
+#include <cstdint>
+
+namespace kelvaro {
+
+// An answer's row as the history file holds it, read and written in one
+// place for the store, its rescue and the queries of other threads.
+namespace AnswerRow {
+
+// The start of a query of answers joined to their drills, in the column
+// order fromRow() reads; a WHERE or ORDER BY follows it.
+inline constexpr const char* Select =
+    "SELECT time_utc_ms, session, s.drill_type, s.drill_mode, skill, string, fret, asked, given, "
+    "correct, response_ms, input, a.adaptive FROM answers a JOIN sessions s ON s.id = a.session ";
+
+AnswerRecord fromRow(const SqliteStatement& row);
+
+// Binds an answer's columns from session to adaptive, in the table's order,
+// from parameter first on; its drill is the row session.
+void bind(SqliteStatement& insert, int first, std::int64_t session, const AnswerRecord& a);
+
+} // namespace AnswerRow
+
+} // namespace kelvaro
