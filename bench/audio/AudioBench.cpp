@@ -2,11 +2,11 @@
 // audio thread drives: CPU time to render 10 ms of audio with three notes
 // ringing at once. The time from a click to its sound is measured on a
 // sound server by sound_path_bench.
-#include "AudioOutput.h"
-#include "NoteStream.h"
-#include "PluckedVoice.h"
-#include "SoundfontLocator.h"
-#include "VoiceFactory.h"
+#include "audio/AudioOutput.h"
+#include "audio/NoteStream.h"
+#include "audio/PluckedVoice.h"
+#include "audio/SoundfontLocator.h"
+#include "audio/VoiceFactory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -22,8 +22,8 @@
 //
 //     sound_path_bench MODULE SOUNDFONT [CLICKS] [LEVEL_DB...]
 // (CLICKS after a pause, twice as many into a running stream)
-#include "SoundPlayer.h"
 #include "SoundfontRenderer.h"
+#include "audio/api/SoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioSource>

@@ -1,9 +1,9 @@
 // Hit testing, one hover event and a full repaint of the main window.
-#include "ErrorSink.h"
-#include "FretboardGeometry.h"
-#include "FretboardView.h"
-#include "MainWindow.h"
-#include "StaffView.h"
+#include "app/ErrorSink.h"
+#include "app/MainWindow.h"
+#include "model/FretboardGeometry.h"
+#include "views/FretboardView.h"
+#include "views/StaffView.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

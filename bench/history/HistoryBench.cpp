@@ -10,11 +10,11 @@
 // Each figure names the rows it counted in the file it used. Run one size
 // per process (--benchmark_filter=.../1000000) for honest memory figures:
 // memory freed by an earlier run stays with the allocator.
-#include "ErrorSink.h"
-#include "HistoryRecorder.h"
-#include "MainWindow.h"
-#include "ProgressController.h"
-#include "SettingsStore.h"
+#include "app/ErrorSink.h"
+#include "app/HistoryRecorder.h"
+#include "app/MainWindow.h"
+#include "app/ProgressController.h"
+#include "settings/SettingsStore.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>

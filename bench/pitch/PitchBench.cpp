@@ -9,8 +9,8 @@
 // the answer and the processor time per second of sound.
 // Usage: pitch_bench [SAMPLE_RATE]
 
-#include "NoteListener.h"
 #include "SoundfontRenderer.h"
+#include "pitch/NoteListener.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 // window, through the program's own start-up code; see FirstPaintWatch for
 // the figures it prints and StartClock for where the time is counted from.
 #include "FirstPaintWatch.h"
-#include "MainWindow.h"
 #include "StartClock.h"
-#include "Startup.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
 
 int main(int argc, char** argv) {
     const StartClock start = StartClock::take(argc, argv);

@@ -1,4 +1,4 @@
-#include "AnswerKeyGate.h"
+#include "app/AnswerKeyGate.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "AnswerPauseEnder.h"
+#include "app/AnswerPauseEnder.h"
 
-#include "DrillEngine.h"
+#include "drill/DrillEngine.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "AppIcon.h"
+#include "app/AppIcon.h"
 
-#include "ArtLoader.h"
-#include "ProgramInfo.h"
+#include "app/ProgramInfo.h"
+#include "views/ArtLoader.h"
 
 namespace kelvaro {
 

@@ -1,8 +1,8 @@
-#include "ClientLayout.h"
+#include "app/ClientLayout.h"
 
-#include "DesignSize.h"
-#include "TitleBar.h"
-#include "UiScale.h"
+#include "app/TitleBar.h"
+#include "model/DesignSize.h"
+#include "views/UiScale.h"
 
 #include <cmath>
 

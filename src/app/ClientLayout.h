@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ButtonFace.h"
+#include "views/ButtonFace.h"
 
 #include <QPoint>
 #include <QRect>

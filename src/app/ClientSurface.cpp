@@ -1,4 +1,4 @@
-#include "ClientSurface.h"
+#include "app/ClientSurface.h"
 
 #include <QMouseEvent>
 

@@ -1,11 +1,11 @@
-#include "CursorKeyController.h"
+#include "app/CursorKeyController.h"
 
-#include "DrillEngine.h"
-#include "DrillTexts.h"
-#include "FretboardView.h"
-#include "NoteSpelling.h"
-#include "NotesCircle.h"
-#include "StaffView.h"
+#include "drill/DrillEngine.h"
+#include "model/NoteSpelling.h"
+#include "settings/DrillTexts.h"
+#include "views/FretboardView.h"
+#include "views/NotesCircle.h"
+#include "views/StaffView.h"
 
 #include <QKeyEvent>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AnswerKeyGate.h"
-#include "DrillChoice.h"
-#include "FretboardKeyCursor.h"
-#include "Position.h"
-#include "StaffKeyCursor.h"
+#include "app/AnswerKeyGate.h"
+#include "app/FretboardKeyCursor.h"
+#include "app/StaffKeyCursor.h"
+#include "model/DrillChoice.h"
+#include "model/Position.h"
 
 #include <QObject>
 

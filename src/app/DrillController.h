@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DrillEngine.h"
-#include "DrillView.h"
-#include "QtDrillTimer.h"
+#include "app/QtDrillTimer.h"
+#include "drill/DrillEngine.h"
+#include "drill/DrillView.h"
 
 #include <QObject>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "ErrorSink.h"
+#include "app/ErrorSink.h"
 
 namespace kelvaro {
 

@@ -1,4 +1,4 @@
-#include "FirstFrameCall.h"
+#include "app/FirstFrameCall.h"
 
 #include <QEvent>
 #include <QTimer>

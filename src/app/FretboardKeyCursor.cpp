@@ -1,6 +1,6 @@
-#include "FretboardKeyCursor.h"
+#include "app/FretboardKeyCursor.h"
 
-#include "FretboardGeometry.h"
+#include "model/FretboardGeometry.h"
 
 #include <cstdlib>
 

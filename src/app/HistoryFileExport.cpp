@@ -1,6 +1,6 @@
-#include "HistoryFileExport.h"
+#include "app/HistoryFileExport.h"
 
-#include "HistoryReader.h"
+#include "history/HistoryReader.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HistoryExport.h"
+#include "history/HistoryExport.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "HistoryNotice.h"
+#include "app/HistoryNotice.h"
 
-#include "AccessibleAnnouncement.h"
-#include "HistoryRecorder.h"
-#include "ProgramLook.h"
+#include "app/HistoryRecorder.h"
+#include "views/AccessibleAnnouncement.h"
+#include "views/ProgramLook.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "HistoryRecorder.h"
+#include "app/HistoryRecorder.h"
 
-#include "PracticeStats.h"
+#include "history/PracticeStats.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AnswerRecorder.h"
-#include "HistoryStore.h"
-#include "QuestionMaker.h"
+#include "drill/AnswerRecorder.h"
+#include "drill/QuestionMaker.h"
+#include "history/HistoryStore.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "AnswerRecord.h"
-#include "DrillChoice.h"
-#include "RandomSource.h"
-#include "Settings.h"
-#include "SettingsStore.h"
-#include "Skin.h"
-#include "SoundListener.h"
-#include "SpellingTable.h"
+#include "audio/api/SoundListener.h"
+#include "history/AnswerRecord.h"
+#include "model/DrillChoice.h"
+#include "model/RandomSource.h"
+#include "model/Settings.h"
+#include "model/Skin.h"
+#include "model/SpellingTable.h"
+#include "settings/SettingsStore.h"
 
 #include <QElapsedTimer>
 #include <QWidget>

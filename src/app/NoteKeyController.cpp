@@ -1,6 +1,6 @@
-#include "NoteKeyController.h"
+#include "app/NoteKeyController.h"
 
-#include "DrillEngine.h"
+#include "drill/DrillEngine.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnswerKeyGate.h"
-#include "NoteKeyEntry.h"
+#include "app/AnswerKeyGate.h"
+#include "drill/NoteKeyEntry.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,10 +1,10 @@
-#include "PanelMover.h"
+#include "app/PanelMover.h"
 
-#include "NotesCircle.h"
-#include "PromptView.h"
-#include "StaffView.h"
-#include "StatisticsPanel.h"
-#include "WindowMover.h"
+#include "app/WindowMover.h"
+#include "views/NotesCircle.h"
+#include "views/PromptView.h"
+#include "views/StaffView.h"
+#include "views/StatisticsPanel.h"
 
 namespace kelvaro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PanelDragger.h"
+#include "views/PanelDragger.h"
 
 #include <QObject>
 

@@ -1,16 +1,16 @@
-#include "PreferencesController.h"
+#include "app/PreferencesController.h"
 
-#include "ProgramTranslation.h"
+#include "app/ProgramTranslation.h"
 
-#include "ChoicesPane.h"
-#include "MainWindow.h"
-#include "MicrophonePane.h"
-#include "PreferencesDialog.h"
-#include "PreferencesPage.h"
-#include "ProgramLook.h"
-#include "ProgramTranslation.h"
-#include "SoundController.h"
-#include "SoundPane.h"
+#include "app/MainWindow.h"
+#include "app/ProgramTranslation.h"
+#include "app/SoundController.h"
+#include "settings/ChoicesPane.h"
+#include "settings/MicrophonePane.h"
+#include "settings/PreferencesDialog.h"
+#include "settings/PreferencesPage.h"
+#include "settings/SoundPane.h"
+#include "views/ProgramLook.h"
 
 #include <QStringList>
 #include <QTabBar>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Settings.h"
-#include "SettingsStore.h"
+#include "model/Settings.h"
+#include "settings/SettingsStore.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ProgramTranslation.h"
+#include "app/ProgramTranslation.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AnswerRecord.h"
-#include "DailyTrend.h"
-#include "HistoryStore.h"
-#include "NoteNames.h"
-#include "PracticeStats.h"
-#include "ProgressWindow.h"
-#include "SpellingTable.h"
+#include "history/AnswerRecord.h"
+#include "history/DailyTrend.h"
+#include "history/HistoryStore.h"
+#include "history/PracticeStats.h"
+#include "model/NoteNames.h"
+#include "model/SpellingTable.h"
+#include "views/ProgressWindow.h"
 
 #include <QObject>
 #include <QPointer>

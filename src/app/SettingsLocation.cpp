@@ -1,6 +1,6 @@
-#include "SettingsLocation.h"
+#include "app/SettingsLocation.h"
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <cstdlib>
 #include <vector>

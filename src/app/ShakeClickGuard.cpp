@@ -1,6 +1,6 @@
-#include "ShakeClickGuard.h"
+#include "app/ShakeClickGuard.h"
 
-#include "WindowShaker.h"
+#include "app/WindowShaker.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

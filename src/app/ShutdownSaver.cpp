@@ -1,4 +1,4 @@
-#include "ShutdownSaver.h"
+#include "app/ShutdownSaver.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>

@@ -1,7 +1,7 @@
-#include "SoundController.h"
+#include "app/SoundController.h"
 
-#include "Skin.h"
-#include "SoundingPitch.h"
+#include "model/Skin.h"
+#include "model/SoundingPitch.h"
 
 #include <QCoreApplication>
 #include <QDir>

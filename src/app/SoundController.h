@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Position.h"
-#include "Settings.h"
-#include "SoundListener.h"
-#include "SoundPlayer.h"
+#include "audio/api/SoundListener.h"
+#include "audio/api/SoundPlayer.h"
+#include "model/Position.h"
+#include "model/Settings.h"
 
 #include <QObject>
 #include <QString>

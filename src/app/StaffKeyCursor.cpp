@@ -1,7 +1,7 @@
-#include "StaffKeyCursor.h"
+#include "app/StaffKeyCursor.h"
 
-#include "NoteSpelling.h"
-#include "StaffGeometry.h"
+#include "model/NoteSpelling.h"
+#include "model/StaffGeometry.h"
 
 #include <algorithm>
 

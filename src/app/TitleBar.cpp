@@ -1,12 +1,12 @@
-#include "TitleBar.h"
+#include "app/TitleBar.h"
 
-#include "ArtLoader.h"
-#include "DesignSize.h"
-#include "LogoTagline.h"
-#include "PictureButton.h"
-#include "PredrawnLabel.h"
-#include "ProgramInfo.h"
-#include "UiScale.h"
+#include "app/ProgramInfo.h"
+#include "model/DesignSize.h"
+#include "views/ArtLoader.h"
+#include "views/LogoTagline.h"
+#include "views/PictureButton.h"
+#include "views/PredrawnLabel.h"
+#include "views/UiScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PictureButton.h"
-#include "PredrawnLabel.h"
+#include "views/PictureButton.h"
+#include "views/PredrawnLabel.h"
 
 #include <QWidget>
 

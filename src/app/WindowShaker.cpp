@@ -1,6 +1,6 @@
-#include "WindowShaker.h"
+#include "app/WindowShaker.h"
 
-#include "RandomSource.h"
+#include "model/RandomSource.h"
 
 #include <QWidget>
 

@@ -21,7 +21,7 @@
 //   pitch    - listening: pitch detection and note onsets (plain C++);
 //   audio    - the guitar voice and the microphone, in a module loaded when
 //              sound is first wanted.
-#include "Startup.h"
+#include "app/Startup.h"
 
 #include <cstdlib>
 #include <cstring>

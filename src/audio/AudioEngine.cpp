@@ -1,6 +1,6 @@
-#include "AudioEngine.h"
+#include "audio/AudioEngine.h"
 
-#include "SoundingPitch.h"
+#include "model/SoundingPitch.h"
 
 #include <QMediaDevices>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AudioInput.h"
-#include "AudioOutput.h"
-#include "Instrument.h"
-#include "Position.h"
-#include "SoundListener.h"
-#include "SoundPlayer.h"
-#include "SoundfontLocator.h"
+#include "audio/AudioInput.h"
+#include "audio/AudioOutput.h"
+#include "audio/SoundfontLocator.h"
+#include "audio/api/Instrument.h"
+#include "audio/api/SoundListener.h"
+#include "audio/api/SoundPlayer.h"
+#include "model/Position.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "AudioInput.h"
+#include "audio/AudioInput.h"
 
 #include <cmath>
 
-#include "NoteListener.h"
-#include "WavReader.h"
+#include "pitch/NoteListener.h"
+#include "pitch/WavReader.h"
 
 #include <QAudioSource>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChannelExtractor.h"
-#include "SoundListener.h"
+#include "audio/ChannelExtractor.h"
+#include "audio/api/SoundListener.h"
 
 #include <QAudioDevice>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "AudioOutput.h"
+#include "audio/AudioOutput.h"
 
-#include "VoiceFactory.h"
+#include "audio/VoiceFactory.h"
 
 #include <QAudioSink>
 #include <QFileInfo>

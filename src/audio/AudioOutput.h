@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ChosenVoice.h"
-#include "Instrument.h"
-#include "NoteStream.h"
-#include "SoundfontLocator.h"
+#include "audio/ChosenVoice.h"
+#include "audio/NoteStream.h"
+#include "audio/SoundfontLocator.h"
+#include "audio/api/Instrument.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

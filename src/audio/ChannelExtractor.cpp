@@ -1,4 +1,4 @@
-#include "ChannelExtractor.h"
+#include "audio/ChannelExtractor.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Instrument.h"
+#include "audio/api/Instrument.h"
 
 namespace kelvaro {
 

@@ -1,4 +1,4 @@
-#include "NoteStream.h"
+#include "audio/NoteStream.h"
 
 #include <algorithm>
 #include <cmath>

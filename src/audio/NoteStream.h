@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NoteRenderer.h"
+#include "audio/NoteRenderer.h"
 
 #include <cstdint>
 #include <memory>

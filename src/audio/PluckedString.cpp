@@ -1,4 +1,4 @@
-#include "PluckedString.h"
+#include "audio/PluckedString.h"
 
 #include <algorithm>
 #include <cmath>

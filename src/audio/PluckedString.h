@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PluckTone.h"
+#include "audio/PluckTone.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "PluckedVoice.h"
+#include "audio/PluckedVoice.h"
 
 #include <algorithm>
 #include <cmath>

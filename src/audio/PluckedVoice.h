@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NoteRenderer.h"
-#include "PluckedString.h"
+#include "audio/NoteRenderer.h"
+#include "audio/PluckedString.h"
 
 #include <array>
 #include <cstdint>

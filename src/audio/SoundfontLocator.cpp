@@ -1,4 +1,4 @@
-#include "SoundfontLocator.h"
+#include "audio/SoundfontLocator.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
-#include "SoundfontVoice.h"
+#include "audio/SoundfontVoice.h"
 
-#include "SoundfontLocator.h"
+#include "audio/SoundfontLocator.h"
 
 #include <fluidsynth.h>
 

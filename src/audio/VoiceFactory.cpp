@@ -1,7 +1,7 @@
-#include "VoiceFactory.h"
+#include "audio/VoiceFactory.h"
 
-#include "PluckedVoice.h"
-#include "SoundfontVoice.h"
+#include "audio/PluckedVoice.h"
+#include "audio/SoundfontVoice.h"
 
 namespace kelvaro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChosenVoice.h"
-#include "SoundfontLocator.h"
+#include "audio/ChosenVoice.h"
+#include "audio/SoundfontLocator.h"
 
 namespace kelvaro {
 

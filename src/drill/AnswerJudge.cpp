@@ -1,7 +1,7 @@
-#include "AnswerJudge.h"
+#include "drill/AnswerJudge.h"
 
-#include "NoteSpelling.h"
-#include "SoundingPitch.h"
+#include "model/NoteSpelling.h"
+#include "model/SoundingPitch.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Position.h"
-#include "Question.h"
-#include "SpellingTable.h"
+#include "model/Position.h"
+#include "model/Question.h"
+#include "model/SpellingTable.h"
 
 #include <string>
 

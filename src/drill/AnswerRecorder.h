@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DrillChoice.h"
-#include "Question.h"
+#include "model/DrillChoice.h"
+#include "model/Question.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ComeBackQueue.h"
+#include "drill/ComeBackQueue.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Position.h"
-#include "RandomSource.h"
+#include "model/Position.h"
+#include "model/RandomSource.h"
 
 #include <functional>
 #include <optional>

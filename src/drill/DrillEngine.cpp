@@ -1,11 +1,11 @@
-#include "DrillEngine.h"
+#include "drill/DrillEngine.h"
 
-#include "DrillStatistics.h"
-#include "Median.h"
-#include "NoteNames.h"
-#include "NoteSpelling.h"
-#include "Skin.h"
-#include "SoundingPitch.h"
+#include "drill/DrillStatistics.h"
+#include "history/Median.h"
+#include "model/NoteNames.h"
+#include "model/NoteSpelling.h"
+#include "model/Skin.h"
+#include "model/SoundingPitch.h"
 
 #include <algorithm>
 

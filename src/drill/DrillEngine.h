@@ -1,14 +1,14 @@
 #pragma once
 
-#include "AnswerJudge.h"
-#include "AnswerRecorder.h"
-#include "ComeBackQueue.h"
-#include "DrillTimer.h"
-#include "DrillView.h"
-#include "QuestionMaker.h"
-#include "RandomSource.h"
-#include "Settings.h"
-#include "SpellingTable.h"
+#include "drill/AnswerJudge.h"
+#include "drill/AnswerRecorder.h"
+#include "drill/ComeBackQueue.h"
+#include "drill/DrillTimer.h"
+#include "drill/DrillView.h"
+#include "drill/QuestionMaker.h"
+#include "model/RandomSource.h"
+#include "model/Settings.h"
+#include "model/SpellingTable.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "DrillStatistics.h"
+#include "drill/DrillStatistics.h"
 
 namespace kelvaro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DrillChoice.h"
-#include "Position.h"
+#include "model/DrillChoice.h"
+#include "model/Position.h"
 
 #include <string>
 #include <vector>

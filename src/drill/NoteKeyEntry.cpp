@@ -1,4 +1,4 @@
-#include "NoteKeyEntry.h"
+#include "drill/NoteKeyEntry.h"
 
 #include <array>
 #include <cctype>

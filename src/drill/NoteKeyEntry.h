@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NoteNames.h"
+#include "model/NoteNames.h"
 
 #include <optional>
 #include <string>

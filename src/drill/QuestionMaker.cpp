@@ -1,7 +1,7 @@
-#include "QuestionMaker.h"
+#include "drill/QuestionMaker.h"
 
-#include "NoteSpelling.h"
-#include "Skin.h"
+#include "model/NoteSpelling.h"
+#include "model/Skin.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "NoteSpelling.h"
-#include "Question.h"
-#include "RandomSource.h"
-#include "Settings.h"
-#include "SpellingTable.h"
+#include "model/NoteSpelling.h"
+#include "model/Question.h"
+#include "model/RandomSource.h"
+#include "model/Settings.h"
+#include "model/SpellingTable.h"
 
 #include <array>
 #include <optional>

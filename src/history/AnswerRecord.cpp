@@ -1,4 +1,4 @@
-#include "AnswerRecord.h"
+#include "history/AnswerRecord.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrillChoice.h"
+#include "model/DrillChoice.h"
 
 #include <cstdint>
 #include <string>

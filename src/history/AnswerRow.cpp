@@ -1,4 +1,4 @@
-#include "AnswerRow.h"
+#include "history/AnswerRow.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnswerRecord.h"
-#include "SqliteStatement.h"
+#include "history/AnswerRecord.h"
+#include "history/SqliteStatement.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "DailyTrend.h"
+#include "history/DailyTrend.h"
 
-#include "Median.h"
+#include "history/Median.h"
 
 #include <algorithm>
 #include <map>

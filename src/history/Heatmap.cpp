@@ -1,6 +1,6 @@
-#include "Heatmap.h"
+#include "history/Heatmap.h"
 
-#include "PracticeStats.h"
+#include "history/PracticeStats.h"
 
 #include <algorithm>
 

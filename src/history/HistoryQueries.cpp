@@ -1,9 +1,9 @@
-#include "HistoryQueries.h"
+#include "history/HistoryQueries.h"
 
-#include "AnswerRow.h"
+#include "history/AnswerRow.h"
 
-#include "HistorySummary.h"
-#include "SqliteStatement.h"
+#include "history/HistorySummary.h"
+#include "history/SqliteStatement.h"
 
 #include <sqlite3.h>
 

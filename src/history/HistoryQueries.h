@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AnswerRecord.h"
-#include "DailyTrend.h"
-#include "PracticeStats.h"
+#include "history/AnswerRecord.h"
+#include "history/DailyTrend.h"
+#include "history/PracticeStats.h"
 
 #include <climits>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "HistoryReader.h"
+#include "history/HistoryReader.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HistoryQueries.h"
+#include "history/HistoryQueries.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "HistoryRescue.h"
+#include "history/HistoryRescue.h"
 
-#include "SqliteStatement.h"
+#include "history/SqliteStatement.h"
 
 #include <sqlite3.h>
 

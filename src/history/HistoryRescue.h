@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AnswerRecord.h"
+#include "history/AnswerRecord.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "HistoryStore.h"
+#include "history/HistoryStore.h"
 
-#include "AnswerRow.h"
-#include "HistoryRescue.h"
-#include "HistorySummary.h"
-#include "Median.h"
-#include "SqliteStatement.h"
+#include "history/AnswerRow.h"
+#include "history/HistoryRescue.h"
+#include "history/HistorySummary.h"
+#include "history/Median.h"
+#include "history/SqliteStatement.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AnswerRecord.h"
-#include "HistoryQueries.h"
-#include "SqliteStatement.h"
+#include "history/AnswerRecord.h"
+#include "history/HistoryQueries.h"
+#include "history/SqliteStatement.h"
 
 #include <cstdint>
 #include <map>

@@ -1,8 +1,8 @@
-#include "HistorySummary.h"
+#include "history/HistorySummary.h"
 
-#include "Median.h"
-#include "PracticeStats.h"
-#include "SqliteStatement.h"
+#include "history/Median.h"
+#include "history/PracticeStats.h"
+#include "history/SqliteStatement.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
-#include "PracticeStats.h"
+#include "history/PracticeStats.h"
 
-#include "Median.h"
+#include "history/Median.h"
 
 #include <algorithm>
 #include <cmath>

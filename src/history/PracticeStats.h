@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnswerRecord.h"
-#include "Position.h"
+#include "history/AnswerRecord.h"
+#include "model/Position.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "FretboardGeometry.h"
+#include "model/FretboardGeometry.h"
 
-#include "DesignSize.h"
+#include "model/DesignSize.h"
 
 #include <algorithm>
 #include <charconv>

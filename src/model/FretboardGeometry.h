@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Position.h"
-#include "Skin.h"
+#include "model/Position.h"
+#include "model/Skin.h"
 
 #include <array>
 #include <cstdint>

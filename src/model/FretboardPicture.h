@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DesignSize.h"
+#include "model/DesignSize.h"
 
 namespace kelvaro {
 

@@ -1,4 +1,4 @@
-#include "NoteSpelling.h"
+#include "model/NoteSpelling.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextSplit.h"
+#include "model/TextSplit.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
-#include "SettingsRestore.h"
+#include "model/SettingsRestore.h"
 
-#include "RangePreset.h"
-#include "SettingsText.h"
-#include "Skin.h"
+#include "model/RangePreset.h"
+#include "model/SettingsText.h"
+#include "model/Skin.h"
 
 #include <algorithm>
 

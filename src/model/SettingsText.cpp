@@ -1,4 +1,4 @@
-#include "SettingsText.h"
+#include "model/SettingsText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "Skin.h"
+#include "model/Skin.h"
 
 namespace kelvaro {
 

@@ -1,6 +1,6 @@
-#include "SpellingTable.h"
+#include "model/SpellingTable.h"
 
-#include "NoteSpelling.h"
+#include "model/NoteSpelling.h"
 
 namespace kelvaro::data {
 extern const std::string_view SpellingTableText;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Position.h"
-#include "TextSplit.h"
+#include "model/Position.h"
+#include "model/TextSplit.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "StaffGeometry.h"
+#include "model/StaffGeometry.h"
 
-#include "NoteSpelling.h"
+#include "model/NoteSpelling.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "TextSplit.h"
+#include "model/TextSplit.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "NoteListener.h"
+#include "pitch/NoteListener.h"
 
-#include "PitchMath.h"
+#include "pitch/PitchMath.h"
 
 #include <algorithm>
 #include <cmath>

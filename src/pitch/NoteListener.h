@@ -1,10 +1,10 @@
 #pragma once
 
-#include "HeardNote.h"
-#include "OnsetTracker.h"
-#include "PitchDetector.h"
-#include "SteadyPitch.h"
-#include "TunerReading.h"
+#include "pitch/HeardNote.h"
+#include "pitch/OnsetTracker.h"
+#include "pitch/PitchDetector.h"
+#include "pitch/SteadyPitch.h"
+#include "pitch/TunerReading.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "OnsetTracker.h"
+#include "pitch/OnsetTracker.h"
 
 #include <algorithm>
 

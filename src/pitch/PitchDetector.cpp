@@ -1,4 +1,4 @@
-#include "PitchDetector.h"
+#include "pitch/PitchDetector.h"
 
 #include <kiss_fftr.h>
 

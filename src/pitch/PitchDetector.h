@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PitchEstimate.h"
+#include "pitch/PitchEstimate.h"
 
 #include <memory>
 #include <optional>

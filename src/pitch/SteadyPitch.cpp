@@ -1,6 +1,6 @@
-#include "SteadyPitch.h"
+#include "pitch/SteadyPitch.h"
 
-#include "PitchMath.h"
+#include "pitch/PitchMath.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "WavReader.h"
+#include "pitch/WavReader.h"
 
 #include <algorithm>
 #include <cerrno>

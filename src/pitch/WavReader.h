@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WavAudio.h"
+#include "pitch/WavAudio.h"
 
 #include <cstdint>
 #include <optional>

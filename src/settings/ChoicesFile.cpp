@@ -1,4 +1,4 @@
-#include "ChoicesFile.h"
+#include "settings/ChoicesFile.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RegularFile.h"
-#include "Settings.h"
+#include "model/Settings.h"
+#include "settings/RegularFile.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ChoicesPane.h"
+#include "settings/ChoicesPane.h"
 
 #include <QCheckBox>
 #include <QComboBox>

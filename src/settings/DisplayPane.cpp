@@ -1,4 +1,4 @@
-#include "DisplayPane.h"
+#include "settings/DisplayPane.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChoicesPane.h"
+#include "settings/ChoicesPane.h"
 
 namespace kelvaro {
 

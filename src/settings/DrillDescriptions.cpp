@@ -1,4 +1,4 @@
-#include "DrillDescriptions.h"
+#include "settings/DrillDescriptions.h"
 
 #include <QtGlobal>
 

@@ -1,10 +1,10 @@
-#include "DrillInfoDialog.h"
+#include "settings/DrillInfoDialog.h"
 
-#include "ArtLoader.h"
-#include "FlowedLabel.h"
-#include "PredrawnLabel.h"
-#include "PredrawnText.h"
-#include "UiScale.h"
+#include "settings/FlowedLabel.h"
+#include "views/ArtLoader.h"
+#include "views/PredrawnLabel.h"
+#include "views/PredrawnText.h"
+#include "views/UiScale.h"
 
 #include <QKeyEvent>
 #include <QLabel>

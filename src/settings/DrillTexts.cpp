@@ -1,7 +1,7 @@
-#include "DrillTexts.h"
+#include "settings/DrillTexts.h"
 
-#include "DrillChoice.h"
-#include "DrillDescriptions.h"
+#include "model/DrillChoice.h"
+#include "settings/DrillDescriptions.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "FlowedLabel.h"
+#include "settings/FlowedLabel.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

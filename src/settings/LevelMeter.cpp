@@ -1,6 +1,6 @@
-#include "LevelMeter.h"
+#include "settings/LevelMeter.h"
 
-#include "ProgramLook.h"
+#include "views/ProgramLook.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "MicrophonePane.h"
+#include "settings/MicrophonePane.h"
 
-#include "SoundingPitch.h"
+#include "model/SoundingPitch.h"
 
-#include "LevelMeter.h"
+#include "settings/LevelMeter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

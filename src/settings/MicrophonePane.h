@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChoicesPane.h"
-#include "SoundListener.h"
+#include "audio/api/SoundListener.h"
+#include "settings/ChoicesPane.h"
 
 #include <optional>
 #include <vector>

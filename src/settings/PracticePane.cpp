@@ -1,4 +1,4 @@
-#include "PracticePane.h"
+#include "settings/PracticePane.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,13 +1,13 @@
-#include "PreferencesDialog.h"
+#include "settings/PreferencesDialog.h"
 
-#include "ChoicesPane.h"
-#include "DesignPlaces.h"
-#include "DrillTexts.h"
-#include "PreferencesPage.h"
-#include "ProgramLook.h"
-#include "RangePreset.h"
-#include "SettingsRestore.h"
-#include "Skin.h"
+#include "model/RangePreset.h"
+#include "model/SettingsRestore.h"
+#include "model/Skin.h"
+#include "settings/ChoicesPane.h"
+#include "settings/DrillTexts.h"
+#include "settings/PreferencesPage.h"
+#include "views/DesignPlaces.h"
+#include "views/ProgramLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>

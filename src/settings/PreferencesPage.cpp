@@ -1,13 +1,13 @@
-#include "PreferencesPage.h"
+#include "settings/PreferencesPage.h"
 
-#include "DisplayPane.h"
-#include "DrillTexts.h"
-#include "MicrophonePane.h"
-#include "NoteNames.h"
-#include "PracticePane.h"
-#include "RangePreset.h"
-#include "SoundPane.h"
-#include "SoundingPitch.h"
+#include "model/NoteNames.h"
+#include "model/RangePreset.h"
+#include "model/SoundingPitch.h"
+#include "settings/DisplayPane.h"
+#include "settings/DrillTexts.h"
+#include "settings/MicrophonePane.h"
+#include "settings/PracticePane.h"
+#include "settings/SoundPane.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "NoteNames.h"
-#include "Settings.h"
-#include "TabFrame.h"
+#include "model/NoteNames.h"
+#include "model/Settings.h"
+#include "settings/TabFrame.h"
 
 #include <array>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 
-#include "ChoicesFile.h"
-#include "RegularFile.h"
-#include "SettingsRestore.h"
-#include "SettingsText.h"
+#include "model/SettingsRestore.h"
+#include "model/SettingsText.h"
+#include "settings/ChoicesFile.h"
+#include "settings/RegularFile.h"
 
 #include <QFile>
 

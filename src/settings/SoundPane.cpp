@@ -1,4 +1,4 @@
-#include "SoundPane.h"
+#include "settings/SoundPane.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "TabFrame.h"
+#include "settings/TabFrame.h"
 
-#include "ProgramLook.h"
-#include "UiScale.h"
+#include "views/ProgramLook.h"
+#include "views/UiScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "AccessibleAnnouncement.h"
+#include "views/AccessibleAnnouncement.h"
 
 #include <QAccessible>
 #include <QWidget>

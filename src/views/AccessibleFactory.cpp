@@ -1,14 +1,14 @@
-#include "AccessibleFactory.h"
+#include "views/AccessibleFactory.h"
 
-#include "AccessibleFretboard.h"
-#include "AccessiblePictureButton.h"
-#include "AccessiblePrompt.h"
-#include "AccessibleStaff.h"
-#include "FretboardView.h"
-#include "PictureButton.h"
-#include "PromptView.h"
-#include "StaffView.h"
-#include "VerdictBanner.h"
+#include "views/AccessibleFretboard.h"
+#include "views/AccessiblePictureButton.h"
+#include "views/AccessiblePrompt.h"
+#include "views/AccessibleStaff.h"
+#include "views/FretboardView.h"
+#include "views/PictureButton.h"
+#include "views/PromptView.h"
+#include "views/StaffView.h"
+#include "views/VerdictBanner.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,8 +1,8 @@
-#include "AccessibleFretPosition.h"
+#include "views/AccessibleFretPosition.h"
 
-#include "AccessibleNoteWords.h"
-#include "FretboardView.h"
-#include "SoundingPitch.h"
+#include "model/SoundingPitch.h"
+#include "views/AccessibleNoteWords.h"
+#include "views/FretboardView.h"
 
 #include <QCoreApplication>
 

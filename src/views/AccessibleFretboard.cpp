@@ -1,7 +1,7 @@
-#include "AccessibleFretboard.h"
+#include "views/AccessibleFretboard.h"
 
-#include "AccessibleFretPosition.h"
-#include "FretboardView.h"
+#include "views/AccessibleFretPosition.h"
+#include "views/FretboardView.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Position.h"
+#include "model/Position.h"
 
 #include <QAccessibleWidget>
 

@@ -1,4 +1,4 @@
-#include "AccessibleNoteWords.h"
+#include "views/AccessibleNoteWords.h"
 
 #include <QCoreApplication>
 

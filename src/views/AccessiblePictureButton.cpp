@@ -1,8 +1,8 @@
-#include "AccessiblePictureButton.h"
+#include "views/AccessiblePictureButton.h"
 
-#include "AccessibleNoteWords.h"
-#include "NotesCircle.h"
-#include "PictureButton.h"
+#include "views/AccessibleNoteWords.h"
+#include "views/NotesCircle.h"
+#include "views/PictureButton.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "AccessiblePrompt.h"
+#include "views/AccessiblePrompt.h"
 
-#include "PromptView.h"
+#include "views/PromptView.h"
 
 namespace kelvaro {
 

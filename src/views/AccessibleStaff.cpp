@@ -1,7 +1,7 @@
-#include "AccessibleStaff.h"
+#include "views/AccessibleStaff.h"
 
-#include "AccessibleNoteWords.h"
-#include "StaffView.h"
+#include "views/AccessibleNoteWords.h"
+#include "views/StaffView.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "ArtLoader.h"
+#include "views/ArtLoader.h"
 
 #include <QFile>
 #include <QImageReader>

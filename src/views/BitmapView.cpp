@@ -1,6 +1,6 @@
-#include "BitmapView.h"
+#include "views/BitmapView.h"
 
-#include "UiScale.h"
+#include "views/UiScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ButtonFace.h"
+#include "views/ButtonFace.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
-#include "DesignPlaces.h"
+#include "views/DesignPlaces.h"
 
-#include "UiScale.h"
+#include "views/UiScale.h"
 
 #include <QAbstractButton>
 #include <QLabel>

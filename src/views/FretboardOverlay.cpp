@@ -1,7 +1,7 @@
-#include "FretboardOverlay.h"
+#include "views/FretboardOverlay.h"
 
-#include "DesignSize.h"
-#include "HeatmapPalette.h"
+#include "model/DesignSize.h"
+#include "views/HeatmapPalette.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FretboardGeometry.h"
-#include "Heatmap.h"
-#include "Position.h"
+#include "history/Heatmap.h"
+#include "model/FretboardGeometry.h"
+#include "model/Position.h"
 
 #include <QRect>
 #include <QRectF>

@@ -1,9 +1,9 @@
-#include "FretboardView.h"
+#include "views/FretboardView.h"
 
-#include "ArtLoader.h"
-#include "FretboardPicture.h"
-#include "NoteSpelling.h"
-#include "SpellingTable.h"
+#include "model/FretboardPicture.h"
+#include "model/NoteSpelling.h"
+#include "model/SpellingTable.h"
+#include "views/ArtLoader.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "FretboardGeometry.h"
-#include "FretboardOverlay.h"
-#include "FretboardPicture.h"
-#include "Heatmap.h"
-#include "Position.h"
-#include "Skin.h"
+#include "history/Heatmap.h"
+#include "model/FretboardGeometry.h"
+#include "model/FretboardPicture.h"
+#include "model/Position.h"
+#include "model/Skin.h"
+#include "views/FretboardOverlay.h"
 
 #include <QImage>
 #include <QRectF>

@@ -1,6 +1,6 @@
-#include "HeardNoteLine.h"
+#include "views/HeardNoteLine.h"
 
-#include "UiScale.h"
+#include "views/UiScale.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "HeatmapPalette.h"
+#include "views/HeatmapPalette.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "LogoTagline.h"
+#include "views/LogoTagline.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

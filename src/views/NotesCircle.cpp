@@ -1,11 +1,11 @@
-#include "NotesCircle.h"
+#include "views/NotesCircle.h"
 
-#include "ArtLoader.h"
-#include "CircleLayout.h"
-#include "NoteNames.h"
-#include "NoteSpelling.h"
-#include "PictureButton.h"
-#include "UiScale.h"
+#include "model/CircleLayout.h"
+#include "model/NoteNames.h"
+#include "model/NoteSpelling.h"
+#include "views/ArtLoader.h"
+#include "views/PictureButton.h"
+#include "views/UiScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "PanelDragger.h"
+#include "views/PanelDragger.h"
 
 #include <algorithm>
 

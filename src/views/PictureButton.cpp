@@ -1,7 +1,7 @@
-#include "PictureButton.h"
+#include "views/PictureButton.h"
 
-#include "ArtLoader.h"
-#include "UiScale.h"
+#include "views/ArtLoader.h"
+#include "views/UiScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>

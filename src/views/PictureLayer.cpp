@@ -1,7 +1,7 @@
-#include "PictureLayer.h"
+#include "views/PictureLayer.h"
 
-#include "PictureList.h"
-#include "UiScale.h"
+#include "views/PictureList.h"
+#include "views/UiScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "PictureList.h"
+#include "views/PictureList.h"
 
-#include "ArtLoader.h"
-#include "UiScale.h"
+#include "views/ArtLoader.h"
+#include "views/UiScale.h"
 
 namespace kelvaro {
 

@@ -1,6 +1,6 @@
-#include "PictureStack.h"
+#include "views/PictureStack.h"
 
-#include "PictureLayer.h"
+#include "views/PictureLayer.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureList.h"
+#include "views/PictureList.h"
 
 #include <QList>
 #include <QWidget>

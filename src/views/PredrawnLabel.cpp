@@ -1,7 +1,7 @@
-#include "PredrawnLabel.h"
+#include "views/PredrawnLabel.h"
 
-#include "PredrawnText.h"
-#include "UiScale.h"
+#include "views/PredrawnText.h"
+#include "views/UiScale.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "PredrawnText.h"
+#include "views/PredrawnText.h"
 
-#include "ArtLoader.h"
+#include "views/ArtLoader.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ProgramLook.h"
+#include "views/ProgramLook.h"
 
 #include <QComboBox>
 #include <QRegularExpression>

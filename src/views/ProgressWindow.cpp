@@ -1,9 +1,9 @@
-#include "ProgressWindow.h"
+#include "views/ProgressWindow.h"
 
-#include "DrillChoice.h"
-#include "ProgramLook.h"
-#include "TrendChart.h"
-#include "UiScale.h"
+#include "model/DrillChoice.h"
+#include "views/ProgramLook.h"
+#include "views/TrendChart.h"
+#include "views/UiScale.h"
 
 #include <QCheckBox>
 #include <QComboBox>

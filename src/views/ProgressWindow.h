@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AnswerRecord.h"
-#include "DailyTrend.h"
-#include "Heatmap.h"
+#include "history/AnswerRecord.h"
+#include "history/DailyTrend.h"
+#include "history/Heatmap.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "PromptView.h"
+#include "views/PromptView.h"
 
 namespace kelvaro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BitmapView.h"
+#include "views/BitmapView.h"
 
 namespace kelvaro {
 

@@ -1,4 +1,4 @@
-#include "RaisedLabel.h"
+#include "views/RaisedLabel.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
-#include "StaffPictures.h"
+#include "views/StaffPictures.h"
 
-#include "ArtLoader.h"
-#include "PictureList.h"
-#include "StaffGeometry.h"
-#include "StaffView.h"
+#include "model/StaffGeometry.h"
+#include "views/ArtLoader.h"
+#include "views/PictureList.h"
+#include "views/StaffView.h"
 
 namespace kelvaro {
 

@@ -1,10 +1,10 @@
-#include "StaffView.h"
+#include "views/StaffView.h"
 
-#include "NoteSpelling.h"
-#include "PictureLayer.h"
-#include "RaisedLabel.h"
-#include "StaffPictures.h"
-#include "UiScale.h"
+#include "model/NoteSpelling.h"
+#include "views/PictureLayer.h"
+#include "views/RaisedLabel.h"
+#include "views/StaffPictures.h"
+#include "views/UiScale.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "NoteNames.h"
-#include "PictureStack.h"
-#include "StaffGeometry.h"
+#include "model/NoteNames.h"
+#include "model/StaffGeometry.h"
+#include "views/PictureStack.h"
 
 #include <QColor>
 #include <QTimer>

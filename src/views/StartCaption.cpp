@@ -1,6 +1,6 @@
-#include "StartCaption.h"
+#include "views/StartCaption.h"
 
-#include "DrillChoice.h"
+#include "model/DrillChoice.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PredrawnLabel.h"
+#include "views/PredrawnLabel.h"
 
 namespace kelvaro {
 

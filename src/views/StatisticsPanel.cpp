@@ -1,9 +1,9 @@
-#include "StatisticsPanel.h"
+#include "views/StatisticsPanel.h"
 
-#include "PredrawnLabel.h"
-#include "StatisticsWording.h"
-#include "UiScale.h"
-#include "VerdictBanner.h"
+#include "views/PredrawnLabel.h"
+#include "views/StatisticsWording.h"
+#include "views/UiScale.h"
+#include "views/VerdictBanner.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrillView.h"
+#include "drill/DrillView.h"
 
 #include <QWidget>
 

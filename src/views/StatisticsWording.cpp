@@ -1,6 +1,6 @@
-#include "StatisticsWording.h"
+#include "views/StatisticsWording.h"
 
-#include "DrillStatistics.h"
+#include "drill/DrillStatistics.h"
 
 namespace kelvaro {
 

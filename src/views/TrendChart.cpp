@@ -1,6 +1,6 @@
-#include "TrendChart.h"
+#include "views/TrendChart.h"
 
-#include "UiScale.h"
+#include "views/UiScale.h"
 
 #include <QDateTime>
 #include <QLocale>

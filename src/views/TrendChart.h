@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DailyTrend.h"
+#include "history/DailyTrend.h"
 
 #include <QRectF>
 #include <QWidget>

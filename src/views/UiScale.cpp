@@ -1,7 +1,7 @@
-#include "UiScale.h"
+#include "views/UiScale.h"
 
-#include "ArtLoader.h"
-#include "DesignSize.h"
+#include "model/DesignSize.h"
+#include "views/ArtLoader.h"
 
 #include <algorithm>
 #include <cmath>

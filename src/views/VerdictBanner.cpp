@@ -1,8 +1,8 @@
-#include "VerdictBanner.h"
+#include "views/VerdictBanner.h"
 
-#include "AccessibleAnnouncement.h"
-#include "PredrawnText.h"
-#include "UiScale.h"
+#include "views/AccessibleAnnouncement.h"
+#include "views/PredrawnText.h"
+#include "views/UiScale.h"
 
 namespace kelvaro {
 

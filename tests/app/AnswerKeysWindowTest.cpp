@@ -1,18 +1,18 @@
 // Answers from the keyboard in the main window: the staff's pending note,
 // the fretboard's cursor, the explorer, and the keys left alone while a
 // dialog or another control has them.
-#include "CursorKeyController.h"
-#include "FretboardView.h"
-#include "NoteKeyController.h"
-#include "NoteSpelling.h"
-#include "NotesCircle.h"
-#include "PictureButton.h"
-#include "PreferencesController.h"
-#include "PreferencesDialog.h"
-#include "SpellingTable.h"
-#include "StaffView.h"
-#include "TitleBar.h"
 #include "WindowFixture.h"
+#include "app/CursorKeyController.h"
+#include "app/NoteKeyController.h"
+#include "app/PreferencesController.h"
+#include "app/TitleBar.h"
+#include "model/NoteSpelling.h"
+#include "model/SpellingTable.h"
+#include "settings/PreferencesDialog.h"
+#include "views/FretboardView.h"
+#include "views/NotesCircle.h"
+#include "views/PictureButton.h"
+#include "views/StaffView.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,14 +1,14 @@
 // The pause after a miss in the main window: a click or a key ends it and
 // is no answer to the next question; Stop still stops; the staff names the
 // right note.
-#include "FretboardView.h"
-#include "NoteKeyController.h"
-#include "NoteNames.h"
-#include "PictureButton.h"
-#include "PictureLayer.h"
-#include "ShakeClickGuard.h"
-#include "StaffView.h"
 #include "WindowFixture.h"
+#include "app/NoteKeyController.h"
+#include "app/ShakeClickGuard.h"
+#include "model/NoteNames.h"
+#include "views/FretboardView.h"
+#include "views/PictureButton.h"
+#include "views/PictureLayer.h"
+#include "views/StaffView.h"
 
 #include <functional>
 

@@ -2,11 +2,11 @@
 // read: the program starts on the factory choices for it, says so, and
 // leaves the file as it is (its bytes and its permissions) until the user
 // changes one of its choices and presses Ok.
-#include "PreferencesController.h"
-#include "PreferencesDialog.h"
-#include "PreferencesPage.h"
-#include "SoundPane.h"
 #include "WindowFixture.h"
+#include "app/PreferencesController.h"
+#include "settings/PreferencesDialog.h"
+#include "settings/PreferencesPage.h"
+#include "settings/SoundPane.h"
 
 #include "../settings/AsUnprivilegedUser.h"
 

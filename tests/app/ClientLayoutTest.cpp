@@ -1,13 +1,13 @@
 // Where the client area's parts go for a client size and a hand, and the
 // window showing them exactly there.
-#include "ClientLayout.h"
-#include "ClientSurface.h"
-#include "FretboardView.h"
-#include "PictureButton.h"
-#include "StartCaption.h"
-#include "TitleBar.h"
-#include "UiScale.h"
+#include "app/ClientLayout.h"
 #include "WindowFixture.h"
+#include "app/ClientSurface.h"
+#include "app/TitleBar.h"
+#include "views/FretboardView.h"
+#include "views/PictureButton.h"
+#include "views/StartCaption.h"
+#include "views/UiScale.h"
 
 using namespace kelvaro;
 using namespace kelvaro::testing;

@@ -1,17 +1,17 @@
 // The right answer after a miss and the notes a drill plays, through the
 // main window's real widgets.
-#include "FretboardView.h"
-#include "NotesCircle.h"
-#include "PictureButton.h"
-#include "PictureLayer.h"
-#include "SoundingPitch.h"
-#include "StaffView.h"
 #include "WindowFixture.h"
+#include "model/SoundingPitch.h"
+#include "views/FretboardView.h"
+#include "views/NotesCircle.h"
+#include "views/PictureButton.h"
+#include "views/PictureLayer.h"
+#include "views/StaffView.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "NoteSpelling.h"
+#include "model/NoteSpelling.h"
 
 #include <QSignalSpy>
 

@@ -1,22 +1,22 @@
 // The drill inside the main window: real widgets and QTimers (fired by
 // hand), answers given with the pointer, the info dialog opened without
 // blocking, and the shake cut short.
-#include "AccessibleFactory.h"
-#include "DrillInfoDialog.h"
-#include "FretboardView.h"
-#include "NotesCircle.h"
-#include "PictureButton.h"
-#include "PictureLayer.h"
-#include "StaffView.h"
-#include "StatisticsPanel.h"
-#include "TitleBar.h"
-#include "VerdictBanner.h"
 #include "WindowFixture.h"
-#include "WindowShaker.h"
+#include "app/TitleBar.h"
+#include "app/WindowShaker.h"
+#include "settings/DrillInfoDialog.h"
+#include "views/AccessibleFactory.h"
+#include "views/FretboardView.h"
+#include "views/NotesCircle.h"
+#include "views/PictureButton.h"
+#include "views/PictureLayer.h"
+#include "views/StaffView.h"
+#include "views/StatisticsPanel.h"
+#include "views/VerdictBanner.h"
 
-#include "AccessibleNoteWords.h"
-#include "NoteSpelling.h"
-#include "StaffGeometry.h"
+#include "model/NoteSpelling.h"
+#include "model/StaffGeometry.h"
+#include "views/AccessibleNoteWords.h"
 
 #include <QAccessible>
 #include <QApplication>

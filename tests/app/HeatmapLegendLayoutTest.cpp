@@ -1,14 +1,14 @@
 // The heatmap's legend on the main window: clear of what else the window
 // shows below the neck while no drill runs, in every language, hand, drill
 // caption and window size.
-#include "ClientSurface.h"
-#include "FretboardView.h"
-#include "PictureButton.h"
-#include "StartCaption.h"
 #include "WindowFixture.h"
+#include "app/ClientSurface.h"
+#include "views/FretboardView.h"
+#include "views/PictureButton.h"
+#include "views/StartCaption.h"
 
-#include "DrillChoice.h"
-#include "Heatmap.h"
+#include "history/Heatmap.h"
+#include "model/DrillChoice.h"
 
 using namespace kelvaro;
 using namespace kelvaro::testing;

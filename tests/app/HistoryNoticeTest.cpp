@@ -1,13 +1,13 @@
 // The main window says when answers are not being saved and why, readably
 // and once, and asks before closing would lose the answers still waiting.
-#include "HistoryNotice.h"
+#include "app/HistoryNotice.h"
 #include "../settings/AsUnprivilegedUser.h"
-#include "ClientSurface.h"
-#include "HistoryRecorder.h"
-#include "PictureButton.h"
-#include "ProgressController.h"
-#include "ProgressWindow.h"
 #include "WindowFixture.h"
+#include "app/ClientSurface.h"
+#include "app/HistoryRecorder.h"
+#include "app/ProgressController.h"
+#include "views/PictureButton.h"
+#include "views/ProgressWindow.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The drills' verdicts reach the history file, and the history gives the
 // weak-spot draw its weights.
-#include "HistoryRecorder.h"
+#include "app/HistoryRecorder.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // Every briefing and a long summary show whole in the drill info dialog, in
 // English and in each built-in translation.
-#include "DrillInfoDialog.h"
-#include "DrillTexts.h"
-#include "FlowedLabel.h"
-#include "ProgramTranslation.h"
-#include "StatisticsWording.h"
+#include "app/ProgramTranslation.h"
+#include "settings/DrillInfoDialog.h"
+#include "settings/DrillTexts.h"
+#include "settings/FlowedLabel.h"
+#include "views/StatisticsWording.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The cursors the keyboard moves: where a sequence of keys ends, on the
 // staff and on the fretboard as it is seen on the screen.
-#include "FretboardGeometry.h"
-#include "FretboardKeyCursor.h"
-#include "StaffKeyCursor.h"
+#include "app/FretboardKeyCursor.h"
+#include "app/StaffKeyCursor.h"
+#include "model/FretboardGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The main window's layout and chrome: sizes, the fretboard following the
 // window, moving, resizing, maximising, the hand and the skin.
-#include "ClientSurface.h"
-#include "FretboardView.h"
-#include "PictureButton.h"
-#include "PreferencesController.h"
-#include "PreferencesDialog.h"
-#include "StatisticsPanel.h"
-#include "TitleBar.h"
-#include "UiScale.h"
 #include "WindowFixture.h"
+#include "app/ClientSurface.h"
+#include "app/PreferencesController.h"
+#include "app/TitleBar.h"
+#include "settings/PreferencesDialog.h"
+#include "views/FretboardView.h"
+#include "views/PictureButton.h"
+#include "views/StatisticsPanel.h"
+#include "views/UiScale.h"
 
 #include <QApplication>
 

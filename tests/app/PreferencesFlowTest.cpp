@@ -1,14 +1,14 @@
 // The user's choices between the window, the preferences dialog and the
 // settings file: a live preview of each edit, Ok keeps, Cancel goes back,
 // and a save that fails is told before the window closes.
-#include "FretboardView.h"
-#include "PictureButton.h"
-#include "PreferencesController.h"
-#include "PreferencesDialog.h"
-#include "PreferencesPage.h"
-#include "StaffView.h"
-#include "TitleBar.h"
 #include "WindowFixture.h"
+#include "app/PreferencesController.h"
+#include "app/TitleBar.h"
+#include "settings/PreferencesDialog.h"
+#include "settings/PreferencesPage.h"
+#include "views/FretboardView.h"
+#include "views/PictureButton.h"
+#include "views/StaffView.h"
 
 #include "../settings/AsUnprivilegedUser.h"
 

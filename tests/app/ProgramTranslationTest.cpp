@@ -1,12 +1,12 @@
 // The language the program starts in, and what a translation changes in the
 // main window: the statistics and the verdict in the user's words, drawn
 // with the font once they are no longer the pictures' English.
-#include "ProgramTranslation.h"
-#include "DrillInfoDialog.h"
-#include "PredrawnLabel.h"
-#include "StatisticsPanel.h"
-#include "VerdictBanner.h"
+#include "app/ProgramTranslation.h"
 #include "WindowFixture.h"
+#include "settings/DrillInfoDialog.h"
+#include "views/PredrawnLabel.h"
+#include "views/StatisticsPanel.h"
+#include "views/VerdictBanner.h"
 
 #include <QApplication>
 #include <QLabel>

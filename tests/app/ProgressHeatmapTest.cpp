@@ -1,12 +1,12 @@
 // The heatmap the progress window switches on, shown on the main window's
 // fretboard while no drill runs.
-#include "FretboardView.h"
-#include "HistoryRecorder.h"
-#include "MainWindow.h"
-#include "ProgressController.h"
 #include "ProgressLoad.h"
-#include "ProgressWindow.h"
-#include "TrendChart.h"
+#include "app/HistoryRecorder.h"
+#include "app/MainWindow.h"
+#include "app/ProgressController.h"
+#include "views/FretboardView.h"
+#include "views/ProgressWindow.h"
+#include "views/TrendChart.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 // The progress window reads the history on a worker thread; these wait for
 // the figures to arrive (the test's event loop runs meanwhile).
-#include "ProgressController.h"
-#include "ProgressWindow.h"
+#include "app/ProgressController.h"
+#include "views/ProgressWindow.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 // The weakest positions of the progress window name their notes in the
 // style the user chose, and follow a change of style while open.
-#include "HistoryRecorder.h"
-#include "MainWindow.h"
-#include "ProgressController.h"
 #include "ProgressLoad.h"
-#include "ProgressWindow.h"
+#include "app/HistoryRecorder.h"
+#include "app/MainWindow.h"
+#include "app/ProgressController.h"
+#include "views/ProgressWindow.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,14 +1,14 @@
 // The progress window filled from a recorded history: the drills, the
 // weakest positions and what is due, export and deletion.
-#include "ProgressWindow.h"
-#include "DrillTexts.h"
-#include "HistoryExport.h"
-#include "HistoryRecorder.h"
-#include "MainWindow.h"
-#include "ProgressController.h"
+#include "views/ProgressWindow.h"
 #include "ProgressLoad.h"
-#include "TrendChart.h"
-#include "WindowPlacement.h"
+#include "app/HistoryRecorder.h"
+#include "app/MainWindow.h"
+#include "app/ProgressController.h"
+#include "app/WindowPlacement.h"
+#include "history/HistoryExport.h"
+#include "settings/DrillTexts.h"
+#include "views/TrendChart.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,16 +1,16 @@
 // Every text the windows show goes through the translation: with a pseudo
 // translation in which each text is itself in brackets, any text still
 // plain in a window was never translated.
-#include "AccessibleFactory.h"
-#include "DrillInfoDialog.h"
-#include "PreferencesController.h"
-#include "PreferencesDialog.h"
-#include "PreferencesPage.h"
-#include "ProgramTranslation.h"
-#include "ProgressController.h"
-#include "ProgressWindow.h"
-#include "PromptView.h"
 #include "WindowFixture.h"
+#include "app/PreferencesController.h"
+#include "app/ProgramTranslation.h"
+#include "app/ProgressController.h"
+#include "settings/DrillInfoDialog.h"
+#include "settings/PreferencesDialog.h"
+#include "settings/PreferencesPage.h"
+#include "views/AccessibleFactory.h"
+#include "views/ProgressWindow.h"
+#include "views/PromptView.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

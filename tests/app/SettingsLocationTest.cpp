@@ -1,5 +1,5 @@
 // Where the settings folder is for every environment a session may give.
-#include "SettingsLocation.h"
+#include "app/SettingsLocation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // lands with the window back at its place, as any click: on the close
 // button's place it closes the window, on Stop's it stops the drill,
 // elsewhere it does what a click there does.
-#include "ShakeClickGuard.h"
-#include "FretboardView.h"
-#include "PictureButton.h"
-#include "TitleBar.h"
+#include "app/ShakeClickGuard.h"
 #include "WindowFixture.h"
-#include "WindowShaker.h"
+#include "app/TitleBar.h"
+#include "app/WindowShaker.h"
+#include "views/FretboardView.h"
+#include "views/PictureButton.h"
 
 using namespace kelvaro;
 using namespace kelvaro::testing;

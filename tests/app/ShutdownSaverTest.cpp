@@ -1,6 +1,6 @@
 // The choices saved when the program is ended by a signal: the handler only
 // wakes the event loop, which saves and then asks the program to end.
-#include "ShutdownSaver.h"
+#include "app/ShutdownSaver.h"
 
 #include <QSignalSpy>
 #include <QTest>

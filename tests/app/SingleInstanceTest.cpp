@@ -1,6 +1,6 @@
 // One program per settings folder: a later start reaches the first one,
 // which comes forward, and ends; programs on other settings never meet.
-#include "SingleInstance.h"
+#include "app/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>

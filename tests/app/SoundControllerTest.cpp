@@ -1,14 +1,14 @@
 // The sound as the main window drives it: the player is made only when
 // sound is first wanted, it gets the user's choices, and positions clicked
 // outside a drill sound at their pitch.
-#include "SoundController.h"
-#include "FretboardView.h"
-#include "HeardNoteLine.h"
-#include "PredrawnLabel.h"
-#include "SoundingPitch.h"
-#include "StaffView.h"
-#include "StatisticsPanel.h"
+#include "app/SoundController.h"
 #include "WindowFixture.h"
+#include "model/SoundingPitch.h"
+#include "views/FretboardView.h"
+#include "views/HeardNoteLine.h"
+#include "views/PredrawnLabel.h"
+#include "views/StaffView.h"
+#include "views/StatisticsPanel.h"
 
 #include <QFile>
 #include <QSignalSpy>

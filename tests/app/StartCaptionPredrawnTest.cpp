@@ -1,9 +1,9 @@
 // Every drill the preferences can choose has its caption beside Start drawn
 // beforehand, so the main window shows it without loading a font: the art
 // generator's caption table and the preferences' names agree.
-#include "DrillChoice.h"
-#include "DrillTexts.h"
-#include "StartCaption.h"
+#include "model/DrillChoice.h"
+#include "settings/DrillTexts.h"
+#include "views/StartCaption.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // What a screen reader finds in the title bar: a named push button for
 // every picture button, each pressed as a click would press it.
-#include "AccessibleFactory.h"
-#include "PictureButton.h"
-#include "TitleBar.h"
+#include "app/TitleBar.h"
+#include "views/AccessibleFactory.h"
+#include "views/PictureButton.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

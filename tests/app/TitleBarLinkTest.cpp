@@ -1,8 +1,8 @@
 // The title bar's link is drawn from the art generator's pictures, so the
 // first frame needs no font, and keeps its caption for accessibility.
-#include "PredrawnLabel.h"
-#include "ProgramInfo.h"
-#include "TitleBar.h"
+#include "app/ProgramInfo.h"
+#include "app/TitleBar.h"
+#include "views/PredrawnLabel.h"
 
 #include <gtest/gtest.h>
 

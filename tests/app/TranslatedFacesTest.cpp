@@ -1,15 +1,15 @@
 // The start button and the logo speak the user's language: a word the
 // translation keeps in English shows the picture made at build time, any
 // other word is drawn on the same face.
-#include "ArtLoader.h"
-#include "ButtonFace.h"
-#include "LogoTagline.h"
-#include "NotesCircle.h"
-#include "PictureButton.h"
-#include "ProgramTranslation.h"
-#include "StaffView.h"
-#include "TitleBar.h"
 #include "WindowFixture.h"
+#include "app/ProgramTranslation.h"
+#include "app/TitleBar.h"
+#include "views/ArtLoader.h"
+#include "views/ButtonFace.h"
+#include "views/LogoTagline.h"
+#include "views/NotesCircle.h"
+#include "views/PictureButton.h"
+#include "views/StaffView.h"
 
 #include <QTranslator>
 

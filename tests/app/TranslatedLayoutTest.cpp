@@ -2,11 +2,11 @@
 // the preferences shows whole: no control runs past its box or into its
 // neighbour, no caption is wider than its control, no list entry wider
 // than its list.
-#include "PreferencesController.h"
-#include "PreferencesDialog.h"
-#include "PreferencesPage.h"
-#include "ProgramTranslation.h"
 #include "WindowFixture.h"
+#include "app/PreferencesController.h"
+#include "app/ProgramTranslation.h"
+#include "settings/PreferencesDialog.h"
+#include "settings/PreferencesPage.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

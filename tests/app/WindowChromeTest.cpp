@@ -1,9 +1,9 @@
 // The window's chrome on its own: the title bar's link, drags that begin
 // only past the drag distance, and the shake that never blocks.
-#include "RandomSource.h"
-#include "TitleBar.h"
-#include "WindowMover.h"
-#include "WindowShaker.h"
+#include "app/TitleBar.h"
+#include "app/WindowMover.h"
+#include "app/WindowShaker.h"
+#include "model/RandomSource.h"
 
 #include <QApplication>
 #include <QLabel>

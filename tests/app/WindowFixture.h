@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DrillController.h"
-#include "MainWindow.h"
-#include "ProgramTranslation.h"
-#include "SettingsStore.h"
-#include "SettingsText.h"
+#include "app/DrillController.h"
+#include "app/MainWindow.h"
+#include "app/ProgramTranslation.h"
+#include "model/SettingsText.h"
+#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,16 +1,16 @@
 // The whole interface grows with the window: every panel at the UI scale
 // times its design place and size, dragged panels included.
-#include "ClientSurface.h"
-#include "NotesCircle.h"
-#include "PictureButton.h"
-#include "PictureLayer.h"
-#include "PromptView.h"
-#include "StaffView.h"
-#include "StartCaption.h"
-#include "StatisticsPanel.h"
-#include "TitleBar.h"
-#include "UiScale.h"
 #include "WindowFixture.h"
+#include "app/ClientSurface.h"
+#include "app/TitleBar.h"
+#include "views/NotesCircle.h"
+#include "views/PictureButton.h"
+#include "views/PictureLayer.h"
+#include "views/PromptView.h"
+#include "views/StaffView.h"
+#include "views/StartCaption.h"
+#include "views/StatisticsPanel.h"
+#include "views/UiScale.h"
 
 #include <QApplication>
 

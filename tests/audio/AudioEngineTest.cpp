@@ -1,6 +1,6 @@
 // The engine as the window uses it: every call returns at once, and a
 // machine without sound says so instead of blocking or crashing.
-#include "AudioEngine.h"
+#include "audio/AudioEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Devices deliver interleaved frames in their own sample format and in
 // pieces of any size; the listener wants one channel as floats.
-#include "ChannelExtractor.h"
+#include "audio/ChannelExtractor.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // heard there, and the verdicts, levels and status arrive on the thread
 // that asked. A WAV file stands in for the microphone through the same
 // path, fed at the pace a device would deliver it.
-#include "AudioEngine.h"
-#include "AudioInput.h"
 #include "PluckedTake.h"
+#include "audio/AudioEngine.h"
+#include "audio/AudioInput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The stream between the voices and the device: the volume, the end of the
 // tail that lets the device stream close, and the choice of voice.
-#include "NoteStream.h"
-#include "AudioOutput.h"
-#include "PluckedVoice.h"
-#include "SoundfontLocator.h"
-#include "VoiceFactory.h"
+#include "audio/NoteStream.h"
+#include "audio/AudioOutput.h"
+#include "audio/PluckedVoice.h"
+#include "audio/SoundfontLocator.h"
+#include "audio/VoiceFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // Recordings made in code for the listening tests and benchmarks: plucked
 // notes from the trainer's own synthesised voice, written as WAV files the
 // way a recorder would keep them.
-#include "PluckedVoice.h"
+#include "audio/PluckedVoice.h"
 
 #include <QFile>
 #include <QString>

@@ -1,11 +1,11 @@
 // Every voice must sound the exact equal-tempered pitch of the position the
 // trainer asks about: a voice a quarter tone off would teach the wrong ear.
-#include "NoteStream.h"
 #include "PeriodMeter.h"
-#include "PluckedVoice.h"
-#include "SoundfontLocator.h"
-#include "SoundfontVoice.h"
-#include "SoundingPitch.h"
+#include "audio/NoteStream.h"
+#include "audio/PluckedVoice.h"
+#include "audio/SoundfontLocator.h"
+#include "audio/SoundfontVoice.h"
+#include "model/SoundingPitch.h"
 
 #include <gtest/gtest.h>
 

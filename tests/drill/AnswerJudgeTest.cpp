@@ -1,4 +1,4 @@
-#include "AnswerJudge.h"
+#include "drill/AnswerJudge.h"
 
 #include <gtest/gtest.h>
 

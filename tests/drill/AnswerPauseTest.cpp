@@ -1,7 +1,7 @@
 // The pause after a miss whose right answer is shown: as long as the user
 // chose, or until a click or a key, and what the staff shows meanwhile.
 #include "DrillHarness.h"
-#include "NoteNames.h"
+#include "model/NoteNames.h"
 
 using namespace kelvaro;
 using namespace kelvaro::testing;

@@ -1,8 +1,8 @@
 // In a weak-spot drill a position missed in the drill or in the last one
 // comes back within ComeBackQueue::Window questions, whatever the weights
 // say about it and however the user answers.
-#include "ComeBackQueue.h"
 #include "DrillHarness.h"
+#include "drill/ComeBackQueue.h"
 
 #include <map>
 #include <random>

@@ -1,6 +1,6 @@
 // Whole drills on fake time.
 #include "DrillHarness.h"
-#include "NoteNames.h"
+#include "model/NoteNames.h"
 
 using namespace kelvaro;
 using namespace kelvaro::testing;

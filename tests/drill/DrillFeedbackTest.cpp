@@ -1,7 +1,7 @@
 // What a drill shows and plays around a verdict: the right answer after a
 // miss, the note names, the heard note, and the summary's extra lines.
 #include "DrillHarness.h"
-#include "SoundingPitch.h"
+#include "model/SoundingPitch.h"
 
 #include <algorithm>
 

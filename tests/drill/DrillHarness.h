@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DrillEngine.h"
 #include "FakeDrillTimers.h"
-#include "NoteSpelling.h"
 #include "RecordingDrillView.h"
+#include "drill/DrillEngine.h"
+#include "model/NoteSpelling.h"
 
 #include <gtest/gtest.h>
 

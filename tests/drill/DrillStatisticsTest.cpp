@@ -1,4 +1,4 @@
-#include "DrillStatistics.h"
+#include "drill/DrillStatistics.h"
 
 #include <gtest/gtest.h>
 

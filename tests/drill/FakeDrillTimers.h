@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrillTimer.h"
+#include "drill/DrillTimer.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 // Note names typed in the German and solfège styles, and the English ones
 // kept when the style changes.
-#include "NoteKeyEntry.h"
+#include "drill/NoteKeyEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Note names typed on the keyboard for the notes circle.
-#include "NoteKeyEntry.h"
+#include "drill/NoteKeyEntry.h"
 
 #include <gtest/gtest.h>
 

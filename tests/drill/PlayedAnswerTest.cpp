@@ -1,7 +1,7 @@
 // Answers played on the guitar: the rule for each kind of answer, octaves
 // included, and the history told that the microphone gave them.
 #include "DrillHarness.h"
-#include "SoundingPitch.h"
+#include "model/SoundingPitch.h"
 
 using namespace kelvaro;
 using namespace kelvaro::testing;

@@ -1,4 +1,4 @@
-#include "QuestionMaker.h"
+#include "drill/QuestionMaker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DrillStatistics.h"
-#include "DrillView.h"
+#include "drill/DrillStatistics.h"
+#include "drill/DrillView.h"
 
 #include <array>
 #include <functional>

@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the settings reader as a settings file and checks
 // that what the program would show is always consistent. The first byte
 // chooses the situation (start-up or Cancel, and the skin on screen).
-#include "RangePreset.h"
-#include "SettingsRestore.h"
-#include "SettingsText.h"
-#include "Skin.h"
+#include "model/RangePreset.h"
+#include "model/SettingsRestore.h"
+#include "model/SettingsText.h"
+#include "model/Skin.h"
 
 #include <cstdint>
 #include <cstdio>

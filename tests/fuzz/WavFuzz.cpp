@@ -3,8 +3,8 @@
 // crash, and what is accepted must fit in the file and in a sound card's
 // rates (a listener at a damaged header's rate would take gigabytes; the
 // fuzz run's memory limit catches that).
-#include "NoteListener.h"
-#include "WavReader.h"
+#include "pitch/NoteListener.h"
+#include "pitch/WavReader.h"
 
 #include <algorithm>
 #include <cstdint>

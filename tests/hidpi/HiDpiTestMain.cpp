@@ -1,6 +1,6 @@
 // Entry point of the high-density tests: the widget tests' offscreen
 // platform with every screen at two device pixels per logical pixel.
-#include "ErrorSink.h"
+#include "app/ErrorSink.h"
 
 #include <gtest/gtest.h>
 

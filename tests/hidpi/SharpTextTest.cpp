@@ -1,9 +1,9 @@
 // Texts drawn from the art generator's pictures on a screen of ratio 2 use
 // the pictures drawn at twice the size and look like the same texts drawn
 // with their font there.
-#include "PredrawnLabel.h"
-#include "PredrawnText.h"
-#include "VerdictBanner.h"
+#include "views/PredrawnLabel.h"
+#include "views/PredrawnText.h"
+#include "views/VerdictBanner.h"
 
 #include "../support/ImageDifference.h"
 

@@ -1,19 +1,19 @@
 // The main window on a screen of device pixel ratio 2: every drawn picture
 // and the texts drawn into bitmaps paint with twice the pixels, while the
 // widgets keep their logical sizes and the 1x pixels the program reads.
-#include "ArtLoader.h"
-#include "BitmapView.h"
-#include "DrillController.h"
-#include "DrillInfoDialog.h"
-#include "MainWindow.h"
-#include "NotesCircle.h"
-#include "PictureButton.h"
-#include "PictureLayer.h"
-#include "PromptView.h"
-#include "StaffView.h"
-#include "StatisticsPanel.h"
-#include "TitleBar.h"
-#include "VerdictBanner.h"
+#include "app/DrillController.h"
+#include "app/MainWindow.h"
+#include "app/TitleBar.h"
+#include "settings/DrillInfoDialog.h"
+#include "views/ArtLoader.h"
+#include "views/BitmapView.h"
+#include "views/NotesCircle.h"
+#include "views/PictureButton.h"
+#include "views/PictureLayer.h"
+#include "views/PromptView.h"
+#include "views/StaffView.h"
+#include "views/StatisticsPanel.h"
+#include "views/VerdictBanner.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "Heatmap.h"
-#include "PracticeStats.h"
+#include "history/Heatmap.h"
+#include "history/PracticeStats.h"
 
 #include <gtest/gtest.h>
 

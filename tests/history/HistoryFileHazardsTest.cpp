@@ -2,7 +2,7 @@
 // get in the way: no answer is dropped unseen, another program's database
 // is never changed, and a damaged file gives up every row it still can.
 #include "../settings/AsUnprivilegedUser.h"
-#include "HistoryStore.h"
+#include "history/HistoryStore.h"
 
 #include <sqlite3.h>
 

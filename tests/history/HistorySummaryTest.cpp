@@ -2,8 +2,8 @@
 // the weak-spot figures, the days and the drills read from them equal those
 // computed from every answer, for answers recorded one by one and for a
 // file from before the totals, brought up to date when opened.
-#include "HistoryStore.h"
-#include "PracticeStats.h"
+#include "history/HistoryStore.h"
+#include "history/PracticeStats.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "PracticeStats.h"
+#include "history/PracticeStats.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST(PracticeStats, NoHistoryMeansNothingToFavour) {
 
 } // namespace
 
-#include "DailyTrend.h"
+#include "history/DailyTrend.h"
 
 namespace {
 

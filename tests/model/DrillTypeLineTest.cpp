@@ -1,6 +1,6 @@
 // The drill-type line of the settings file with the ear drill in the list.
-#include "SettingsRestore.h"
-#include "SettingsText.h"
+#include "model/SettingsRestore.h"
+#include "model/SettingsText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "FretboardGeometry.h"
+#include "model/FretboardGeometry.h"
 
 #include <gtest/gtest.h>
 

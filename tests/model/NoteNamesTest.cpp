@@ -1,7 +1,7 @@
 // The names the user reads in each style, for spellings and pitch classes.
-#include "NoteNames.h"
-#include "NoteSpelling.h"
-#include "SpellingTable.h"
+#include "model/NoteNames.h"
+#include "model/NoteSpelling.h"
+#include "model/SpellingTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "SettingsRestore.h"
-#include "SettingsText.h"
-#include "Skin.h"
+#include "model/SettingsRestore.h"
+#include "model/SettingsText.h"
+#include "model/Skin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SettingsText.h"
+#include "model/SettingsText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The sounding pitch of a position, and a MIDI note's name.
-#include "SoundingPitch.h"
+#include "model/SoundingPitch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "SpellingTable.h"
-#include "NoteSpelling.h"
+#include "model/SpellingTable.h"
+#include "model/NoteSpelling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "NoteListener.h"
-#include "PitchMath.h"
+#include "pitch/NoteListener.h"
 #include "SyntheticGuitar.h"
+#include "pitch/PitchMath.h"
 
 #include <gtest/gtest.h>
 

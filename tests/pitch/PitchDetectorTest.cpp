@@ -1,6 +1,6 @@
-#include "PitchDetector.h"
-#include "PitchMath.h"
+#include "pitch/PitchDetector.h"
 #include "SyntheticGuitar.h"
+#include "pitch/PitchMath.h"
 
 #include <gtest/gtest.h>
 

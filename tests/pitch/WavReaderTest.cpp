@@ -1,6 +1,6 @@
-#include "WavReader.h"
-#include "NoteListener.h"
+#include "pitch/WavReader.h"
 #include "SyntheticGuitar.h"
+#include "pitch/NoteListener.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The second settings file: its keys, its tolerance of hand edits and its
 // place beside the twenty-line file.
-#include "ChoicesFile.h"
+#include "settings/ChoicesFile.h"
 #include "SettingsFolder.h"
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The Display tab chooses how notes are named: each entry of its list is
 // the style of the same place in Settings::NoteNames, both ways.
-#include "DisplayPane.h"
-#include "PreferencesDialog.h"
-#include "PreferencesPage.h"
+#include "settings/DisplayPane.h"
+#include "settings/PreferencesDialog.h"
+#include "settings/PreferencesPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "DrillInfoDialog.h"
-#include "DrillTexts.h"
-#include "UiScale.h"
+#include "settings/DrillInfoDialog.h"
+#include "settings/DrillTexts.h"
+#include "views/UiScale.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // The keys named to the user: one line below each drill type's description
 // in the briefing, the same for types answered in the same place.
-#include "DrillChoice.h"
-#include "DrillTexts.h"
+#include "model/DrillChoice.h"
+#include "settings/DrillTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "DrillTexts.h"
+#include "settings/DrillTexts.h"
 
-#include "DrillChoice.h"
+#include "model/DrillChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The Microphone tab: the choices it shows come back unchanged, the user's
 // edits are reported, and the inputs, level and pitch it is given show.
-#include "MicrophonePane.h"
-#include "LevelMeter.h"
+#include "settings/MicrophonePane.h"
+#include "settings/LevelMeter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

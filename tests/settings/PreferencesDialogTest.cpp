@@ -1,11 +1,11 @@
-#include "PreferencesDialog.h"
-#include "DisplayPane.h"
-#include "DrillTexts.h"
-#include "PracticePane.h"
-#include "PreferencesPage.h"
-#include "RangePreset.h"
+#include "settings/PreferencesDialog.h"
 #include "SettingsPrinting.h"
-#include "SoundPane.h"
+#include "model/RangePreset.h"
+#include "settings/DisplayPane.h"
+#include "settings/DrillTexts.h"
+#include "settings/PracticePane.h"
+#include "settings/PreferencesPage.h"
+#include "settings/SoundPane.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // Every check box of the preferences dialog shows its whole text inside its
 // group, and no two boxes of a group run into each other, on every tab.
-#include "PreferencesDialog.h"
-#include "PreferencesPage.h"
-#include "UiScale.h"
+#include "settings/PreferencesDialog.h"
+#include "settings/PreferencesPage.h"
+#include "views/UiScale.h"
 
 #include <QCheckBox>
 #include <QFontInfo>

@@ -3,8 +3,8 @@
 // a link at the file's place. The user's choices are never lost to them and
 // the program never waits for ever.
 #include "SettingsFolder.h"
-#include "SettingsStore.h"
-#include "SettingsText.h"
+#include "model/SettingsText.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Settings.h"
-#include "SettingsText.h"
+#include "model/Settings.h"
+#include "model/SettingsText.h"
 
 #include <algorithm>
 #include <ostream>

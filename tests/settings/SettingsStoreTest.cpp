@@ -1,9 +1,9 @@
 // The settings file as the store reads and writes it.
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "AsUnprivilegedUser.h"
 #include "SettingsFolder.h"
 #include "SettingsPrinting.h"
-#include "SettingsText.h"
+#include "model/SettingsText.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 // The silent error sink: an exception escaping an event handler or a timer
 // slot is dropped and the program goes on with the next event.
-#include "ErrorSink.h"
+#include "app/ErrorSink.h"
 
 #include <QTest>
 #include <QTimer>

@@ -1,11 +1,11 @@
-#include "AccessibleAnnouncement.h"
-#include "AccessibleFactory.h"
-#include "AccessibleNoteWords.h"
-#include "FretboardView.h"
-#include "NotesCircle.h"
-#include "PictureButton.h"
-#include "SpellingTable.h"
-#include "StaffView.h"
+#include "model/SpellingTable.h"
+#include "views/AccessibleAnnouncement.h"
+#include "views/AccessibleFactory.h"
+#include "views/AccessibleNoteWords.h"
+#include "views/FretboardView.h"
+#include "views/NotesCircle.h"
+#include "views/PictureButton.h"
+#include "views/StaffView.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -2,10 +2,10 @@
 // loads (1x, 2x or 3x), that the panels a large window shows have their 3x
 // pictures, and that a picture list keeps a 3x copy in step with its 1x
 // pixels.
-#include "ArtLoader.h"
-#include "NoteNames.h"
-#include "NotesCircle.h"
-#include "PictureList.h"
+#include "model/NoteNames.h"
+#include "views/ArtLoader.h"
+#include "views/NotesCircle.h"
+#include "views/PictureList.h"
 
 #include <gtest/gtest.h>
 

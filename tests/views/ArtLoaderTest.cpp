@@ -1,6 +1,6 @@
 // The picture loader and the generator's 2x pictures: which file a screen's
 // ratio loads, and that every 2x picture the program can ask for exists.
-#include "ArtLoader.h"
+#include "views/ArtLoader.h"
 #include "ArtSet.h"
 #include "GuitarIconArt.h"
 

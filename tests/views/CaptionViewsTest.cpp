@@ -1,9 +1,9 @@
 // The verdict banner and the Visualize prompt draw their texts as smooth
 // text into their bitmaps, which is what they show; the raised label fits
 // its text.
-#include "PromptView.h"
-#include "RaisedLabel.h"
-#include "VerdictBanner.h"
+#include "views/PromptView.h"
+#include "views/RaisedLabel.h"
+#include "views/VerdictBanner.h"
 
 #include <gtest/gtest.h>
 

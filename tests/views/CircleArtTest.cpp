@@ -1,8 +1,8 @@
 // The notes circle's background as drawn by tools/art, at 1x and 2x: a
 // dark ground with the amber frame on its outermost pixels and a white dot
 // under every button.
-#include "ArtLoader.h"
-#include "CircleLayout.h"
+#include "model/CircleLayout.h"
+#include "views/ArtLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A drop-down list with the program's look opens with every entry in view:
 // no entry behind a scroll arrow or past the list's foot.
-#include "ProgramLook.h"
+#include "views/ProgramLook.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

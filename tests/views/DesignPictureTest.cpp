@@ -1,8 +1,8 @@
-#include "ArtLoader.h"
-#include "FretboardPicture.h"
-#include "FretboardView.h"
-#include "Skin.h"
-#include "SpellingTable.h"
+#include "model/FretboardPicture.h"
+#include "model/Skin.h"
+#include "model/SpellingTable.h"
+#include "views/ArtLoader.h"
+#include "views/FretboardView.h"
 
 #include <QResource>
 

@@ -2,8 +2,8 @@
 // tools/art: the checked-in tables are exactly what the layout writes, and
 // in the drawn pictures every rectangle covers a string between two wires.
 #include "ArtSet.h"
-#include "FretboardGeometry.h"
 #include "FretboardLayout.h"
+#include "model/FretboardGeometry.h"
 
 #include <QImage>
 

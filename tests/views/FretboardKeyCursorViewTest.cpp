@@ -1,9 +1,9 @@
 // The keyboard's cursor on the fretboard: painted on the position hit
 // testing reports, apart from the hover mark, in whole pixels at 1x and 2x,
 // and taken away by the pointer.
-#include "FretboardOverlay.h"
-#include "FretboardView.h"
-#include "SpellingTable.h"
+#include "model/SpellingTable.h"
+#include "views/FretboardOverlay.h"
+#include "views/FretboardView.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // The marks drawn over the fretboard: where they land, what they leave
 // alone, and what a hover repaints.
-#include "FretboardView.h"
-#include "HeatmapPalette.h"
-#include "SpellingTable.h"
+#include "model/SpellingTable.h"
+#include "views/FretboardView.h"
+#include "views/HeatmapPalette.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

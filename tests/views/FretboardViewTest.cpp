@@ -1,6 +1,6 @@
-#include "FretboardView.h"
+#include "views/FretboardView.h"
 
-#include "SpellingTable.h"
+#include "model/SpellingTable.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>

@@ -2,15 +2,15 @@
 // a large screen, s = 2.4) paint from their 3x pictures scaled down, never
 // from the 2x ones scaled up; shown smaller again they let the 3x pictures
 // go, and their 1x pixels, which the program reads, never change.
-#include "ArtLoader.h"
-#include "CircleLayout.h"
-#include "NotesCircle.h"
-#include "PictureButton.h"
-#include "PictureLayer.h"
-#include "PredrawnText.h"
-#include "StaffView.h"
-#include "UiScale.h"
-#include "VerdictBanner.h"
+#include "model/CircleLayout.h"
+#include "views/ArtLoader.h"
+#include "views/NotesCircle.h"
+#include "views/PictureButton.h"
+#include "views/PictureLayer.h"
+#include "views/PredrawnText.h"
+#include "views/StaffView.h"
+#include "views/UiScale.h"
+#include "views/VerdictBanner.h"
 
 #include "../support/ImageDifference.h"
 

@@ -1,8 +1,8 @@
 // The faces of the notes circle in each style of note names, and the glow
 // of the right answer kept across a change of style.
-#include "ArtLoader.h"
-#include "NotesCircle.h"
-#include "PictureButton.h"
+#include "views/ArtLoader.h"
+#include "views/NotesCircle.h"
+#include "views/PictureButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "NotesCircle.h"
+#include "views/NotesCircle.h"
 
-#include "CircleLayout.h"
-#include "PictureButton.h"
+#include "model/CircleLayout.h"
+#include "views/PictureButton.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // The pixel model of the picture stacks: writes keep opaque pictures
 // opaque, and the sharp 2x copies follow every change made at 1x, so a
 // sharp screen shows what the 1x pixels hold.
-#include "PictureList.h"
+#include "views/PictureList.h"
 
 #include <gtest/gtest.h>
 

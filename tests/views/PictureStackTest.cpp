@@ -1,5 +1,5 @@
-#include "PictureStack.h"
-#include "PictureLayer.h"
+#include "views/PictureStack.h"
+#include "views/PictureLayer.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 // Texts drawn from the art generator's pictures look like the same texts
 // drawn with their font, at the same place; texts without pictures are
 // drawn with the font, and every text stays readable to accessibility.
-#include "PredrawnText.h"
-#include "PredrawnLabel.h"
-#include "StatisticsPanel.h"
-#include "VerdictBanner.h"
+#include "views/PredrawnText.h"
+#include "views/PredrawnLabel.h"
+#include "views/StatisticsPanel.h"
+#include "views/VerdictBanner.h"
 
 #include "ImageDifference.h"
 

@@ -1,7 +1,7 @@
 // The program's look: every text colour reads against every surface it is
 // drawn on, disabled text is told apart from live text, and every control
 // that takes the keyboard shows where the focus is.
-#include "ProgramLook.h"
+#include "views/ProgramLook.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The progress window in the program's look: its texts read, its lists are
 // dark like the rest of it, and the drills' table ends at its last column.
-#include "ProgramLook.h"
-#include "ProgressWindow.h"
-#include "TrendChart.h"
-#include "UiScale.h"
+#include "views/ProgramLook.h"
+#include "views/ProgressWindow.h"
+#include "views/TrendChart.h"
+#include "views/UiScale.h"
 
 #include <QFontInfo>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 // The right answer after a miss, as the circle and the staff show it, and
 // the staff's other read-only duties in a drill.
-#include "CircleLayout.h"
-#include "NotesCircle.h"
-#include "PictureLayer.h"
-#include "RaisedLabel.h"
-#include "StaffView.h"
+#include "model/CircleLayout.h"
+#include "views/NotesCircle.h"
+#include "views/PictureLayer.h"
+#include "views/RaisedLabel.h"
+#include "views/StaffView.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 #include "ArtSet.h"
-#include "StaffGeometry.h"
+#include "model/StaffGeometry.h"
 
 #include <QImage>
 

@@ -1,8 +1,8 @@
-#include "StaffView.h"
+#include "views/StaffView.h"
 
-#include "PanelDragger.h"
-#include "PictureLayer.h"
-#include "RaisedLabel.h"
+#include "views/PanelDragger.h"
+#include "views/PictureLayer.h"
+#include "views/RaisedLabel.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 // The caption beside Start names the drill and its length as the settings
 // hold them, and shows from pre-drawn pictures without a translation.
-#include "StartCaption.h"
+#include "views/StartCaption.h"
 
-#include "DrillChoice.h"
+#include "model/DrillChoice.h"
 
 #include <gtest/gtest.h>
 

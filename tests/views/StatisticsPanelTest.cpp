@@ -1,6 +1,6 @@
-#include "StatisticsPanel.h"
+#include "views/StatisticsPanel.h"
 
-#include "VerdictBanner.h"
+#include "views/VerdictBanner.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 // The start button's face and the logo's line in another language are drawn
 // at run time; the English ones are pictures made at build time. Both must
 // look the same where they share a word, and a longer word must still fit.
-#include "ArtLoader.h"
-#include "ButtonFace.h"
-#include "LogoTagline.h"
+#include "views/ArtLoader.h"
+#include "views/ButtonFace.h"
+#include "views/LogoTagline.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The trend chart's day labels: as many as fit, never one over another,
 // whatever the number of days and the chart's width.
-#include "TrendChart.h"
+#include "views/TrendChart.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // preferences button, the resize grip and the chrome's pre-drawn texts.
 #include "ArtSet.h"
 #include "ArtStyle.h"
-#include "ButtonFace.h"
-#include "LogoTagline.h"
 #include "PredrawnTexts.h"
+#include "views/ButtonFace.h"
+#include "views/LogoTagline.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

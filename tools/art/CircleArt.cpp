@@ -3,9 +3,9 @@
 // of note names.
 #include "ArtSet.h"
 #include "ArtStyle.h"
-#include "CircleLayout.h"
-#include "NoteNames.h"
-#include "NoteSpelling.h"
+#include "model/CircleLayout.h"
+#include "model/NoteNames.h"
+#include "model/NoteSpelling.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

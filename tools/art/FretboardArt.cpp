@@ -4,9 +4,9 @@
 #include "ArtSet.h"
 #include "ElectricBody.h"
 #include "FretboardLayout.h"
-#include "FretboardPicture.h"
 #include "GuitarIconArt.h"
 #include "WoodTexture.h"
+#include "model/FretboardPicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>

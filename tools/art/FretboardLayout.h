@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Skin.h"
+#include "model/Skin.h"
 
 #include <array>
 #include <map>

@@ -7,8 +7,8 @@
 // and large windows.
 #include "ArtSet.h"
 #include "ArtStyle.h"
-#include "StaffGeometry.h"
 #include "StaffGlyphs.h"
+#include "model/StaffGeometry.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Instrument.h"
-#include "SoundListener.h"
+#include "audio/api/Instrument.h"
+#include "audio/api/SoundListener.h"
 
 #include <QString>
 
