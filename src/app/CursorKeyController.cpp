@@ -84,7 +84,7 @@ bool CursorKeyController::fretboardKey(const QKeyEvent& key) {
         if (!chosen)
             return false;
         if (m_engine.running())
-            m_engine.answerPosition(*chosen, AnswerSource::Keyboard);
+            m_engine.answerPosition(*chosen, InputMethod::Keyboard);
         else
             Q_EMIT positionEntered(*chosen);
         return true;
@@ -129,7 +129,7 @@ bool CursorKeyController::staffKey(const QKeyEvent& key) {
         return false;
     const std::string written = m_staffCursor.spelling();
     m_staffCursor.hide();
-    m_engine.answerWritten(written, AnswerSource::Keyboard);
+    m_engine.answerWritten(written, InputMethod::Keyboard);
     return true;
 }
 

@@ -103,7 +103,7 @@ void HistoryRecorder::judged(const Verdict& v) {
     a.correct = v.correct;
     a.responseMs = v.responseMs;
     a.adaptive = v.adaptive;
-    a.input = static_cast<InputMethod>(v.source); // the same three, in the same order
+    a.input = v.source;
     store().record(a);
     followStore();
 }

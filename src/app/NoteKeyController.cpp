@@ -74,7 +74,7 @@ void NoteKeyController::confirm() {
     m_entry.clear();
     showPending();
     if (pitchClass && asking())
-        m_engine.answerPitchClass(*pitchClass, AnswerSource::Keyboard);
+        m_engine.answerPitchClass(*pitchClass, InputMethod::Keyboard);
 }
 
 void NoteKeyController::showPending() {

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "model/DrillChoice.h"
+#include "model/InputMethod.h"
 #include "model/Question.h"
 
 #include <string>
 
 namespace kelvaro {
-
-// How an answer reached the engine.
-enum class AnswerSource { Mouse = 0, Keyboard, Microphone };
 
 // One verdict as the engine reports it for the practice history.
 struct Verdict {
@@ -19,7 +17,7 @@ struct Verdict {
     bool correct = false;
     int responseMs = 0;    // from the question on the screen to the answer
     bool adaptive = false; // the weak-spot draw chose the question
-    AnswerSource source = AnswerSource::Mouse;
+    InputMethod source = InputMethod::Mouse;
 };
 
 // Where the engine reports each drill's start and each verdict. It must not

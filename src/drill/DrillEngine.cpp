@@ -289,7 +289,7 @@ bool DrillEngine::accepts(AnswerKind kind) const {
     return m_phase == Phase::Asking && answerKindOf(m_progress.type) == kind;
 }
 
-void DrillEngine::answerPosition(Position position, AnswerSource source) {
+void DrillEngine::answerPosition(Position position, InputMethod source) {
     if (!accepts(AnswerKind::Fretboard) || !position.onBoard())
         return;
     m_view.showMarker(position); // where the user pressed
@@ -301,7 +301,7 @@ void DrillEngine::answerPosition(Position position, AnswerSource source) {
           source);
 }
 
-void DrillEngine::answerPitchClass(int pitchClass, AnswerSource source) {
+void DrillEngine::answerPitchClass(int pitchClass, InputMethod source) {
     if (!accepts(AnswerKind::Circle) || pitchClass < 0 || pitchClass >= 12)
         return;
     judge(m_judge.judgePitchClass(m_question, pitchClass),
@@ -314,18 +314,18 @@ void DrillEngine::answerPlayed(int midiNote) {
     const std::string given = "midi" + std::to_string(midiNote);
     switch (answerKindOf(m_progress.type)) {
     case AnswerKind::Circle:
-        judge(m_judge.judgePitchClass(m_question, midiNote % 12), given, AnswerSource::Microphone);
+        judge(m_judge.judgePitchClass(m_question, midiNote % 12), given, InputMethod::Microphone);
         break;
     case AnswerKind::Fretboard:
         judge(midiNote == SoundingPitch::midiOf(m_question.position), given,
-              AnswerSource::Microphone);
+              InputMethod::Microphone);
         break;
     case AnswerKind::Staff:
         break;
     }
 }
 
-void DrillEngine::answerWritten(const std::string& spelling, AnswerSource source) {
+void DrillEngine::answerWritten(const std::string& spelling, InputMethod source) {
     if (!accepts(AnswerKind::Staff))
         return;
     judge(m_judge.judgeWritten(m_question, spelling), spelling, source);
@@ -335,7 +335,7 @@ void DrillEngine::answerWritten(const std::string& spelling, AnswerSource source
 // the last one, for the shake to finish before the summary. A miss whose
 // answer is shown waits for as long as the user chose, or for a click or a
 // key, before either.
-void DrillEngine::judge(bool correct, const std::string& given, AnswerSource source) {
+void DrillEngine::judge(bool correct, const std::string& given, InputMethod source) {
     m_phase = Phase::Pause;
     ++m_progress.judged;
     const int responseMs =

@@ -100,14 +100,14 @@ public:
     void onQuestionDue();
     void onLengthElapsed();
     void onClockTick();
-    void answerPosition(Position position, AnswerSource source = AnswerSource::Mouse);
-    void answerPitchClass(int pitchClass, AnswerSource source = AnswerSource::Mouse);
+    void answerPosition(Position position, InputMethod source = InputMethod::Mouse);
+    void answerPitchClass(int pitchClass, InputMethod source = InputMethod::Mouse);
     // A note played on the guitar, as the MIDI note it sounded. Circle
     // answers take its pitch class in any octave; fretboard answers need the
     // very pitch (an octave off is wrong, and the string cannot be told, so
     // Force string does not apply); written answers stay written.
     void answerPlayed(int midiNote);
-    void answerWritten(const std::string& spelling, AnswerSource source = AnswerSource::Mouse);
+    void answerWritten(const std::string& spelling, InputMethod source = InputMethod::Mouse);
     // The user clicked or pressed a key while the right answer of a miss
     // shows: the pause ends now and the drill goes on.
     void endAnswerPause();
@@ -135,7 +135,7 @@ private:
     void askQuestion();
     std::optional<Question> comeBackQuestion(int number);
     void showQuestion();
-    void judge(bool correct, const std::string& given, AnswerSource source = AnswerSource::Mouse);
+    void judge(bool correct, const std::string& given, InputMethod source = InputMethod::Mouse);
     RevealedAnswer revealedAnswer() const;
     void showAnswerOnStaff();
     void goOn();

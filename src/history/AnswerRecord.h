@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DrillChoice.h"
+#include "model/InputMethod.h"
 
 #include <cstdint>
 #include <string>
@@ -55,9 +56,6 @@ constexpr DrillType drillTypeOf(Skill skill) {
         return DrillType::ShowNote;
     }
 }
-
-// How an answer was given.
-enum class InputMethod { Mouse = 0, Keyboard, Microphone };
 
 // The words the export writes for these, stable across versions.
 std::string_view skillKeyword(Skill skill);

@@ -48,7 +48,7 @@ TEST_F(PlayedAnswer, EachKindOfAnswerHasItsRule) {
         ASSERT_EQ(recorder.verdicts.size(), c.judged ? 1u : 0u);
         if (c.judged) {
             EXPECT_EQ(recorder.verdicts[0].correct, c.correct);
-            EXPECT_EQ(recorder.verdicts[0].source, AnswerSource::Microphone);
+            EXPECT_EQ(recorder.verdicts[0].source, InputMethod::Microphone);
             EXPECT_EQ(recorder.verdicts[0].given,
                       "midi" + std::to_string(SoundingPitch::midiOf(asked) + c.shift));
         }

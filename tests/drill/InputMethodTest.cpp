@@ -8,14 +8,14 @@ namespace {
 
 class Sources : public AnswerRecorder {
 public:
-    std::vector<AnswerSource> sources;
+    std::vector<InputMethod> sources;
     void drillBegun(DrillType, int, bool) override {}
     void judged(const Verdict& verdict) override { sources.push_back(verdict.source); }
 };
 
-class AnswerSources : public DrillHarness {
+class InputMethods : public DrillHarness {
 protected:
-    AnswerSources() {
+    InputMethods() {
         engine.setRecorder(&recorder, [this] { return clock.now(); });
     }
     Sources recorder;
@@ -23,21 +23,21 @@ protected:
 
 // Every kind of answer keeps the source it is given, and a mouse answer
 // stays a mouse answer when none is named.
-TEST_F(AnswerSources, EachAnswerKindRecordsTheSourceItCameFrom) {
+TEST_F(InputMethods, EachAnswerKindRecordsTheSourceItCameFrom) {
     const struct {
         const char* name;
         DrillType type;
-        std::function<void(DrillEngine&, std::optional<AnswerSource>)> answer;
+        std::function<void(DrillEngine&, std::optional<InputMethod>)> answer;
     } cases[] = {
         {"position", DrillType::ShowNote,
-         [](DrillEngine& e, std::optional<AnswerSource> source) {
+         [](DrillEngine& e, std::optional<InputMethod> source) {
              if (source)
                  e.answerPosition({6, 5}, *source);
              else
                  e.answerPosition({6, 5});
          }},
         {"written", DrillType::WriteNote,
-         [](DrillEngine& e, std::optional<AnswerSource> source) {
+         [](DrillEngine& e, std::optional<InputMethod> source) {
              if (source)
                  e.answerWritten("E2f", *source);
              else
@@ -45,9 +45,9 @@ TEST_F(AnswerSources, EachAnswerKindRecordsTheSourceItCameFrom) {
          }},
     };
     for (const auto& c : cases)
-        for (const std::optional<AnswerSource> source :
-             {std::optional<AnswerSource>(AnswerSource::Keyboard),
-              std::optional<AnswerSource>(AnswerSource::Mouse), std::optional<AnswerSource>()}) {
+        for (const std::optional<InputMethod> source :
+             {std::optional<InputMethod>(InputMethod::Keyboard),
+              std::optional<InputMethod>(InputMethod::Mouse), std::optional<InputMethod>()}) {
             SCOPED_TRACE(::testing::Message()
                          << c.name << " source " << (source ? int(*source) : -1));
             recorder.sources.clear();
@@ -55,7 +55,7 @@ TEST_F(AnswerSources, EachAnswerKindRecordsTheSourceItCameFrom) {
             startDrill();
             c.answer(engine, source);
             ASSERT_EQ(recorder.sources.size(), 1u);
-            EXPECT_EQ(recorder.sources[0], source.value_or(AnswerSource::Mouse));
+            EXPECT_EQ(recorder.sources[0], source.value_or(InputMethod::Mouse));
             engine.toggleStartStop();
         }
 }
