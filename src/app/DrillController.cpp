@@ -83,9 +83,9 @@ void DrillController::clearVerdict() {
     m_window.statistics()->banner()->clear();
 }
 
-void DrillController::showVerdict(VerdictKind verdict, Rgb colour) {
+void DrillController::showVerdict(VerdictKind verdict) {
     m_window.statistics()->banner()->showVerdict(StatisticsWording::verdict(verdict),
-                                                 QColor(colour.red, colour.green, colour.blue));
+                                                 VerdictBanner::colourOf(verdict));
 }
 
 void DrillController::showMarker(Position position) {

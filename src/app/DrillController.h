@@ -42,7 +42,7 @@ public:
 
     // DrillView.
     void clearVerdict() override;
-    void showVerdict(VerdictKind verdict, Rgb colour) override;
+    void showVerdict(VerdictKind verdict) override;
     void showMarker(Position position) override;
     void hideMarker() override;
     void showStaffNote(const std::string& spelling, int forcedString, bool flash) override;

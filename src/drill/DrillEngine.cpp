@@ -11,10 +11,7 @@
 
 namespace kelvaro {
 
-namespace {
-const Rgb CorrectColour{255, 255, 255};
-const Rgb WrongColour{255, 0, 0};
-} // namespace
+namespace {} // namespace
 
 DrillEngine::DrillEngine(const SpellingTable& table, DrillView& view, DrillTimers timers,
                          RandomSource& random)
@@ -354,8 +351,7 @@ void DrillEngine::judge(bool correct, const std::string& given, InputMethod sour
         ++m_progress.correct;
     else if (std::find(m_missed.begin(), m_missed.end(), m_question.position) == m_missed.end())
         m_missed.push_back(m_question.position);
-    m_view.showVerdict(correct ? VerdictKind::Correct : VerdictKind::TryAgain,
-                       correct ? CorrectColour : WrongColour);
+    m_view.showVerdict(correct ? VerdictKind::Correct : VerdictKind::TryAgain);
     const bool reveal = !correct && m_settings.practice.showAnswer;
     if (reveal) {
         m_view.revealAnswer(revealedAnswer());

@@ -8,13 +8,6 @@
 
 namespace kelvaro {
 
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
 // The lines of the statistics panel, top to bottom.
 enum class StatisticsLine { Questions, Correct, Wrong, SuccessRate, Time };
 
@@ -83,7 +76,7 @@ public:
     virtual ~DrillView() = default;
 
     virtual void clearVerdict() = 0;
-    virtual void showVerdict(VerdictKind verdict, Rgb colour) = 0;
+    virtual void showVerdict(VerdictKind verdict) = 0;
 
     virtual void showMarker(Position position) = 0;
     virtual void hideMarker() = 0;

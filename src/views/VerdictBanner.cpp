@@ -20,6 +20,10 @@ VerdictBanner::VerdictBanner(QWidget* parent)
 }
 
 // The verdicts were drawn at build time; drawing one needs no font.
+QColor VerdictBanner::colourOf(VerdictKind verdict) {
+    return verdict == VerdictKind::Correct ? QColor(255, 255, 255) : QColor(255, 0, 0);
+}
+
 void VerdictBanner::showVerdict(const QString& text, const QColor& colour) {
     m_text = text;
     m_colour = colour;

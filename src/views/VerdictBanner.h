@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drill/DrillView.h"
 #include "views/BitmapView.h"
 
 namespace kelvaro {
@@ -16,6 +17,9 @@ public:
 
     explicit VerdictBanner(QWidget* parent = nullptr);
 
+    // The verdict's colour is the banner's to choose: white for right, red
+    // for a miss.
+    static QColor colourOf(VerdictKind verdict);
     void showVerdict(const QString& text, const QColor& colour);
     void clear();
     // The verdict shown; empty when cleared.

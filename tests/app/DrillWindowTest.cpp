@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <cstdlib>
+
 using namespace kelvaro;
 using namespace kelvaro::testing;
 
@@ -50,6 +52,20 @@ protected:
         ASSERT_EQ(engine().phase(), DrillEngine::Phase::Asking);
     }
     QString verdict() const { return window->statistics()->banner()->text(); }
+    // The banner's pixels close to a verdict colour.
+    int inked(const QColor& colour) const {
+        const QImage picture =
+            window->statistics()->banner()->bitmap().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor p = picture.pixelColor(x, y);
+                count += std::abs(p.red() - colour.red()) < 40 &&
+                         std::abs(p.green() - colour.green()) < 40 &&
+                         std::abs(p.blue() - colour.blue()) < 40;
+            }
+        return count;
+    }
 
     // A left click on the fretboard in the middle of a position.
     void pressPosition(Position position) {
@@ -123,6 +139,9 @@ TEST_F(DrillWindowTest, AnswersGivenWithThePointerAreJudged) {
             }
             }
             EXPECT_EQ(verdict(), right ? "Correct!" : "Try Again.");
+            // A right answer in white, a miss in red, and nothing of the other.
+            EXPECT_GT(inked(right ? Qt::white : Qt::red), 20);
+            EXPECT_EQ(inked(right ? Qt::red : Qt::white), 0);
             fire(drill().questionTimer());
         }
         clickStart();

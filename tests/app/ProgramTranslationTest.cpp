@@ -89,7 +89,7 @@ TEST_F(GermanWindowTest, StatisticsSpeakGermanInTheFont) {
     EXPECT_EQ(panel.lineText(StatisticsLine::SuccessRate), QStringLiteral("Trefferquote: 65 %"));
     EXPECT_EQ(panel.lineText(StatisticsLine::Time), QStringLiteral("Restzeit: 2:05"));
 
-    drill().showVerdict(VerdictKind::TryAgain, {255, 0, 0});
+    drill().showVerdict(VerdictKind::TryAgain);
     EXPECT_EQ(panel.banner()->text(), QStringLiteral("Noch mal."));
     EXPECT_EQ(panel.banner()->accessibleName(), QStringLiteral("Noch mal."));
 }

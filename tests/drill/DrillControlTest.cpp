@@ -108,7 +108,6 @@ TEST_F(DrillControl, MissedQuestionComesBackAlsoInTheNextDrill) {
     startDrill();
     answer(false);
     EXPECT_EQ(view.verdict, "Try Again.");
-    EXPECT_EQ(view.verdictColour, (Rgb{255, 0, 0}));
     const Question missed = engine.question();
     nextQuestion();
     EXPECT_EQ(engine.question(), missed);
@@ -120,7 +119,6 @@ TEST_F(DrillControl, MissedQuestionComesBackAlsoInTheNextDrill) {
     EXPECT_EQ(engine.question(), missed);
     answer(true);
     EXPECT_EQ(view.verdict, "Correct!");
-    EXPECT_EQ(view.verdictColour, (Rgb{255, 255, 255}));
     EXPECT_FALSE(engine.repeatPending());
 }
 
@@ -291,7 +289,6 @@ TEST_F(DrillControl, EveryDrillTypeRunsInBothModes) {
             while (running() && verdicts < 200) {
                 answer(true);
                 ++verdicts;
-                EXPECT_EQ(view.verdictColour, (Rgb{255, 255, 255}));
                 nextQuestion();
                 if (mode == OneMinute)
                     clock.advance(2000); // 2.5 s per answer

@@ -15,7 +15,6 @@ namespace kelvaro::testing {
 class RecordingDrillView : public DrillView {
 public:
     std::string verdict;
-    Rgb verdictColour;
     int verdictsShown = 0;
     bool markerVisible = false;
     Position marker;
@@ -47,9 +46,8 @@ public:
     }
 
     void clearVerdict() override { verdict.clear(); }
-    void showVerdict(VerdictKind shown, Rgb colour) override {
+    void showVerdict(VerdictKind shown) override {
         verdict = shown == VerdictKind::Correct ? "Correct!" : "Try Again.";
-        verdictColour = colour;
         ++verdictsShown;
     }
     void showMarker(Position position) override {

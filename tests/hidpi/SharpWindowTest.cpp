@@ -187,9 +187,7 @@ TEST_F(SharpWindowTest, BannerAndPromptDrawTheirTextsAtTwoTimes) {
         {"banner",
          window->statistics()->banner(),
          {113, 36},
-         [&] {
-             drillView.showVerdict(VerdictKind::Correct, {255, 255, 255});
-         }},
+         [&] { drillView.showVerdict(VerdictKind::Correct); }},
         {"prompt",
          window->prompt(),
          {312, 72},
