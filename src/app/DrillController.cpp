@@ -1,9 +1,6 @@
 #include "app/DrillController.h"
 
 #include "app/AnswerPauseEnder.h"
-#include "app/MainWindow.h"
-#include "app/ProgressController.h"
-#include "app/SoundController.h"
 #include "app/TitleBar.h"
 #include "app/WindowShaker.h"
 #include "model/SoundingPitch.h"
@@ -30,13 +27,13 @@ QString text(const std::string& s) {
 }
 } // namespace
 
-DrillController::DrillController(MainWindow& window, const SpellingTable& table,
+DrillController::DrillController(const DrillScreen& screen, const SpellingTable& table,
                                  RandomSource& random)
-    : QObject(&window), m_window(window),
+    : QObject(screen.window), m_screen(screen),
       m_engine(table, *this, {m_questionTimer, m_lengthTimer, m_clockTimer}, random),
-      m_shaker(new WindowShaker(window, random, this)) {
+      m_shaker(new WindowShaker(*screen.window, random, this)) {
     connectViews();
-    new AnswerPauseEnder(window, m_engine, {window.startButton(), window.titleBar()});
+    new AnswerPauseEnder(*screen.window, m_engine, {screen.startButton, screen.titleBar});
     setPointerInput(false, m_engine.settings().type());
 }
 
@@ -46,16 +43,16 @@ void DrillController::connectViews() {
     connect(&m_questionTimer.timer(), &QTimer::timeout, this, [this] { m_engine.onQuestionDue(); });
     connect(&m_lengthTimer.timer(), &QTimer::timeout, this, [this] { m_engine.onLengthElapsed(); });
     connect(&m_clockTimer.timer(), &QTimer::timeout, this, [this] { m_engine.onClockTick(); });
-    connect(m_window.startButton(), &PictureButton::clicked, this,
+    connect(m_screen.startButton, &PictureButton::clicked, this,
             [this] { m_engine.toggleStartStop(); });
-    connect(m_window.fretboard(), &FretboardView::positionPressed, this,
+    connect(m_screen.fretboard, &FretboardView::positionPressed, this,
             [this](Position position) { m_engine.answerPosition(position); });
-    connect(m_window.notesCircle(), &NotesCircle::pitchClassClicked, this,
+    connect(m_screen.notesCircle, &NotesCircle::pitchClassClicked, this,
             [this](int pitchClass) { m_engine.answerPitchClass(pitchClass); });
-    connect(m_window.staff(), &StaffView::noteWritten, this,
+    connect(m_screen.staff, &StaffView::noteWritten, this,
             [this](const std::string& spelling) { m_engine.answerWritten(spelling); });
-    connect(m_window.staff(), &StaffView::clicked, this, [this] { m_engine.replayQuestion(); });
-    auto* replay = new QShortcut(QKeySequence(Qt::Key_R), &m_window);
+    connect(m_screen.staff, &StaffView::clicked, this, [this] { m_engine.replayQuestion(); });
+    auto* replay = new QShortcut(QKeySequence(Qt::Key_R), m_screen.window);
     replay->setObjectName(QStringLiteral("replayShortcut"));
     connect(replay, &QShortcut::activated, this, [this] { m_engine.replayQuestion(); });
 }
@@ -63,10 +60,10 @@ void DrillController::connectViews() {
 // At the main window's scale, which may have changed since the last showing.
 DrillInfoDialog& DrillController::infoDialog() {
     if (!m_dialog) {
-        m_dialog = new DrillInfoDialog(&m_window);
+        m_dialog = new DrillInfoDialog(m_screen.window);
         connect(m_dialog, &QDialog::finished, this, [this] { onDialogFinished(); });
     }
-    m_dialog->setScale(m_window.uiScale());
+    m_dialog->setScale(m_scale);
     return *m_dialog;
 }
 
@@ -80,57 +77,57 @@ void DrillController::onDialogFinished() {
 }
 
 void DrillController::clearVerdict() {
-    m_window.statistics()->banner()->clear();
+    m_screen.statistics->banner()->clear();
 }
 
 void DrillController::showVerdict(VerdictKind verdict) {
-    m_window.statistics()->banner()->showVerdict(StatisticsWording::verdict(verdict),
-                                                 VerdictBanner::colourOf(verdict));
+    m_screen.statistics->banner()->showVerdict(StatisticsWording::verdict(verdict),
+                                               VerdictBanner::colourOf(verdict));
 }
 
 void DrillController::showMarker(Position position) {
-    m_window.fretboard()->showMarker(position);
+    m_screen.fretboard->showMarker(position);
 }
 
 void DrillController::hideMarker() {
-    m_window.fretboard()->hideMarker();
+    m_screen.fretboard->hideMarker();
 }
 
 void DrillController::showStaffNote(const std::string& spelling, int forcedString, bool flash) {
-    StaffView& staff = *m_window.staff();
+    StaffView& staff = *m_screen.staff;
     staff.showNote(spelling, forcedString);
     if (flash)
         staff.startFlash();
 }
 
 void DrillController::setNoteName(const std::string& name) {
-    m_window.staff()->setNoteName(text(name));
+    m_screen.staff->setNoteName(text(name));
 }
 
 void DrillController::setNoteNameVisible(bool visible) {
-    m_window.staff()->setNoteNameVisible(visible);
+    m_screen.staff->setNoteNameVisible(visible);
 }
 
 void DrillController::revealAnswer(const RevealedAnswer& answer) {
     switch (answer.where) {
     case AnswerKind::Circle:
-        m_window.notesCircle()->setGlowing(answer.pitchClass);
+        m_screen.notesCircle->setGlowing(answer.pitchClass);
         break;
     case AnswerKind::Staff:
         // The pointer over the staff would write, and name, another note.
-        m_window.staff()->setWritable(false);
-        m_window.staff()->showRevealedNote(answer.spelling);
+        m_screen.staff->setWritable(false);
+        m_screen.staff->showRevealedNote(answer.spelling);
         break;
     case AnswerKind::Fretboard:
-        m_window.fretboard()->setHighlightedPositions(answer.positions);
+        m_screen.fretboard->setHighlightedPositions(answer.positions);
         break;
     }
 }
 
 void DrillController::clearRevealedAnswer() {
-    m_window.fretboard()->clearHighlights();
-    m_window.notesCircle()->setGlowing(-1);
-    StaffView& staff = *m_window.staff();
+    m_screen.fretboard->clearHighlights();
+    m_screen.notesCircle->setGlowing(-1);
+    StaffView& staff = *m_screen.staff;
     staff.clearRevealedNote();
     staff.setWritable(!m_engine.running() || m_engine.progress().type == DrillType::WriteNote);
 }
@@ -141,16 +138,16 @@ void DrillController::playNote(Position position, PlayedNote why) {
 }
 
 void DrillController::showPrompt(Position position) {
-    m_window.prompt()->showPrompt(
+    m_screen.prompt->showPrompt(
         tr("String: %1   Fret: %2").arg(position.string).arg(position.fret));
 }
 
 void DrillController::hidePrompt() {
-    m_window.prompt()->hide();
+    m_screen.prompt->hide();
 }
 
 void DrillController::setStatistic(StatisticsFact fact, int value) {
-    m_window.statistics()->setLine(lineOf(fact), StatisticsWording::line(fact, value));
+    m_screen.statistics->setLine(lineOf(fact), StatisticsWording::line(fact, value));
 }
 
 QPixmap DrillController::startButtonPicture(bool stop, qreal devicePixelRatio) {
@@ -164,44 +161,38 @@ QPixmap DrillController::startButtonPicture(bool stop, qreal devicePixelRatio) {
 }
 
 void DrillController::showStopButton(bool stop) {
-    PictureButton& button = *m_window.startButton();
-    button.setPicture(startButtonPicture(stop, button.devicePixelRatioF() * m_window.uiScale()));
+    PictureButton& button = *m_screen.startButton;
+    button.setPicture(startButtonPicture(stop, button.devicePixelRatioF() * m_scale));
     button.setAccessibleName(stop ? tr("Stop") : tr("Start"));
 }
 
 void DrillController::setPreferencesEnabled(bool enabled) {
-    m_window.titleBar()->preferencesButton()->setEnabled(enabled);
+    m_screen.titleBar->preferencesButton()->setEnabled(enabled);
 }
 
 void DrillController::arrange(const DrillLayout& layout) {
-    m_window.arrange(layout);
+    Q_EMIT layoutWanted(layout);
 }
 
 // A disabled fretboard shows no hover preview and ignores presses.
 void DrillController::setFretboardInput(bool enabled) {
-    m_window.fretboard()->setEnabled(enabled);
+    m_screen.fretboard->setEnabled(enabled);
 }
 
 // Outside a drill the fretboard and the staff are an explorer: the pointer
 // shows the note under it on either. In a drill the staff takes only the
 // written answer of a Write note question.
 void DrillController::setPointerInput(bool running, DrillType type) {
-    m_window.fretboard()->setPreviewEnabled(!running);
-    m_window.staff()->setWritable(!running || type == DrillType::WriteNote);
+    m_screen.fretboard->setPreviewEnabled(!running);
+    m_screen.staff->setWritable(!running || type == DrillType::WriteNote);
     // Name note, Visualize and Write note ask for the note of a marked
     // position: its description would be the answer.
-    m_window.fretboard()->setNotesTold(!running || answerKindOf(type) == AnswerKind::Fretboard);
+    m_screen.fretboard->setNotesTold(!running || answerKindOf(type) == AnswerKind::Fretboard);
 }
 
 void DrillController::setDrillRunning(bool running, DrillType type) {
     setPointerInput(running, type);
-    // The heatmap is history: it gives way to the drill and comes back with
-    // the drill's answers in it.
-    m_window.progress().drillRunningChanged(running);
-    const Settings::Microphone& microphone = m_engine.settings().microphone;
-    m_window.sound().listen(SoundController::Listener::Drill, running && microphone.answerByPlaying,
-                            microphone);
-    m_window.setHeardShown(running && microphone.answerByPlaying);
+    Q_EMIT runningChanged(running);
 }
 
 void DrillController::showBriefing() {

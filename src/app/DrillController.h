@@ -6,23 +6,44 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QWidget>
 
 namespace kelvaro {
 
 class DrillInfoDialog;
-class MainWindow;
+class FretboardView;
+class NotesCircle;
+class PictureButton;
+class PromptView;
+class StaffView;
+class StatisticsPanel;
+class TitleBar;
 class WindowShaker;
 
-// Puts the drill engine into the main window. It is the engine's screen
-// (each DrillView call goes to the view that shows it), it turns what the
-// user does in the views into the engine's commands, it drives the engine's
-// timers, and it opens the drill info dialog before and after a drill
-// without blocking: the engine goes on when the dialog has closed. The
-// notes a drill plays leave as a signal for the sound to pick up.
+// The views a drill is shown in and answered on, and the window that holds
+// them (it parents the drill's dialog and keys, and is what shakes).
+struct DrillScreen {
+    QWidget* window = nullptr;
+    TitleBar* titleBar = nullptr;
+    PictureButton* startButton = nullptr;
+    FretboardView* fretboard = nullptr;
+    NotesCircle* notesCircle = nullptr;
+    StaffView* staff = nullptr;
+    StatisticsPanel* statistics = nullptr;
+    PromptView* prompt = nullptr;
+};
+
+// Puts the drill engine into the views of a DrillScreen. It is the engine's
+// screen (each DrillView call goes to the view that shows it), it turns what
+// the user does in the views into the engine's commands, it drives the
+// engine's timers, and it opens the drill info dialog before and after a
+// drill without blocking: the engine goes on when the dialog has closed.
+// What concerns the rest of the window leaves as signals: the notes a drill
+// plays, the places of the views, a drill's start and end.
 class DrillController : public QObject, public DrillView {
     Q_OBJECT
 public:
-    DrillController(MainWindow& window, const SpellingTable& table, RandomSource& random);
+    DrillController(const DrillScreen& screen, const SpellingTable& table, RandomSource& random);
     ~DrillController() override;
 
     DrillEngine& engine() { return m_engine; }
@@ -31,6 +52,8 @@ public:
     // cost every start-up its widgets and picture.
     DrillInfoDialog& infoDialog();
     WindowShaker& shaker() { return *m_shaker; }
+    // The window's UI scale, for the dialog and the start button's face.
+    void setScale(double scale) { m_scale = scale; }
     // The engine's timers, for tests that look at what is running.
     const QTimer& questionTimer() const { return m_questionTimer.timer(); }
     const QTimer& lengthTimer() const { return m_lengthTimer.timer(); }
@@ -68,13 +91,18 @@ Q_SIGNALS:
     // The sounding pitch of a note the drill plays (a MIDI note number).
     // alone: a question's note, which damps those still ringing.
     void notePlayRequested(int midi, bool alone);
+    // The places the drill wants its views at (the window lays them out).
+    void layoutWanted(const DrillLayout& layout);
+    // A drill began or ended.
+    void runningChanged(bool running);
 
 private:
     void connectViews();
     void setPointerInput(bool running, DrillType type);
     void onDialogFinished();
 
-    MainWindow& m_window;
+    DrillScreen m_screen;
+    double m_scale = 1.0;
     QtDrillTimer m_questionTimer{true};
     QtDrillTimer m_lengthTimer{true};
     QtDrillTimer m_clockTimer{false};

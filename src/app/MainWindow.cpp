@@ -51,7 +51,11 @@ MainWindow::MainWindow(SettingsStore store, RandomSource* random, QWidget* paren
     setMinimumSize(size());
     createParts();
     m_sound = new SoundController(this);
-    m_drill = new DrillController(*this, m_spellingTable, m_random);
+    m_drill = new DrillController(
+        {this, m_titleBar, m_startButton, m_fretboard, m_circle, m_staff, m_statistics, m_prompt},
+        m_spellingTable, m_random);
+    connect(m_drill, &DrillController::layoutWanted, this, &MainWindow::arrange);
+    connect(m_drill, &DrillController::runningChanged, this, &MainWindow::drillRunningChanged);
     connect(m_drill, &DrillController::notePlayRequested, m_sound, [this](int midi, bool alone) {
         if (alone)
             m_sound->playAlone(midi);
@@ -104,6 +108,16 @@ void MainWindow::createHistory() {
 
 // While a drill listens, the note being heard shows small under the
 // statistics, so the user sees what the microphone makes of the playing.
+// The heatmap is history: it gives way to the drill and comes back with the
+// drill's answers in it. A drill answered by playing listens while it runs.
+void MainWindow::drillRunningChanged(bool running) {
+    m_progress->drillRunningChanged(running);
+    const Settings::Microphone& microphone = m_drill->engine().settings().microphone;
+    m_sound->listen(SoundController::Listener::Drill, running && microphone.answerByPlaying,
+                    microphone);
+    setHeardShown(running && microphone.answerByPlaying);
+}
+
 void MainWindow::setHeardShown(bool listening) {
     if (!m_heard) {
         if (!listening)
@@ -374,6 +388,7 @@ void MainWindow::applyScale(const ClientLayout& layout) {
     m_statistics->move(layout.place(statistics));
     m_prompt->move(layout.place(prompt));
     // Scaled up, the button's face is drawn again with the detail it needs.
+    m_drill->setScale(scale);
     m_startButton->setScale(scale);
     m_startButton->setPicture(DrillController::startButtonPicture(m_drill->engine().running(),
                                                                   devicePixelRatioF() * scale));

@@ -87,6 +87,9 @@ public:
     ProgressController& progress() { return *m_progress; }
     SoundController& sound() { return *m_sound; }
     CursorKeyController& cursorKeys() { return *m_cursorKeys; }
+    // A drill began or ended: the progress window, the listening and the
+    // heard line follow it.
+    void drillRunningChanged(bool running);
     // The note the microphone hears, under the statistics while a drill
     // listens; hidden otherwise.
     void setHeardShown(bool listening);
