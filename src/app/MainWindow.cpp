@@ -98,7 +98,8 @@ void MainWindow::createHistory() {
     });
     m_drill->engine().setLastMissesSource(
         [this](DrillType type) { return m_history->lastDrillMisses(type); });
-    m_progress = new ProgressController(*this, *m_history);
+    m_progress = new ProgressController(*this, *m_fretboard, *m_history);
+    m_progress->setScale(m_scale);
     connect(m_progress, &ProgressController::reviewRequested, this, &MainWindow::startReview);
     connect(m_titleBar->progressButton(), &PictureButton::clicked, m_progress,
             &ProgressController::openWindow);
@@ -293,8 +294,10 @@ void MainWindow::applySettings(const Settings& next) {
     }
     if (all || next.option(Settings::WhiteStaff) != old.option(Settings::WhiteStaff))
         m_staff->setWhite(next.option(Settings::WhiteStaff));
-    if (all || next.drillType != old.drillType)
+    if (all || next.drillType != old.drillType) {
         arrange(drillLayoutOf(next.type()));
+        m_progress->setDrillType(next.type());
+    }
     if (all || next.drillType != old.drillType || next.drillMode != old.drillMode) {
         m_startCaption->showDrill(DrillTexts::typeName(next.drillType), next.drillMode);
         layOutClient();
@@ -389,6 +392,8 @@ void MainWindow::applyScale(const ClientLayout& layout) {
     m_prompt->move(layout.place(prompt));
     // Scaled up, the button's face is drawn again with the detail it needs.
     m_drill->setScale(scale);
+    if (m_progress)
+        m_progress->setScale(scale);
     m_startButton->setScale(scale);
     m_startButton->setPicture(DrillController::startButtonPicture(m_drill->engine().running(),
                                                                   devicePixelRatioF() * scale));

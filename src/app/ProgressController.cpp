@@ -3,7 +3,6 @@
 #include "app/HistoryFileExport.h"
 #include "app/HistoryNotice.h"
 #include "app/HistoryRecorder.h"
-#include "app/MainWindow.h"
 #include "app/WindowPlacement.h"
 #include "app/WorkerThreads.h"
 #include "history/Heatmap.h"
@@ -29,8 +28,10 @@ namespace {
 constexpr double MostOfTheScreen = 0.9;
 } // namespace
 
-ProgressController::ProgressController(MainWindow& window, HistoryRecorder& history)
-    : QObject(&window), m_window(window), m_history(history), m_workers(new WorkerThreads(this)) {}
+ProgressController::ProgressController(QWidget& owner, FretboardView& fretboard,
+                                       HistoryRecorder& history)
+    : QObject(&owner), m_owner(owner), m_fretboard(fretboard), m_history(history),
+      m_workers(new WorkerThreads(this)) {}
 
 // The workers end before the window and the store they report to.
 ProgressController::~ProgressController() {
@@ -39,7 +40,7 @@ ProgressController::~ProgressController() {
 
 void ProgressController::openWindow() {
     if (!m_progress) {
-        m_progress = new ProgressWindow(&m_window);
+        m_progress = new ProgressWindow(&m_owner);
         QStringList types;
         for (int i = 0; i < DrillTypeCount; ++i)
             types << DrillTexts::typeName(i);
@@ -48,7 +49,7 @@ void ProgressController::openWindow() {
             modes << DrillTexts::modeName(i);
         m_progress->setDrillNames(types, modes);
         // First the skill of the drill chosen in the main window.
-        m_progress->setSkill(skillOf(static_cast<DrillType>(m_window.settings().drillType)));
+        m_progress->setSkill(skillOf(m_drillType));
         connect(m_progress, &ProgressWindow::skillChosen, this,
                 [this](Skill skill) { fillSkill(skill); });
         connect(m_progress, &ProgressWindow::reviewRequested, this,
@@ -64,7 +65,7 @@ void ProgressController::openWindow() {
     // Once made, the window is where the user left it, at its size.
     if (!m_placed) {
         m_placed = true;
-        m_progress->setScale(m_window.uiScale());
+        m_progress->setScale(m_scale);
         placeWindow();
     }
     refresh();
@@ -77,11 +78,11 @@ void ProgressController::openWindow() {
 // it when neither side has room; closed and opened again, it comes back
 // where the user left it.
 void ProgressController::placeWindow() {
-    const QScreen* screen = m_window.screen();
-    const QRect available = screen ? screen->availableGeometry() : m_window.frameGeometry();
+    const QScreen* screen = m_owner.screen();
+    const QRect available = screen ? screen->availableGeometry() : m_owner.frameGeometry();
     // Grown with the main window, it still leaves some of the screen free.
     const QSize size = m_progress->size().boundedTo(available.size() * MostOfTheScreen);
-    const QRect placed = WindowPlacement::beside(m_window.frameGeometry(), size, available);
+    const QRect placed = WindowPlacement::beside(m_owner.frameGeometry(), size, available);
     m_progress->resize(placed.size());
     m_progress->move(placed.topLeft());
 }
@@ -220,7 +221,7 @@ void ProgressController::showSkill(PracticeStats stats) {
 }
 
 void ProgressController::showHeatmap() {
-    FretboardView& board = *m_window.fretboard();
+    FretboardView& board = m_fretboard;
     if (!m_progress || !m_stats || !m_progress->heatmapShown() || m_drillRunning) {
         board.clearHeatmap();
         return;
@@ -306,7 +307,7 @@ void ProgressController::confirmClear() {
     auto* question = new QMessageBox(QMessageBox::Question, tr("Kelvaro Progress"),
                                      tr("Delete every recorded answer? This cannot be undone."),
                                      QMessageBox::Yes | QMessageBox::Cancel, m_progress);
-    ProgramLook::applyTo(*question, m_window.uiScale());
+    ProgramLook::applyTo(*question, m_scale);
     question->setAttribute(Qt::WA_DeleteOnClose);
     question->setDefaultButton(QMessageBox::Cancel);
     connect(question, &QMessageBox::finished, this, [this](int result) {

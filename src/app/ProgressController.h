@@ -15,8 +15,8 @@
 
 namespace kelvaro {
 
+class FretboardView;
 class HistoryRecorder;
-class MainWindow;
 class WorkerThreads;
 
 // The progress window and what it asks for: it is made when first opened,
@@ -35,7 +35,9 @@ public:
     // each time the list is scrolled to its end.
     static constexpr int ListedDrills = 500;
 
-    ProgressController(MainWindow& window, HistoryRecorder& history);
+    // owner: the window the progress window opens beside and belongs to;
+    // fretboard: where the heatmap is drawn.
+    ProgressController(QWidget& owner, FretboardView& fretboard, HistoryRecorder& history);
     ~ProgressController() override;
 
     void openWindow();
@@ -52,6 +54,10 @@ public:
     // The style of the note names in the lists; an open window shows it at once.
     void setNameStyle(NoteNameStyle style);
     NoteNameStyle nameStyle() const { return m_nameStyle; }
+    // The drill chosen in the main window: its skill is shown first.
+    void setDrillType(DrillType type) { m_drillType = type; }
+    // The owner's UI scale, which the window takes when it first opens.
+    void setScale(double scale) { m_scale = scale; }
 
 Q_SIGNALS:
     // A drill of the positions of a skill that are due for review.
@@ -85,7 +91,8 @@ private:
     void tellExport(bool written, const QString& message);
     void confirmClear();
 
-    MainWindow& m_window;
+    QWidget& m_owner;
+    FretboardView& m_fretboard;
     HistoryRecorder& m_history;
     QPointer<ProgressWindow> m_progress;
     WorkerThreads* m_workers = nullptr;
@@ -100,6 +107,8 @@ private:
     SpellingTable m_spellings; // a position's note, for its name
     NoteNameStyle m_nameStyle = NoteNameStyle::English;
     bool m_drillRunning = false;
+    DrillType m_drillType = DrillType::ShowNote;
+    double m_scale = 1.0;
     bool m_placed = false; // the window has opened once
 };
 

@@ -24,7 +24,7 @@ protected:
         recorder = std::make_unique<HistoryRecorder>(
             QDir(folder.path()).filePath("history.sqlite").toStdString(), [this] { return clock; });
         window = std::make_unique<MainWindow>(SettingsStore(folder.path()));
-        controller = new ProgressController(*window, *recorder);
+        controller = new ProgressController(*window, *window->fretboard(), *recorder);
     }
     void drill(DrillType type, std::initializer_list<std::tuple<Position, bool, int>> answers) {
         recorder->drillBegun(type, 3, false);

@@ -28,7 +28,7 @@ protected:
         recorder = std::make_unique<HistoryRecorder>(
             QDir(folder.path()).filePath(file).toStdString(), [this] { return clock; });
         window = std::make_unique<MainWindow>(SettingsStore(folder.path()));
-        controller = new ProgressController(*window, *recorder);
+        controller = new ProgressController(*window, *window->fretboard(), *recorder);
         recorder->drillBegun(DrillType::ShowNote, 3, false);
         recorder->judged({DrillType::ShowNote, 3, {"a1", position}, "s6f5", false, 1000, false});
     }

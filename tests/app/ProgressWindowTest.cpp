@@ -40,7 +40,7 @@ protected:
             QDir(folder.path()).filePath("data/history.sqlite").toStdString(),
             [this] { return clock; });
         window = std::make_unique<MainWindow>(SettingsStore(folder.path()));
-        controller = new ProgressController(*window, *recorder);
+        controller = new ProgressController(*window, *window->fretboard(), *recorder);
     }
     void drill(DrillType type, std::initializer_list<std::tuple<Position, bool, int>> answers) {
         recorder->drillBegun(type, 3, false);
@@ -210,6 +210,15 @@ TEST_F(ProgressWindowTest, SaysWhenTheHistoryIsOff) {
 }
 
 // Escape closes the window, as it closes a dialog.
+// The main window's own progress window first opens on the skill of the
+// drill chosen there.
+TEST_F(ProgressWindowTest, FirstOpensOnTheSkillOfTheDrillChosenInTheMainWindow) {
+    Settings chosen = window->settings();
+    chosen.drillType = static_cast<int>(DrillType::HearNote);
+    window->applySettings(chosen);
+    EXPECT_EQ(openLoaded(window->progress()).skill(), skillOf(DrillType::HearNote));
+}
+
 TEST_F(ProgressWindowTest, EscapeClosesIt) {
     controller->openWindow();
     ProgressWindow* progress = controller->window();
