@@ -5,6 +5,14 @@ target_compile_features(project_options INTERFACE cxx_std_20)
 target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic)
 target_compile_definitions(project_options INTERFACE QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS)
 
+# The test build turns warnings into errors, so that a new warning stops the
+# check rather than scrolling past; other builds leave it off, so that a newer
+# compiler's new warnings do not stop a user's build.
+option(KELVARO_WERROR "Treat compiler warnings as errors" OFF)
+if(KELVARO_WERROR)
+    target_compile_options(project_options INTERFACE -Werror)
+endif()
+
 option(KELVARO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(KELVARO_SANITIZE)
     target_compile_options(project_options INTERFACE

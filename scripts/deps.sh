@@ -16,6 +16,7 @@ packages=(
     timgm6mb-soundfont # the benchmarks' notes, from a soundfont the program does not play
     at-spi2-core python3-pyatspi dbus
     clang libclang-rt-14-dev
+    clang-format clang-tidy # the form gates of scripts/check; clang-tidy brings run-clang-tidy
     appstream desktop-file-utils
     dpkg-dev file
 )

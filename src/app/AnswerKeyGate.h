@@ -13,7 +13,7 @@ namespace kelvaro {
 // focus. The answer views themselves may hold the focus.
 class AnswerKeyGate {
 public:
-    AnswerKeyGate(const QWidget& window, std::vector<const QWidget*> answerViews)
+    AnswerKeyGate(const QWidget& window, const std::vector<const QWidget*>& answerViews)
         : m_window(&window) {
         for (const QWidget* view : answerViews)
             m_views.emplace_back(view);

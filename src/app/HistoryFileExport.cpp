@@ -14,7 +14,7 @@ namespace kelvaro {
 
 namespace {
 // Written out in pieces of about this size.
-constexpr std::size_t Chunk = 64 * 1024;
+constexpr std::size_t Chunk = std::size_t{64} * 1024;
 } // namespace
 
 bool HistoryFileExport::acceptableTarget(const QString& path) {

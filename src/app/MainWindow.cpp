@@ -237,7 +237,7 @@ void MainWindow::connectChrome() {
 // own. Space is the start button's: no control of the main window takes the
 // focus, so it never presses anything else.
 void MainWindow::connectKeys() {
-    const auto key = [this](QKeySequence sequence, auto&& action) {
+    const auto key = [this](const QKeySequence& sequence, auto&& action) {
         auto* shortcut = new QShortcut(sequence, this);
         connect(shortcut, &QShortcut::activated, this, action);
     };

@@ -29,7 +29,7 @@ QString ProgramTranslation::fileFor(const QStringList& uiLanguages) {
             continue;
         if (language == u"en")
             return {};
-        const QString file = resourceFor(language);
+        QString file = resourceFor(language);
         if (QFileInfo::exists(file))
             return file;
     }
@@ -37,7 +37,7 @@ QString ProgramTranslation::fileFor(const QStringList& uiLanguages) {
 }
 
 QString ProgramTranslation::install(QCoreApplication& application) {
-    const QString file = fileFor(QLocale::system().uiLanguages());
+    QString file = fileFor(QLocale::system().uiLanguages());
     if (file.isEmpty() || !installFile(application, file))
         return {};
     // Qt's own texts are a nicety: Debian ships them in a separate package.

@@ -184,7 +184,7 @@ void ProgressController::show(Reading reading) {
     }
     m_progress->setLoading(false);
     if (reading.skill == m_progress->skill())
-        showSkill(std::move(reading.stats));
+        showSkill(reading.stats);
     Q_EMIT loaded();
 }
 
@@ -193,7 +193,7 @@ void ProgressController::setNameStyle(NoteNameStyle style) {
         return;
     m_nameStyle = style;
     if (m_progress && m_stats)
-        showSkill(std::move(*m_stats));
+        showSkill(*m_stats);
 }
 
 QString ProgressController::positionNote(Position position) const {
@@ -216,7 +216,7 @@ void ProgressController::showSkill(PracticeStats stats) {
                        .arg(r.medianMs / 1000.0, 0, 'f', 1);
     }
     m_progress->setSkillSummary(stats.dueCount(QDateTime::currentMSecsSinceEpoch()), weakest);
-    m_stats = std::move(stats);
+    m_stats = stats;
     showHeatmap();
 }
 

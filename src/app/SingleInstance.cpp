@@ -44,7 +44,7 @@ bool socketAddress(const std::filesystem::path& path, sockaddr_un& address) {
 
 } // namespace
 
-SingleInstance::SingleInstance(std::filesystem::path runtimeFolder,
+SingleInstance::SingleInstance(const std::filesystem::path& runtimeFolder,
                                const std::filesystem::path& settingsFolder, QObject* parent)
     : QObject(parent) {
     if (runtimeFolder.empty())

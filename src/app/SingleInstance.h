@@ -25,8 +25,8 @@ public:
     // runtimeFolder: where the lock and the socket live; settingsFolder:
     // what they are named after, so that programs on other settings never
     // meet.
-    SingleInstance(std::filesystem::path runtimeFolder, const std::filesystem::path& settingsFolder,
-                   QObject* parent = nullptr);
+    SingleInstance(const std::filesystem::path& runtimeFolder,
+                   const std::filesystem::path& settingsFolder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     SingleInstance(const SingleInstance&) = delete;

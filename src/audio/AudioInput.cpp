@@ -110,7 +110,7 @@ void AudioInput::startDevice(const QAudioDevice& device, const ListenSetup& setu
     m_deviceClockMs = -1.0;
     makeListener(format.sampleRate(), setup.threshold);
     m_source = std::make_unique<QAudioSource>(device, format);
-    m_source->setBufferSize(format.bytesForDuration(DeviceBufferMs * 1000));
+    m_source->setBufferSize(format.bytesForDuration(qint64{DeviceBufferMs} * 1000));
     connect(m_source.get(), &QAudioSource::stateChanged, this, &AudioInput::checkDevice);
     m_io = m_source->start();
     if (!m_io || m_source->error() != QAudio::NoError) {
@@ -119,7 +119,7 @@ void AudioInput::startDevice(const QAudioDevice& device, const ListenSetup& setu
         return;
     }
     connect(m_io, &QIODevice::readyRead, this, &AudioInput::readDevice);
-    m_raw.resize(static_cast<std::size_t>(format.bytesForDuration(100 * 1000)));
+    m_raw.resize(static_cast<std::size_t>(format.bytesForDuration(qint64{100} * 1000)));
     m_sourceName = device.description();
     const int channel = m_extractor.channel() + 1;
     Q_EMIT statusChanged(
@@ -156,7 +156,8 @@ void AudioInput::readDevice() {
         const std::vector<float>& samples = m_extractor.extract(m_raw.data(), got);
         // The samples were captured over the time they last; the clock is
         // set again only when it has drifted far from the wall clock.
-        const double lastedMs = samples.size() * 1000.0 / m_extractor.format().sampleRate();
+        const double lastedMs =
+            static_cast<double>(samples.size()) * 1000.0 / m_extractor.format().sampleRate();
         const double capturedMs = double(nowMs()) - lastedMs;
         if (m_deviceClockMs < 0 || std::abs(m_deviceClockMs - capturedMs) > MaxClockDriftMs)
             m_deviceClockMs = capturedMs;
@@ -201,7 +202,7 @@ void AudioInput::feedFile() {
     const auto due = std::min(all.size(), std::size_t((nowMs() - startMs) * rate / 1000));
     if (due > m_filePos) {
         const float* first = all.data() + m_filePos;
-        const auto bytes = qsizetype((due - m_filePos) * sizeof(float));
+        const auto bytes = static_cast<qsizetype>(due - m_filePos) * qsizetype{sizeof(float)};
         const std::int64_t timeMs = startMs + std::int64_t(m_filePos) * 1000 / rate;
         m_filePos = due;
         process(m_extractor.extract(reinterpret_cast<const char*>(first), bytes), timeMs);

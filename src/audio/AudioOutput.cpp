@@ -109,7 +109,7 @@ void AudioOutput::startStream() {
             m_device = now;
     }
     m_sink = std::make_unique<QAudioSink>(m_device, m_format);
-    m_sink->setBufferSize(m_format.bytesForDuration(BufferMs * 1000));
+    m_sink->setBufferSize(m_format.bytesForDuration(qint64{BufferMs} * 1000));
     m_io = m_sink->start();
     if (!m_io || m_sink->error() != QAudio::NoError) {
         breakStream(tr("Sound is off: %1 could not be opened.").arg(m_device.description()));
@@ -140,7 +140,7 @@ void AudioOutput::fill() {
     // the sink before the stream closes.
     if (m_stream->sounding()) {
         m_silentFrames = 0;
-    } else if (m_silentFrames >= m_format.framesForDuration(BufferMs * 1000)) {
+    } else if (m_silentFrames >= m_format.framesForDuration(qint64{BufferMs} * 1000)) {
         stopStream();
         return;
     } else {

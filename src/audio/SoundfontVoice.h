@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
-struct _fluid_hashtable_t;
-struct _fluid_synth_t;
+// FluidSynth's settings and synthesiser, declared by the tags its own header
+// gives them (its names are typedefs, which cannot be declared ahead), so that
+// users of this header need not see FluidSynth. The reserved names are the
+// library's, not ours.
+struct _fluid_hashtable_t; // NOLINT(bugprone-reserved-identifier)
+struct _fluid_synth_t;     // NOLINT(bugprone-reserved-identifier)
 
 namespace kelvaro {
 

@@ -69,9 +69,10 @@ void DrillEngine::begin() {
     m_missed.clear();
     m_comeBack.clear();
     m_comeBackOn = m_drillWeights.has_value() || m_settings.practice.focusOnWeakSpots;
-    if (m_comeBackOn)
-        oweLastMisses(lastType == m_progress.type ? std::move(lastMissed)
-                                                  : std::vector<Position>{});
+    if (m_comeBackOn) {
+        const std::vector<Position> none;
+        oweLastMisses(lastType == m_progress.type ? lastMissed : none);
+    }
     if (m_recorder)
         m_recorder->drillBegun(m_progress.type, m_settings.drillMode, m_drillWeights.has_value());
     m_view.showStopButton(true);
@@ -88,7 +89,7 @@ void DrillEngine::begin() {
 // The last drill's misses as the history has them, and as this engine saw
 // them when it ran that drill itself, which keeps the promise while the
 // history is off. More than a window holds come back as soon as they can.
-void DrillEngine::oweLastMisses(std::vector<Position> ownLast) {
+void DrillEngine::oweLastMisses(const std::vector<Position>& ownLast) {
     std::vector<Position> missed;
     if (m_lastMisses)
         missed = m_lastMisses(m_progress.type);

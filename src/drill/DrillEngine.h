@@ -131,7 +131,7 @@ private:
     void stop();
     void end();
     void leave();
-    void oweLastMisses(std::vector<Position> ownLast);
+    void oweLastMisses(const std::vector<Position>& ownLast);
     void askQuestion();
     std::optional<Question> comeBackQuestion(int number);
     void showQuestion();

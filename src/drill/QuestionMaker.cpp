@@ -4,6 +4,7 @@
 #include "model/Skin.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -122,7 +123,8 @@ std::optional<Position> QuestionMaker::drawWeighted(const Settings& limits,
         for (int fret = limits.lowFret; fret <= highFretOf(limits); ++fret) {
             const double weight =
                 weights[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(fret)];
-            const int share = weight > 0 ? std::max(1, int(weight * SharesPerUnit + 0.5)) : 0;
+            const int share =
+                weight > 0 ? std::max(1, static_cast<int>(std::lround(weight * SharesPerUnit))) : 0;
             if (share > 0) {
                 shares.push_back({{s, fret}, share});
                 total += share;

@@ -70,7 +70,7 @@ std::vector<std::string> pitchClassNames(int pitchClass, NoteNameStyle style) {
     }
     // A black key lies a semitone above one letter and below the next.
     int below = 0;
-    while (LetterPitch[static_cast<std::size_t>(below + 1)] < pitchClass)
+    while (LetterPitch[static_cast<std::size_t>(below) + 1] < pitchClass)
         ++below;
     return {letterName(below, 1, style), letterName(below + 1, -1, style)};
 }

@@ -60,7 +60,7 @@ std::vector<HeardNote> NoteListener::feed(const float* samples, int n, std::int6
         m_pendingInHop += take;
         i += take;
         if (m_pendingInHop == m_hop) {
-            const double endMs = timeMs + i * msPerSample;
+            const double endMs = static_cast<double>(timeMs) + i * msPerSample;
             analyseHop(endMs - m_hop * msPerSample, endMs, heard);
             std::copy(m_window.begin() + static_cast<std::ptrdiff_t>(hop), m_window.end(),
                       m_window.begin());

@@ -174,7 +174,7 @@ std::optional<PitchEstimate> PitchDetector::detect(const float* samples, int n) 
     // between samples, and a better peak height than the sample itself.
     const double left = m_nsdf[static_cast<std::size_t>(tau - 1)];
     const double mid = m_nsdf[static_cast<std::size_t>(tau)];
-    const double right = m_nsdf[static_cast<std::size_t>(tau + 1)];
+    const double right = m_nsdf[static_cast<std::size_t>(tau) + 1];
     const double curvature = left - 2.0 * mid + right;
     double shift = 0.0;
     double height = mid;

@@ -19,7 +19,7 @@ constexpr std::uint16_t FormatFloat = 3;
 constexpr std::uint16_t FormatExtensible = 0xFFFE;
 // Larger files are not practice recordings; refusing them keeps a bad path
 // from taking all memory.
-constexpr std::uintmax_t MaxFileBytes = 512u * 1024u * 1024u;
+constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{512} * 1024 * 1024;
 
 std::uint32_t le32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
@@ -57,9 +57,9 @@ float decodeSample(const std::uint8_t* p, const Format& f) {
     }
     switch (f.bits) {
     case 8:
-        return (int(p[0]) - 128) / 128.0f;
+        return static_cast<float>(int(p[0]) - 128) / 128.0f;
     case 16:
-        return std::int16_t(le16(p)) / 32768.0f;
+        return static_cast<float>(std::int16_t(le16(p))) / 32768.0f;
     case 24: {
         // Three bytes only: a fourth would read past the last sample.
         const std::uint32_t raw =
@@ -191,7 +191,7 @@ WavReader::Result WavReader::parse(std::span<const std::uint8_t> bytes) {
                 const std::uint8_t* frame = body + i * std::size_t(format->blockAlign);
                 float sum = 0.0f;
                 for (int c = 0; c < format->channels; ++c) {
-                    sum += decodeSample(frame + c * sampleBytes, *format);
+                    sum += decodeSample(frame + std::ptrdiff_t{c} * sampleBytes, *format);
                 }
                 audio.samples[i] = sum * mix;
             }

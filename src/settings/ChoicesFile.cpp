@@ -14,7 +14,7 @@ namespace {
 
 // Large enough for any file of ours with a long device name; a larger one
 // is not ours and is not read.
-constexpr std::size_t MaxFileSize = 64 * 1024;
+constexpr std::size_t MaxFileSize = std::size_t{64} * 1024;
 
 template <typename Enum, std::size_t N>
 using Keywords = std::array<std::pair<Enum, std::string_view>, N>;

@@ -16,7 +16,7 @@ namespace kelvaro {
 namespace {
 // A settings file is twenty short lines; anything far larger is not one,
 // and reading it whole would only waste memory.
-constexpr std::size_t MaxFileSize = 64 * 1024;
+constexpr std::size_t MaxFileSize = std::size_t{64} * 1024;
 } // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path folder) : m_folder(std::move(folder)) {

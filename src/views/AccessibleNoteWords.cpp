@@ -78,7 +78,7 @@ QString spokenSpelling(std::string_view spelling) {
         return {};
     // The letters go through translation too: German speaks B as H.
     const char upper[2] = {static_cast<char>(letter >= 'a' ? letter - 'a' + 'A' : letter), '\0'};
-    const QString name = QCoreApplication::translate("AccessibleNoteWords", upper);
+    QString name = QCoreApplication::translate("AccessibleNoteWords", upper);
     const std::string_view sign = spelling.substr(2);
     if (sign.empty())
         return name;

@@ -22,9 +22,9 @@ QString AccessibleStaff::description() const {
     const auto* staff = static_cast<const StaffView*>(widget());
     // A hidden staff may hold a question it must not answer (Name note).
     const QString note = staff->isHidden() ? QString() : spokenWrittenNote(staff->note());
-    const QString shown =
-        note.isEmpty() ? QCoreApplication::translate("AccessibleStaff", "No note is shown.")
-                       : QCoreApplication::translate("AccessibleStaff", "Shows %1.").arg(note);
+    QString shown = note.isEmpty()
+                        ? QCoreApplication::translate("AccessibleStaff", "No note is shown.")
+                        : QCoreApplication::translate("AccessibleStaff", "Shows %1.").arg(note);
     if (!staff->isWritable())
         return shown;
     return shown + QLatin1Char(' ') +
