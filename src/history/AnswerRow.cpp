@@ -22,6 +22,22 @@ AnswerRecord AnswerRow::fromRow(const SqliteStatement& row) {
     return a;
 }
 
+AnswerRecord AnswerRow::fromTableRow(const SqliteStatement& row, int first) {
+    AnswerRecord a;
+    a.session = row.integer(first);
+    a.timeUtcMs = row.integer(first + 1);
+    a.skill = static_cast<Skill>(row.integer(first + 2));
+    a.string = static_cast<int>(row.integer(first + 3));
+    a.fret = static_cast<int>(row.integer(first + 4));
+    a.asked = row.text(first + 5);
+    a.given = row.text(first + 6);
+    a.correct = row.integer(first + 7) != 0;
+    a.responseMs = static_cast<int>(row.integer(first + 8));
+    a.input = static_cast<InputMethod>(row.integer(first + 9));
+    a.adaptive = row.integer(first + 10) != 0;
+    return a;
+}
+
 void AnswerRow::bind(SqliteStatement& insert, int first, std::int64_t session,
                      const AnswerRecord& a) {
     insert.bind(first, session)

@@ -19,6 +19,17 @@ inline constexpr const char* Select =
 
 AnswerRecord fromRow(const SqliteStatement& row);
 
+// The answers table's columns in its order, as a check of a file's tables
+// lists them: the row id, then what fromTableRow() reads.
+inline constexpr const char* TableColumns =
+    "id, session, time_utc_ms, skill, string, fret, asked, given, correct, response_ms, input, "
+    "adaptive";
+
+// An answer read from the answers table's own columns, session to adaptive
+// in the table's order, from column first on (as bind() writes them); its
+// drill's type and mode are not in them.
+AnswerRecord fromTableRow(const SqliteStatement& row, int first);
+
 // Binds an answer's columns from session to adaptive, in the table's order,
 // from parameter first on; its drill is the row session.
 void bind(SqliteStatement& insert, int first, std::int64_t session, const AnswerRecord& a);

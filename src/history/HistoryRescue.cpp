@@ -1,5 +1,6 @@
 #include "history/HistoryRescue.h"
 
+#include "history/AnswerRow.h"
 #include "history/SqliteStatement.h"
 
 #include <sqlite3.h>
@@ -86,24 +87,9 @@ RescuedHistory rescueHistory(sqlite3* db) {
                                          static_cast<int>(row.integer(2)),
                                          static_cast<int>(row.integer(3)), row.integer(4) != 0});
          });
-    walk(db, "answers",
-         "id, session, time_utc_ms, skill, string, fret, asked, given, correct, response_ms, "
-         "input, adaptive",
-         [&](const SqliteStatement& row) {
-             AnswerRecord a;
-             a.session = row.integer(1);
-             a.timeUtcMs = row.integer(2);
-             a.skill = static_cast<Skill>(row.integer(3));
-             a.string = static_cast<int>(row.integer(4));
-             a.fret = static_cast<int>(row.integer(5));
-             a.asked = row.text(6);
-             a.given = row.text(7);
-             a.correct = row.integer(8) != 0;
-             a.responseMs = static_cast<int>(row.integer(9));
-             a.input = static_cast<InputMethod>(row.integer(10));
-             a.adaptive = row.integer(11) != 0;
-             rescued.answers.emplace_back(row.integer(0), std::move(a));
-         });
+    walk(db, "answers", AnswerRow::TableColumns, [&](const SqliteStatement& row) {
+        rescued.answers.emplace_back(row.integer(0), AnswerRow::fromTableRow(row, 1));
+    });
     return rescued;
 }
 

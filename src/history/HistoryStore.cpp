@@ -51,8 +51,6 @@ CREATE INDEX IF NOT EXISTS answers_by_session ON answers(session);
 )";
 
 constexpr const char* SessionColumns = "id, started_utc_ms, drill_type, drill_mode, adaptive";
-constexpr const char* AnswerTableColumns = "id, session, time_utc_ms, skill, string, fret, asked, "
-                                           "given, correct, response_ms, input, adaptive";
 
 bool damaged(int result) {
     const int primary = result & 0xFF;
@@ -247,7 +245,7 @@ bool HistoryStore::inspect() {
     while (tables.step()) {
         const std::string name = tables.text(0);
         const char* expected = name == "sessions"  ? SessionColumns
-                               : name == "answers" ? AnswerTableColumns
+                               : name == "answers" ? AnswerRow::TableColumns
                                                    : HistorySummary::tableColumns(name);
         if (!expected || columnsOf(m_db, name) != expected) {
             tell(Notice::Foreign, m_path);
@@ -473,7 +471,7 @@ void HistoryStore::rescue(std::int64_t nowUtcMs, int attempt) {
             session.step();
             done = session.done();
         }
-        SqliteStatement answer(m_db, std::string("INSERT INTO answers(") + AnswerTableColumns +
+        SqliteStatement answer(m_db, std::string("INSERT INTO answers(") + AnswerRow::TableColumns +
                                          ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const auto& [id, a] : rows.answers) {
             if (!done)
