@@ -234,7 +234,7 @@ void printTimes(const char* what, const std::vector<double>& v) {
 bool measureClicks(SoundPlayer& player, Probe& probe, int afterPause, int running) {
     player.setEnabled(true);
     player.setVolume(100);
-    player.setInstrument(Instrument::Nylon);
+    player.setInstrument(SoundVoice::Nylon);
     const int notes[] = {40, 45, 50, 55, 59, 64, 47, 52, 57, 62};
     std::vector<double> paused, streaming;
     for (int i = 0; i <= afterPause + running; ++i) {

@@ -282,6 +282,8 @@ void MainWindow::applySettings(const Settings& next) {
     const bool all = !m_settingsShown;
     m_settingsShown = true;
     m_settings = next;
+    if (all || next.instrument != old.instrument)
+        applyInstrument(makeInstrument(next.instrument));
     if (all || next.skin != old.skin) {
         const Skin& skin = skinOrClassical(next.skin);
         m_fretboard->setSkin(skin);
@@ -317,6 +319,12 @@ void MainWindow::applySettings(const Settings& next) {
     if (next.microphone.answerByPlaying && !old.microphone.answerByPlaying)
         QTimer::singleShot(0, m_sound, [this] { m_sound->warmUp(true); });
     m_drill->engine().setSettings(next);
+}
+
+// Every part that shows, asks, sounds or records positions follows the
+// instrument, each through its own setter.
+void MainWindow::applyInstrument(const Instrument& instrument) {
+    m_spellingTable.setInstrument(instrument);
 }
 
 // The switch shows the guitar a click changes to.

@@ -112,6 +112,7 @@ private:
     void layOutClient();
     void applyScale(const ClientLayout& layout);
     void showSkinButton(const Skin& skin);
+    void applyInstrument(const Instrument& instrument);
 
     SpellingTable m_spellingTable;
     MtRandom m_ownRandom;

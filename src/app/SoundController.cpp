@@ -15,19 +15,19 @@ SoundController::SoundController(QObject* parent, Loader loader)
 
 SoundController::~SoundController() = default;
 
-Instrument SoundController::instrumentFor(const Settings& settings) {
-    switch (settings.sound.instrument) {
-    case Settings::Instrument::Nylon:
-        return Instrument::Nylon;
-    case Settings::Instrument::Steel:
-        return Instrument::Steel;
-    case Settings::Instrument::Electric:
-        return Instrument::Electric;
-    case Settings::Instrument::FollowSkin:
+SoundVoice SoundController::instrumentFor(const Settings& settings) {
+    switch (settings.sound.voice) {
+    case Settings::Voice::Nylon:
+        return SoundVoice::Nylon;
+    case Settings::Voice::Steel:
+        return SoundVoice::Steel;
+    case Settings::Voice::Electric:
+        return SoundVoice::Electric;
+    case Settings::Voice::FollowSkin:
         break;
     }
-    return skinOrClassical(settings.skin).picture == "electric" ? Instrument::Electric
-                                                                : Instrument::Nylon;
+    return skinOrClassical(settings.skin).picture == "electric" ? SoundVoice::Electric
+                                                                : SoundVoice::Nylon;
 }
 
 void SoundController::apply(const Settings& settings) {

@@ -54,7 +54,7 @@ public:
     bool listening() const { return m_listeners != 0; }
 
     // The instrument the choices ask for.
-    static Instrument instrumentFor(const Settings& settings);
+    static SoundVoice instrumentFor(const Settings& settings);
     // Loads the sound module beside the program (or in lib/kelvaro when
     // installed).
     static std::unique_ptr<SoundPlayer> loadModule(QString* why);
@@ -79,7 +79,7 @@ private:
     std::unique_ptr<SoundPlayer> m_player;
     bool m_tried = false; // the module is looked for once
     Settings::Sound m_choices;
-    Instrument m_instrument = Instrument::Nylon;
+    SoundVoice m_instrument = SoundVoice::Nylon;
     QString m_status;
     unsigned m_listeners = 0; // a bit per Listener that wants listening
     ListenSetup m_listenSetup;

@@ -167,7 +167,7 @@ void AudioEngine::play(Position position) {
     play(SoundingPitch::midiOf(position));
 }
 
-void AudioEngine::setInstrument(Instrument instrument) {
+void AudioEngine::setInstrument(SoundVoice instrument) {
     AudioOutput* output = m_output;
     QMetaObject::invokeMethod(
         output, [output, instrument] { output->setInstrument(instrument); }, Qt::QueuedConnection);

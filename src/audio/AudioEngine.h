@@ -3,9 +3,9 @@
 #include "audio/AudioInput.h"
 #include "audio/AudioOutput.h"
 #include "audio/SoundfontLocator.h"
-#include "audio/api/Instrument.h"
 #include "audio/api/SoundListener.h"
 #include "audio/api/SoundPlayer.h"
+#include "audio/api/SoundVoice.h"
 #include "model/Position.h"
 
 #include <QObject>
@@ -43,7 +43,7 @@ public:
     void play(int midiNote) override;
     void playAlone(int midiNote) override;
     void play(Position position);
-    void setInstrument(Instrument instrument) override;
+    void setInstrument(SoundVoice instrument) override;
     // 0..100; 0 is silence.
     void setVolume(int percent) override;
     void setEnabled(bool enabled) override;

@@ -89,7 +89,7 @@ void AudioOutput::play(int midiNote, bool alone) {
         startStream();
 }
 
-void AudioOutput::setInstrument(Instrument instrument) {
+void AudioOutput::setInstrument(SoundVoice instrument) {
     m_instrument = instrument;
     if (m_stream)
         m_stream->setInstrument(instrument);

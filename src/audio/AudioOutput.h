@@ -3,7 +3,7 @@
 #include "audio/ChosenVoice.h"
 #include "audio/NoteStream.h"
 #include "audio/SoundfontLocator.h"
-#include "audio/api/Instrument.h"
+#include "audio/api/SoundVoice.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -43,7 +43,7 @@ public:
     // These run on the audio thread, posted there by the engine.
     void open();
     void play(int midiNote, bool alone = false);
-    void setInstrument(Instrument instrument);
+    void setInstrument(SoundVoice instrument);
     void setVolume(int percent);
     // Says that the audio thread is free to run what is posted to it.
     void answer() { Q_EMIT answered(); }
@@ -76,7 +76,7 @@ private:
     QTimer m_timer;
     std::vector<std::int16_t> m_frames;
     long m_silentFrames = 0;
-    Instrument m_instrument = Instrument::Nylon;
+    SoundVoice m_instrument = SoundVoice::Nylon;
     int m_volume = 100;
     QString m_working;     // the status while the device plays
     bool m_broken = false; // the last stream failed; the next note tries again

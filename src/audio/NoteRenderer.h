@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/api/Instrument.h"
+#include "audio/api/SoundVoice.h"
 
 namespace kelvaro {
 
@@ -12,7 +12,7 @@ public:
     virtual ~NoteRenderer() = default;
 
     virtual int sampleRate() const = 0;
-    virtual void setInstrument(Instrument instrument) = 0;
+    virtual void setInstrument(SoundVoice instrument) = 0;
     // Plucks the note; it rings, then fades out by itself.
     virtual void noteOn(int midiNote) = 0;
     // Silences every note at once; the stream fades what was ringing out.

@@ -20,7 +20,7 @@ public:
     explicit NoteStream(std::unique_ptr<NoteRenderer> voice);
 
     int sampleRate() const { return m_voice->sampleRate(); }
-    void setInstrument(Instrument instrument) { m_voice->setInstrument(instrument); }
+    void setInstrument(SoundVoice instrument) { m_voice->setInstrument(instrument); }
     // 0 is silence and drops notes, so a muted trainer never wakes the device.
     void setVolume(int percent);
     int volume() const { return m_volume; }

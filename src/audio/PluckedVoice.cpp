@@ -17,21 +17,21 @@ double frequencyOf(int midiNote) {
 } // namespace
 
 PluckedVoice::PluckedVoice(int sampleRate)
-    : m_sampleRate(sampleRate), m_tone(toneOf(Instrument::Nylon)) {}
+    : m_sampleRate(sampleRate), m_tone(toneOf(SoundVoice::Nylon)) {}
 
-PluckTone PluckedVoice::toneOf(Instrument instrument) {
+PluckTone PluckedVoice::toneOf(SoundVoice instrument) {
     switch (instrument) {
-    case Instrument::Nylon:
+    case SoundVoice::Nylon:
         return {0.35f, 0.18f, 0.8f};
-    case Instrument::Steel:
+    case SoundVoice::Steel:
         return {0.75f, 0.12f, 1.0f};
-    case Instrument::Electric:
+    case SoundVoice::Electric:
         return {0.55f, 0.08f, 1.3f};
     }
     return {0.35f, 0.18f, 0.8f};
 }
 
-void PluckedVoice::setInstrument(Instrument instrument) {
+void PluckedVoice::setInstrument(SoundVoice instrument) {
     m_tone = toneOf(instrument);
 }
 

@@ -15,13 +15,13 @@ public:
     explicit PluckedVoice(int sampleRate);
 
     int sampleRate() const override { return m_sampleRate; }
-    void setInstrument(Instrument instrument) override;
+    void setInstrument(SoundVoice instrument) override;
     void noteOn(int midiNote) override;
     void silence() override;
     void render(float* out, int frames) override;
     bool sounding() const override;
 
-    static PluckTone toneOf(Instrument instrument);
+    static PluckTone toneOf(SoundVoice instrument);
 
 private:
     static constexpr int Polyphony = 6;

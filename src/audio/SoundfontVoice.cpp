@@ -11,7 +11,7 @@ namespace kelvaro {
 
 namespace {
 
-constexpr std::array Instruments = {Instrument::Nylon, Instrument::Steel, Instrument::Electric};
+constexpr std::array Instruments = {SoundVoice::Nylon, SoundVoice::Steel, SoundVoice::Electric};
 constexpr int Velocity = 100;
 // A plucked note is let go after this long; the font's own release then ends it.
 constexpr double HoldSeconds = 2.5;
@@ -20,7 +20,7 @@ constexpr double HoldSeconds = 2.5;
 constexpr float MakeUpGain = 3.0f;
 constexpr int MaxChunk = 1024;
 
-int channelOf(Instrument instrument) {
+int channelOf(SoundVoice instrument) {
     return static_cast<int>(std::find(Instruments.begin(), Instruments.end(), instrument) -
                             Instruments.begin());
 }
@@ -54,7 +54,7 @@ std::unique_ptr<SoundfontVoice> SoundfontVoice::load(const std::string& path, in
     }
     const int fontId = fluid_synth_sfload(synth, path.c_str(), 1);
     bool ok = fontId != FLUID_FAILED;
-    for (Instrument instrument : Instruments) {
+    for (SoundVoice instrument : Instruments) {
         ok = ok && fluid_synth_program_select(synth, channelOf(instrument), fontId, 0,
                                               gmProgram(instrument)) == FLUID_OK;
     }
@@ -76,7 +76,7 @@ SoundfontVoice::~SoundfontVoice() {
     delete_fluid_settings(m_settings);
 }
 
-void SoundfontVoice::setInstrument(Instrument instrument) {
+void SoundfontVoice::setInstrument(SoundVoice instrument) {
     m_channel = channelOf(instrument);
 }
 

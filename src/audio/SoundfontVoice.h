@@ -29,7 +29,7 @@ public:
     SoundfontVoice& operator=(const SoundfontVoice&) = delete;
 
     int sampleRate() const override { return m_sampleRate; }
-    void setInstrument(Instrument instrument) override;
+    void setInstrument(SoundVoice instrument) override;
     void noteOn(int midiNote) override;
     void silence() override;
     void render(float* out, int frames) override;

@@ -40,7 +40,7 @@ void DrillEngine::toggleStartStop() {
 void DrillEngine::start() {
     if (m_settings.drillMode < 0 || m_settings.drillMode >= DrillModeCount ||
         m_settings.drillType < 0 || m_settings.drillType >= DrillTypeCount ||
-        !QuestionMaker::usable(m_settings))
+        !m_questions.usable(m_settings))
         return;
     if (m_settings.option(Settings::ShowInfo)) {
         m_phase = Phase::Briefing;

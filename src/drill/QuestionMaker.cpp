@@ -15,9 +15,9 @@ namespace kelvaro {
 namespace {
 constexpr int ExtraSpellingDraws = 21;
 
-std::vector<int> enabledStrings(const Settings& limits) {
+std::vector<int> enabledStrings(const Settings& limits, const Instrument& instrument) {
     std::vector<int> strings;
-    for (int s = 1; s <= Settings::StringCount; ++s)
+    for (int s = 1; s <= instrument.strings(); ++s)
         if (limits.stringEnabled(s))
             strings.push_back(s);
     return strings;
@@ -45,10 +45,10 @@ int highFretOf(const Settings& limits) {
 }
 } // namespace
 
-bool QuestionMaker::usable(const Settings& limits) {
+bool QuestionMaker::usable(const Settings& limits) const {
     const int high = highFretOf(limits);
-    return !enabledStrings(limits).empty() && limits.lowFret >= 0 && limits.lowFret <= high &&
-           high < Position::Frets;
+    return !enabledStrings(limits, m_table.instrument()).empty() && limits.lowFret >= 0 &&
+           limits.lowFret <= high && high < Position::Frets;
 }
 
 SpellingList QuestionMaker::allowedSpellings(Position position, const Settings& limits) const {
@@ -76,7 +76,7 @@ std::optional<Question> QuestionMaker::draw(const Settings& limits,
     if (const auto weighted = weights ? drawWeighted(limits, *weights) : std::nullopt) {
         position = *weighted;
     } else {
-        const std::vector<int> strings = enabledStrings(limits);
+        const std::vector<int> strings = enabledStrings(limits, m_table.instrument());
         position.string =
             strings[static_cast<std::size_t>(m_random.uniform(0, int(strings.size()) - 1))];
         position.fret = limits.lowFret + m_random.uniform(0, highFretOf(limits) - limits.lowFret);
@@ -119,7 +119,7 @@ std::optional<Position> QuestionMaker::drawWeighted(const Settings& limits,
     constexpr double SharesPerUnit = 1000.0;
     std::vector<std::pair<Position, int>> shares;
     long long total = 0;
-    for (const int s : enabledStrings(limits))
+    for (const int s : enabledStrings(limits, m_table.instrument()))
         for (int fret = limits.lowFret; fret <= highFretOf(limits); ++fret) {
             const double weight =
                 weights[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(fret)];

@@ -46,7 +46,7 @@ public:
     bool withinLimits(const Question& question, const Settings& limits) const;
 
     // Whether draw can find a position under these limits.
-    static bool usable(const Settings& limits);
+    bool usable(const Settings& limits) const;
 
 private:
     SpellingList allowedSpellings(Position position, const Settings& limits) const;

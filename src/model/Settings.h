@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/DrillChoice.h"
+#include "model/Instrument.h"
+#include "model/InstrumentPresets.h"
 
 #include <array>
 #include <string>
@@ -13,7 +15,10 @@ namespace kelvaro {
 struct Settings {
     static constexpr int LineCount = 20; // lines of the settings file
     static constexpr int OptionCount = 7;
-    static constexpr int StringCount = 6;
+    // The settings file has a line for each of six strings; the boxes of a
+    // seventh and eighth string live in kelvaro.conf.
+    static constexpr int FileStringCount = 6;
+    static constexpr int StringCount = Instrument::MaxStrings;
 
     // The option boxes, in the order the settings file stores them.
     enum Option {
@@ -33,14 +38,15 @@ struct Settings {
     int lowFret = 0;
     int highFret = 4;
     std::array<bool, OptionCount> options{false, false, false, false, false, true, true};
-    std::array<bool, StringCount> strings{true, true, true, true, true, true}; // string 1 first
+    std::array<bool, StringCount> strings{true, true, true, true,
+                                          true, true, true, true}; // string 1 first
 
     // The choices the settings file has no line for. They live in a second
     // file (kelvaro.conf), one group per preferences tab, so that the
     // twenty-line file keeps its shape.
     enum class Spellings { All, Common }; // common: no E#, B#, Fb, Cb, no doubles
     enum class NoteNames { English, German, Solfege };
-    enum class Instrument { FollowSkin, Nylon, Steel, Electric };
+    enum class Voice { FollowSkin, Nylon, Steel, Electric };
     // How long the right answer stays after a miss: seconds, or until the
     // user clicks or presses a key (which ends the shorter ones early too).
     enum class AnswerPause { TwoSeconds, FourSeconds, UntilInput };
@@ -61,7 +67,7 @@ struct Settings {
         static constexpr int MaxVolume = 100;
         bool enabled = true;
         int volume = 80;
-        Instrument instrument = Instrument::FollowSkin;
+        Voice voice = Voice::FollowSkin;
         bool playOnClick = true;    // a position clicked outside a drill
         bool playQuestion = false;  // each question's note
         bool playCorrection = true; // the right note after a wrong answer
@@ -77,6 +83,7 @@ struct Settings {
     };
     Practice practice;
     Display display;
+    InstrumentChoice instrument; // the Instrument tab
     Sound sound;
     Microphone microphone;
 
@@ -86,7 +93,8 @@ struct Settings {
         return stringNo >= 1 && stringNo <= StringCount &&
                strings[static_cast<std::size_t>(stringNo - 1)];
     }
-    // The digits of the enabled strings, string 1 first ("123456").
+    // The digits of the enabled strings among the settings file's six,
+    // string 1 first ("123456").
     std::string stringSet() const;
     DrillType type() const { return static_cast<DrillType>(drillType); }
 

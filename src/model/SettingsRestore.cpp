@@ -110,7 +110,7 @@ SettingsRestore::Result SettingsRestore::apply(const std::vector<std::string>& l
               skin == SkinChoice::KeepShown ? skinOrClassical(record.skin).lastFret : 0);
     for (int i = 0; i < Settings::OptionCount; ++i)
         reader.readBoolean(FirstOptionLine + i, record.options[i]);
-    for (int i = 0; i < Settings::StringCount; ++i)
+    for (int i = 0; i < Settings::FileStringCount; ++i)
         reader.readBoolean(FirstStringLine + i, record.strings[i]);
 
     int low = 0;
@@ -139,8 +139,12 @@ void SettingsRestore::makeConsistent(Settings& record) {
     record.lowFret = std::clamp(record.lowFret, 0, lastFret);
     if (record.lowFret > record.highFret)
         record.lowFret = 0; // the high-fret rule
-    if (std::none_of(record.strings.begin(), record.strings.end(), [](bool on) { return on; }))
-        record.strings = factory.strings;
+    // The file's six strings with none enabled leave nothing to ask on a
+    // guitar: the factory's set stands instead.
+    const auto fileStrings = record.strings.begin() + Settings::FileStringCount;
+    if (std::none_of(record.strings.begin(), fileStrings, [](bool on) { return on; }))
+        std::copy(factory.strings.begin(), factory.strings.begin() + Settings::FileStringCount,
+                  record.strings.begin());
 }
 
 void SettingsRestore::switchSkin(Settings& settings, const Skin& skin) {

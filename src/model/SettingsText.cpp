@@ -132,14 +132,14 @@ std::string SettingsText::format(const Settings& settings) {
         appendLine(out, std::to_string(number));
     for (const bool option : settings.options)
         appendLine(out, booleanText(option));
-    for (const bool string : settings.strings)
-        appendLine(out, booleanText(string));
+    for (int i = 0; i < Settings::FileStringCount; ++i)
+        appendLine(out, booleanText(settings.strings[static_cast<std::size_t>(i)]));
     return out;
 }
 
 std::string Settings::stringSet() const {
     std::string set;
-    for (int i = 0; i < StringCount; ++i)
+    for (int i = 0; i < FileStringCount; ++i)
         if (strings[static_cast<std::size_t>(i)])
             set += static_cast<char>('1' + i);
     return set;

@@ -1,15 +1,76 @@
 #include "model/SpellingTable.h"
 
 #include "model/NoteSpelling.h"
+#include "model/Spelling.h"
 
-namespace kelvaro::data {
-extern const std::string_view SpellingTableText;
-}
+#include <algorithm>
+#include <utility>
 
 namespace kelvaro {
 
-SpellingTable::SpellingTable() {
-    load(data::SpellingTableText);
+namespace {
+// The text octave 0 starts at the written C2 (MIDI 36).
+constexpr int MidiOfOctaveZero = 36;
+// The naturals a string's spellings may use: from its open letter up
+// fourteen steps, two octaves, as far as 24 frets reach.
+constexpr int StepsOnAString = 14;
+// The spelling named first for each pitch class: natural or sharp.
+constexpr std::pair<int, int> SharpFirst[12] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {3, 0},
+                                                {3, 1}, {4, 0}, {4, 1}, {5, 0}, {5, 1}, {6, 0}};
+
+int floorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+Spelling sharpFirst(int writtenMidi) {
+    const int pitch = writtenMidi - MidiOfOctaveZero;
+    const auto [letter, accidental] = SharpFirst[((pitch % 12) + 12) % 12];
+    return Spelling{letter, accidental, floorDiv(pitch, 12)};
+}
+} // namespace
+
+std::string spellingCell(int openWrittenMidi, int writtenMidi) {
+    const Spelling first = sharpFirst(writtenMidi);
+    // The open string's letter counts as natural even when it is sharp.
+    const Spelling open = sharpFirst(openWrittenMidi);
+    const int low = open.octave * 7 + open.letter;
+    std::vector<Spelling> others;
+    for (int octave = Spelling::MinOctave; octave <= Spelling::MaxOctave; ++octave)
+        for (int letter = 0; letter < 7; ++letter) {
+            const Spelling natural{letter, 0, octave};
+            const int accidental = writtenMidi - natural.writtenMidi();
+            if (accidental == 0 || accidental < -2 || accidental > 2)
+                continue;
+            const Spelling s{letter, accidental, octave};
+            if (s == first || s.staffStep() < low || s.staffStep() > low + StepsOnAString)
+                continue;
+            others.push_back(s);
+        }
+    std::stable_sort(others.begin(), others.end(), [](const Spelling& a, const Spelling& b) {
+        return a.staffStep() < b.staffStep();
+    });
+    std::string cell = first.text();
+    for (const Spelling& s : others)
+        cell += ' ' + s.text();
+    return cell;
+}
+
+SpellingTable::SpellingTable() : SpellingTable(Instrument::standardGuitar()) {}
+
+SpellingTable::SpellingTable(const Instrument& instrument) {
+    setInstrument(instrument);
+}
+
+void SpellingTable::setInstrument(const Instrument& instrument) {
+    m_instrument = instrument;
+    m_cells.assign(static_cast<std::size_t>(instrument.strings()), {});
+    for (int s = 1; s <= instrument.strings(); ++s) {
+        auto& row = m_cells[static_cast<std::size_t>(s - 1)];
+        const int open = instrument.writtenMidi({s, 0});
+        row.reserve(Frets);
+        for (int fret = 0; fret < Frets; ++fret)
+            row.push_back(spellingCell(open, open + fret));
+    }
 }
 
 void SpellingTable::load(std::string_view text) {
@@ -26,10 +87,11 @@ void SpellingTable::load(std::string_view text) {
         lines.emplace_back(line);
         pos = end + 1;
     }
-    for (int block = 0; block < Strings; ++block) {
+    const int strings = this->strings();
+    for (int block = 0; block < strings; ++block) {
         for (int fret = 0; fret < Frets; ++fret) {
             const size_t index = 1 + static_cast<size_t>(Frets * block + fret);
-            m_cells[static_cast<size_t>(Strings - 1 - block)][static_cast<size_t>(fret)] =
+            m_cells[static_cast<size_t>(strings - 1 - block)][static_cast<size_t>(fret)] =
                 index < lines.size() ? lines[index] : std::string();
         }
     }
@@ -40,7 +102,7 @@ SpellingList SpellingTable::spellingsAt(Position position) const {
 }
 
 const std::string& SpellingTable::cell(int stringNo, int fret) const {
-    if (stringNo < 1 || stringNo > Strings || fret < 0 || fret >= Frets)
+    if (stringNo < 1 || stringNo > strings() || fret < 0 || fret >= Frets)
         return m_empty;
     return m_cells[static_cast<size_t>(stringNo - 1)][static_cast<size_t>(fret)];
 }

@@ -1,35 +1,51 @@
 #pragma once
 
+#include "model/Instrument.h"
 #include "model/Position.h"
 #include "model/TextSplit.h"
 
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvaro {
 
-// Every spelling of every string (1 = high E .. 6 = low E) and fret 0..24,
-// read once from the built-in table text and only read afterwards.
+// Every spelling of every position of an instrument, frets 0..24 of each
+// string, computed from its open strings when the instrument is set and
+// only read afterwards. Each cell lists the natural or single-sharp
+// spelling first, then every other spelling of the same written pitch with
+// one or two accidentals whose natural lies within the fourteen staff steps
+// from the open string's letter up, lowest first. For the standard guitar
+// these are the cells of the program's built-in table text.
 class SpellingTable {
 public:
-    static constexpr int Strings = 6;
-    static constexpr int Frets = 25;
+    static constexpr int Frets = Instrument::MaxFrets + 1; // cells per string
 
-    SpellingTable(); // loads the built-in text
+    SpellingTable(); // the standard guitar
+    explicit SpellingTable(const Instrument& instrument);
 
-    // Fills the cells from a 151-line text: a comment line, then six blocks
-    // of 25 cells starting with string 6. Missing lines leave cells empty.
+    void setInstrument(const Instrument& instrument);
+    const Instrument& instrument() const { return m_instrument; }
+    int strings() const { return static_cast<int>(m_cells.size()); }
+
+    // The built-in table's text form: a comment line, then a block of 25
+    // cells per string starting with the lowest (string 6 of a guitar).
+    // Missing lines leave cells empty.
     void load(std::string_view text);
 
-    // The cell of a string 1..6 and fret 0..24; an empty cell outside.
+    // The cell of a string and fret 0..24; an empty cell outside.
     const std::string& cell(int stringNo, int fret) const;
     // The spellings of a position, natural or sharp first; none off the board.
     TextList spellingsAt(Position position) const;
 
 private:
-    std::array<std::array<std::string, Frets>, Strings> m_cells{};
+    Instrument m_instrument;
+    std::vector<std::vector<std::string>> m_cells; // [string - 1][fret]
     std::string m_empty;
 };
+
+// The cell of a written pitch on a string whose open written pitch is
+// openWrittenMidi: the rule above.
+std::string spellingCell(int openWrittenMidi, int writtenMidi);
 
 } // namespace kelvaro

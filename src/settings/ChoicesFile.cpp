@@ -33,11 +33,11 @@ constexpr Keywords<Settings::NoteNames, 3> NoteNameWords{{
     {Settings::NoteNames::German, "german"},
     {Settings::NoteNames::Solfege, "solfege"},
 }};
-constexpr Keywords<Settings::Instrument, 4> InstrumentWords{{
-    {Settings::Instrument::FollowSkin, "skin"},
-    {Settings::Instrument::Nylon, "nylon"},
-    {Settings::Instrument::Steel, "steel"},
-    {Settings::Instrument::Electric, "electric"},
+constexpr Keywords<Settings::Voice, 4> InstrumentWords{{
+    {Settings::Voice::FollowSkin, "skin"},
+    {Settings::Voice::Nylon, "nylon"},
+    {Settings::Voice::Steel, "steel"},
+    {Settings::Voice::Electric, "electric"},
 }};
 
 template <typename Enum, std::size_t N>
@@ -171,7 +171,7 @@ ChoicesFile::ReadStatus ChoicesFile::read(const std::filesystem::path& path, Set
         const GroupReader sound(conf, "Sound");
         sound.flag("Enabled", into.sound.enabled);
         sound.number("Volume", 0, Settings::Sound::MaxVolume, into.sound.volume);
-        sound.keyword("Instrument", InstrumentWords, into.sound.instrument);
+        sound.keyword("Instrument", InstrumentWords, into.sound.voice);
         sound.flag("PlayOnClick", into.sound.playOnClick);
         sound.flag("PlayQuestion", into.sound.playQuestion);
         sound.flag("PlayCorrection", into.sound.playCorrection);
@@ -204,7 +204,7 @@ std::string ChoicesFile::format(const Settings& s) {
     out += "\n[Sound]\n";
     line("Enabled", flag(s.sound.enabled));
     line("Volume", std::to_string(s.sound.volume));
-    line("Instrument", std::string(keywordOf(InstrumentWords, s.sound.instrument)));
+    line("Instrument", std::string(keywordOf(InstrumentWords, s.sound.voice)));
     line("PlayOnClick", flag(s.sound.playOnClick));
     line("PlayQuestion", flag(s.sound.playQuestion));
     line("PlayCorrection", flag(s.sound.playCorrection));

@@ -92,7 +92,7 @@ void PreferencesDialog::setSettings(const Settings& settings) {
     m_page->highFretEdit()->setEnabled(custom);
     for (int i = 0; i < Settings::OptionCount; ++i)
         m_page->optionBox(static_cast<Settings::Option>(i))->setChecked(shown.options[at(i)]);
-    for (int i = 0; i < Settings::StringCount; ++i)
+    for (int i = 0; i < Settings::FileStringCount; ++i)
         m_page->stringBox(i + 1)->setChecked(shown.strings[at(i)]);
     for (ChoicesPane* pane : m_page->choicesPanes())
         pane->showChoices(shown);
@@ -109,7 +109,7 @@ Settings PreferencesDialog::settings() const {
     edited.highFret = m_page->highFretEdit()->value();
     for (int i = 0; i < Settings::OptionCount; ++i)
         edited.options[at(i)] = m_page->optionBox(static_cast<Settings::Option>(i))->isChecked();
-    for (int i = 0; i < Settings::StringCount; ++i)
+    for (int i = 0; i < Settings::FileStringCount; ++i)
         edited.strings[at(i)] = m_page->stringBox(i + 1)->isChecked();
     for (const ChoicesPane* pane : m_page->choicesPanes())
         pane->readChoices(edited);
@@ -138,7 +138,7 @@ void PreferencesDialog::connectControls() {
     for (int i = 0; i < Settings::OptionCount; ++i)
         connect(m_page->optionBox(static_cast<Settings::Option>(i)), &QCheckBox::toggled, this,
                 [this] { edit(); });
-    for (int stringNo = 1; stringNo <= Settings::StringCount; ++stringNo)
+    for (int stringNo = 1; stringNo <= Settings::FileStringCount; ++stringNo)
         connect(m_page->stringBox(stringNo), &QCheckBox::toggled, this, [this] { edit(); });
     for (ChoicesPane* pane : m_page->choicesPanes())
         connect(pane, &ChoicesPane::edited, this, [this] { edit(); });
@@ -191,7 +191,7 @@ void PreferencesDialog::updateDescription() {
 // Ok is offered only for choices questions can be drawn from.
 void PreferencesDialog::stabilize() {
     bool anyString = false;
-    for (int stringNo = 1; stringNo <= Settings::StringCount; ++stringNo)
+    for (int stringNo = 1; stringNo <= Settings::FileStringCount; ++stringNo)
         anyString = anyString || m_page->stringBox(stringNo)->isChecked();
     QString why;
     if (!anyString)

@@ -172,7 +172,7 @@ void PreferencesPage::createStrings() {
     constexpr int BoxesPerColumn = 3;
     constexpr int ColumnWidth = 82;
     constexpr int RowHeight = 22;
-    for (int i = 0; i < Settings::StringCount; ++i) {
+    for (int i = 0; i < Settings::FileStringCount; ++i) {
         const QByteArray name = "string" + QByteArray::number(i + 1) + "Box";
         m_stringBoxes[static_cast<std::size_t>(i)] =
             checkBox(box, name.constData(), QString(), 4 + (i / BoxesPerColumn) * ColumnWidth,
@@ -185,10 +185,10 @@ void PreferencesPage::createStrings() {
 // the circle and the staff use, so that a German "H" string is the "H" of
 // the circle.
 void PreferencesPage::nameStrings(NoteNameStyle style) {
-    const std::array<QString, Settings::StringCount> names = {
+    const std::array<QString, Settings::FileStringCount> names = {
         tr("1st (High %1)"), tr("2nd (%1)"), tr("3rd (%1)"),
         tr("4th (%1)"),      tr("5th (%1)"), tr("6th (Low %1)")};
-    for (int i = 0; i < Settings::StringCount; ++i) {
+    for (int i = 0; i < Settings::FileStringCount; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
         const int pitchClass = SoundingPitch::OpenString[at] % 12;
         QCheckBox* box = m_stringBoxes[at];

@@ -76,7 +76,7 @@ private:
     QSpinBox* m_lowFretEdit = nullptr;
     QSpinBox* m_highFretEdit = nullptr;
     std::array<QCheckBox*, Settings::OptionCount> m_optionBoxes{};
-    std::array<QCheckBox*, Settings::StringCount> m_stringBoxes{};
+    std::array<QCheckBox*, Settings::FileStringCount> m_stringBoxes{};
     QLabel* m_descriptionLabel = nullptr;
     QLabel* m_okNote = nullptr; // why Ok is unavailable
     QPushButton* m_okButton = nullptr;

@@ -53,7 +53,7 @@ SoundPane::SoundPane(QWidget* parent) : ChoicesPane(parent) {
 void SoundPane::showChoices(const Settings& settings) {
     m_enabled->setChecked(settings.sound.enabled);
     m_volume->setValue(settings.sound.volume);
-    m_instrument->setCurrentIndex(static_cast<int>(settings.sound.instrument));
+    m_instrument->setCurrentIndex(static_cast<int>(settings.sound.voice));
     m_playOnClick->setChecked(settings.sound.playOnClick);
     m_playQuestion->setChecked(settings.sound.playQuestion);
     m_playCorrection->setChecked(settings.sound.playCorrection);
@@ -63,7 +63,7 @@ void SoundPane::showChoices(const Settings& settings) {
 void SoundPane::readChoices(Settings& settings) const {
     settings.sound.enabled = m_enabled->isChecked();
     settings.sound.volume = m_volume->value();
-    settings.sound.instrument = static_cast<Settings::Instrument>(m_instrument->currentIndex());
+    settings.sound.voice = static_cast<Settings::Voice>(m_instrument->currentIndex());
     settings.sound.playOnClick = m_playOnClick->isChecked();
     settings.sound.playQuestion = m_playQuestion->isChecked();
     settings.sound.playCorrection = m_playCorrection->isChecked();

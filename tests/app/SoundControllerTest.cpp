@@ -55,7 +55,7 @@ private:
 struct PlayerLog {
     std::vector<int> played;
     std::vector<bool> alone; // for each note played, whether it damped the others
-    Instrument instrument = Instrument::Steel;
+    SoundVoice instrument = SoundVoice::Steel;
     int volume = -1;
     bool enabled = false;
     SoundPlayer::StatusHandler status;
@@ -75,7 +75,7 @@ public:
         m_log.played.push_back(midiNote);
         m_log.alone.push_back(true);
     }
-    void setInstrument(Instrument instrument) override { m_log.instrument = instrument; }
+    void setInstrument(SoundVoice instrument) override { m_log.instrument = instrument; }
     void setVolume(int percent) override { m_log.volume = percent; }
     void setEnabled(bool enabled) override { m_log.enabled = enabled; }
     void setStatusHandler(StatusHandler handler) override { m_log.status = std::move(handler); }
@@ -113,7 +113,7 @@ TEST(SoundController, MakesThePlayerOnlyWhenSoundIsWantedAndGivesItTheChoices) {
     ASSERT_EQ(log.made, 1);
     EXPECT_TRUE(log.enabled);
     EXPECT_EQ(log.volume, 30);
-    EXPECT_EQ(log.instrument, Instrument::Electric); // following the electric skin
+    EXPECT_EQ(log.instrument, SoundVoice::Electric); // following the electric skin
     EXPECT_EQ(sound.statusText(), QStringLiteral("Sound: starting"));
     log.status(true, QStringLiteral("Sound: guitar samples on test"));
     EXPECT_EQ(sound.statusText(), QStringLiteral("Sound: guitar samples on test"));
@@ -133,20 +133,20 @@ TEST(SoundController, MakesThePlayerOnlyWhenSoundIsWantedAndGivesItTheChoices) {
 TEST(SoundController, TheInstrumentFollowsTheSkinUnlessOneIsChosen) {
     const struct {
         const char* skin;
-        Settings::Instrument chosen;
-        Instrument expected;
+        Settings::Voice chosen;
+        SoundVoice expected;
     } cases[] = {
-        {"classical", Settings::Instrument::FollowSkin, Instrument::Nylon},
-        {"fender", Settings::Instrument::FollowSkin, Instrument::Electric},
-        {"fender", Settings::Instrument::Nylon, Instrument::Nylon},
-        {"classical", Settings::Instrument::Steel, Instrument::Steel},
-        {"classical", Settings::Instrument::Electric, Instrument::Electric},
+        {"classical", Settings::Voice::FollowSkin, SoundVoice::Nylon},
+        {"fender", Settings::Voice::FollowSkin, SoundVoice::Electric},
+        {"fender", Settings::Voice::Nylon, SoundVoice::Nylon},
+        {"classical", Settings::Voice::Steel, SoundVoice::Steel},
+        {"classical", Settings::Voice::Electric, SoundVoice::Electric},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.skin);
         Settings s;
         s.skin = c.skin;
-        s.sound.instrument = c.chosen;
+        s.sound.voice = c.chosen;
         EXPECT_EQ(SoundController::instrumentFor(s), c.expected);
     }
 }

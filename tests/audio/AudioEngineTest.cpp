@@ -23,7 +23,7 @@ namespace {
 constexpr int StatusWaitMs = 10000;
 
 void exerciseEveryCall(AudioEngine& engine) {
-    for (Instrument instrument : {Instrument::Nylon, Instrument::Steel, Instrument::Electric}) {
+    for (SoundVoice instrument : {SoundVoice::Nylon, SoundVoice::Steel, SoundVoice::Electric}) {
         engine.setInstrument(instrument);
         engine.play(40);
         engine.play(Position{1, 12});

@@ -35,7 +35,7 @@ const PositionCase Positions[] = {
     {"string 6 fret 12", {6, 12}},
 };
 
-const Instrument Instruments[] = {Instrument::Nylon, Instrument::Steel, Instrument::Electric};
+const SoundVoice Instruments[] = {SoundVoice::Nylon, SoundVoice::Steel, SoundVoice::Electric};
 
 double equalTempered(int midiNote) {
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
@@ -53,7 +53,7 @@ double measuredFrequency(NoteStream& stream, int midiNote) {
 }
 
 void expectInTune(NoteStream& stream) {
-    for (Instrument instrument : Instruments) {
+    for (SoundVoice instrument : Instruments) {
         SCOPED_TRACE(testing::Message() << "instrument " << gmProgram(instrument));
         stream.setInstrument(instrument);
         for (const PositionCase& c : Positions) {

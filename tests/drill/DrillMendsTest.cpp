@@ -105,7 +105,7 @@ TEST_F(DrillMends, NoDrillStartsWithoutAPositionToAsk) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         change([&](Settings& s) {
-            s.strings = c.strings;
+            std::copy(c.strings.begin(), c.strings.end(), s.strings.begin());
             s.lowFret = c.low;
             s.highFret = c.high;
         });

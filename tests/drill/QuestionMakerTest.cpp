@@ -195,7 +195,7 @@ TEST_F(QuestionMakerTest, NoQuestionWhereTheLimitsAllowNone) {
         onlyStrings(c.strings);
         limits.lowFret = c.low;
         limits.highFret = c.high;
-        EXPECT_FALSE(QuestionMaker::usable(limits));
+        EXPECT_FALSE(maker.usable(limits));
         EXPECT_FALSE(next());
     }
 }

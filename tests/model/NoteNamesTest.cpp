@@ -93,7 +93,7 @@ TEST(NoteNames, EveryBoardSpellingNamedDistinctly) {
     const SpellingTable table;
     for (const NoteNameStyle style : Styles) {
         SCOPED_TRACE(static_cast<int>(style));
-        for (int stringNo = 1; stringNo <= SpellingTable::Strings; ++stringNo) {
+        for (int stringNo = 1; stringNo <= table.strings(); ++stringNo) {
             for (int fret = 0; fret < SpellingTable::Frets; ++fret) {
                 const TextList spellings = table.spellingsAt({stringNo, fret});
                 std::vector<std::string> names;

@@ -21,7 +21,8 @@ Settings customSettings() {
     settings.lowFret = 6;
     settings.highFret = 21;
     settings.options = {true, true, true, false, true, false, true};
-    settings.strings = {false, true, true, false, false, true};
+    settings.strings = {false, true, true, false,
+                        false, true, true, true}; // 7 and 8 are not in the file
     return settings;
 }
 

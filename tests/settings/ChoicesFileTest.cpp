@@ -28,7 +28,7 @@ Settings unusualChoices() {
     s.practice = {true, false, false, Settings::Spellings::Common,
                   Settings::AnswerPause::UntilInput};
     s.display = {false, Settings::NoteNames::Solfege};
-    s.sound = {false, 0, Settings::Instrument::Electric, false, true, false};
+    s.sound = {false, 0, Settings::Voice::Electric, false, true, false};
     s.microphone = {true, "@Line 6, \"Pod\"; in 1 \\ 2 – \u00e9 ", 3, 100};
     return s;
 }

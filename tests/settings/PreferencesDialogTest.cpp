@@ -39,7 +39,7 @@ Settings customSettings() {
     s.strings = {true, true, false, false, true, true};
     s.practice = {true, false, false, Settings::Spellings::Common};
     s.display.fretNumbers = false;
-    s.sound = {true, 35, Settings::Instrument::Steel, false, true, false};
+    s.sound = {true, 35, Settings::Voice::Steel, false, true, false};
     return s;
 }
 
@@ -293,7 +293,7 @@ TEST_F(PreferencesDialogTest, TheOtherTabsEditTheirChoices) {
         {"volume", [](PreferencesPage& p) { p.soundPane()->volumeSlider()->setValue(20); },
          [](Settings& s) { s.sound.volume = 20; }},
         {"electric voice", [](PreferencesPage& p) { pick(p.soundPane()->instrumentList(), 3); },
-         [](Settings& s) { s.sound.instrument = Settings::Instrument::Electric; }},
+         [](Settings& s) { s.sound.voice = Settings::Voice::Electric; }},
         {"play questions", [](PreferencesPage& p) { p.soundPane()->playQuestionBox()->click(); },
          [](Settings& s) { s.sound.playQuestion = true; }},
     };

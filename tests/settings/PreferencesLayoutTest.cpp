@@ -24,7 +24,7 @@ TEST(PreferencesLayout, CheckBoxesFitTheirGroupsWithoutOverlap) {
     PreferencesDialog dialog;
     PreferencesPage* page = dialog.page();
     ASSERT_EQ(page->optionsPane()->findChildren<QCheckBox*>().size(),
-              Settings::OptionCount + Settings::StringCount);
+              Settings::OptionCount + Settings::FileStringCount);
     dialog.show();
     for (int tab = 0; tab < page->tabBar()->count(); ++tab) {
         SCOPED_TRACE(page->tabBar()->tabText(tab).toStdString());

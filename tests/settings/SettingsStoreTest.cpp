@@ -35,7 +35,7 @@ Settings customSettings() {
     s.lowFret = 6;
     s.highFret = 21;
     s.options = {true, false, true, false, false, false, false};
-    s.strings = {true, true, false, false, true, true};
+    s.strings = {true, true, false, false, true, true, true, true}; // 7 and 8 are not in the file
     return s;
 }
 

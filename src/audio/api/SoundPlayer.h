@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio/api/Instrument.h"
 #include "audio/api/SoundListener.h"
+#include "audio/api/SoundVoice.h"
 
 #include <QString>
 
@@ -24,7 +24,7 @@ public:
     virtual void play(int midiNote) = 0;
     // The note on its own: those still ringing are damped first.
     virtual void playAlone(int midiNote) = 0;
-    virtual void setInstrument(Instrument instrument) = 0;
+    virtual void setInstrument(SoundVoice instrument) = 0;
     virtual void setVolume(int percent) = 0; // 0..100; 0 is silence
     virtual void setEnabled(bool enabled) = 0;
     virtual void setStatusHandler(StatusHandler handler) = 0;

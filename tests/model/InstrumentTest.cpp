@@ -1,0 +1,147 @@
+#include "model/InstrumentPresets.h"
+#include "model/Spelling.h"
+#include "model/SpellingTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kelvaro::data {
+extern const std::string_view SpellingTableText;
+}
+
+using namespace kelvaro;
+
+namespace {
+
+TEST(ComputedSpellings, StandardTuningEqualsTheBuiltInTableCellForCell) {
+    SpellingTable builtIn;
+    builtIn.load(data::SpellingTableText);
+    Instrument guitar = Instrument::standardGuitar();
+    guitar.frets = 24;
+    const SpellingTable computed(guitar);
+    ASSERT_EQ(computed.strings(), 6);
+    int cells = 0;
+    for (int s = 1; s <= 6; ++s)
+        for (int fret = 0; fret <= 24; ++fret) {
+            SCOPED_TRACE("string " + std::to_string(s) + ", fret " + std::to_string(fret));
+            ASSERT_FALSE(builtIn.cell(s, fret).empty());
+            EXPECT_EQ(computed.cell(s, fret), builtIn.cell(s, fret)); // every spelling, in order
+            ++cells;
+        }
+    EXPECT_EQ(cells, 150);
+}
+
+// One row per preset: the open strings as a tuner names them (lowest
+// first), the written open strings and where the staff puts them.
+TEST(InstrumentPresets, OpenStringsAndTheirWrittenNotes) {
+    struct Row {
+        std::string_view preset;
+        std::string tuning;
+        std::string writtenOpen; // the first spelling of each open string, lowest first
+        Clef clef;
+    };
+    const Row rows[] = {
+        {"guitar", "E2 A2 D3 G3 B3 E4", "e1 a1 d2 g2 b2 e3", Clef::Treble},
+        {"guitar-drop-d", "D2 A2 D3 G3 B3 E4", "d1 a1 d2 g2 b2 e3", Clef::Treble},
+        {"guitar-d-standard", "D2 G2 C3 F3 A3 D4", "d1 g1 c2 f2 a2 d3", Clef::Treble},
+        {"guitar-half-step-down", "D#2 G#2 C#3 F#3 A#3 D#4", "d1s g1s c2s f2s a2s d3s",
+         Clef::Treble},
+        {"guitar-dadgad", "D2 A2 D3 G3 A3 D4", "d1 a1 d2 g2 a2 d3", Clef::Treble},
+        {"guitar-open-g", "D2 G2 D3 G3 B3 D4", "d1 g1 d2 g2 b2 d3", Clef::Treble},
+        {"guitar-open-d", "D2 A2 D3 F#3 A3 D4", "d1 a1 d2 f2s a2 d3", Clef::Treble},
+        {"guitar-open-e", "E2 B2 E3 G#3 B3 E4", "e1 b1 e2 g2s b2 e3", Clef::Treble},
+        {"guitar7", "B1 E2 A2 D3 G3 B3 E4", "b0 e1 a1 d2 g2 b2 e3", Clef::Treble},
+        {"guitar7-drop-a", "A1 E2 A2 D3 G3 B3 E4", "a0 e1 a1 d2 g2 b2 e3", Clef::Treble},
+        {"guitar8", "F#1 B1 E2 A2 D3 G3 B3 E4", "f0s b0 e1 a1 d2 g2 b2 e3", Clef::Treble},
+        {"bass4", "E1 A1 D2 G2", "e0 a0 d1 g1", Clef::Bass},
+        {"bass5", "B0 E1 A1 D2 G2", "b-1 e0 a0 d1 g1", Clef::Bass},
+        {"bass6", "B0 E1 A1 D2 G2 C3", "b-1 e0 a0 d1 g1 c2", Clef::Bass},
+        {"ukulele", "G4 C4 E4 A4", "g2 c2 e2 a2", Clef::Treble},
+        {"ukulele-low-g", "G3 C4 E4 A4", "g1 c2 e2 a2", Clef::Treble},
+    };
+    ASSERT_EQ(instrumentPresets().size(), std::size(rows));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.preset));
+        const Instrument i = makeInstrument({std::string(row.preset), {}, 0, 0});
+        EXPECT_EQ(i.preset, row.preset);
+        EXPECT_EQ(i.tuningText(), row.tuning);
+        EXPECT_EQ(i.clef, row.clef);
+        const SpellingTable table(i);
+        std::string written;
+        for (int s = i.strings(); s >= 1; --s)
+            written += (written.empty() ? "" : " ") + table.spellingsAt({s, 0}).front();
+        EXPECT_EQ(written, row.writtenOpen);
+        // Every cell's spellings are spellings of the position's written pitch.
+        for (int s = 1; s <= i.strings(); ++s)
+            for (int fret = 0; fret <= i.frets; ++fret)
+                for (const std::string& text : table.spellingsAt({s, fret})) {
+                    const auto spelling = Spelling::parse(text);
+                    ASSERT_TRUE(spelling) << text;
+                    EXPECT_EQ(spelling->writtenMidi(), i.writtenMidi({s, fret})) << text;
+                }
+    }
+}
+
+TEST(InstrumentChoice, CustomTuningsFretsAndCapoAreKeptInRange) {
+    InstrumentChoice choice{"custom", parseTuning("D2 A2 D3 G3 B3 E4"), 30, 15};
+    Instrument i = makeInstrument(choice);
+    EXPECT_EQ(i.preset, "custom");
+    EXPECT_EQ(i.tuningText(), "D2 A2 D3 G3 B3 E4");
+    EXPECT_EQ(i.frets, Instrument::MaxFrets);
+    EXPECT_EQ(i.capo, Instrument::MaxCapo);
+
+    // A custom tuning that cannot be used is the guitar's, under its own name.
+    choice.customStrings = {40, 45};
+    i = makeInstrument(choice);
+    EXPECT_EQ(i.preset, "custom");
+    EXPECT_EQ(i.tuningText(), "E2 A2 D3 G3 B3 E4");
+
+    // How a custom tuning is written follows its range.
+    EXPECT_EQ(makeInstrument({"custom", parseTuning("C1 F1 A#1 D#2"), 0, 0}).clef, Clef::Bass);
+    EXPECT_EQ(makeInstrument({"custom", parseTuning("A4 D4 F#4 B4"), 0, 0}).writtenShift, 0);
+
+    EXPECT_EQ(makeInstrument({"lute", {}, 0, 0}).preset, "guitar");
+    EXPECT_TRUE(parseTuning("E2 A2 X3").empty());
+    EXPECT_TRUE(parseTuning("E2 A2 D3").empty()); // fewer than four strings
+}
+
+TEST(InstrumentCapo, PositionsBelowTheCapoAreNotPlayedAndItsFretIsTheNut) {
+    Instrument i = makeInstrument({"guitar", {}, 0, 3});
+    EXPECT_EQ(i.firstFret(), 3);
+    EXPECT_FALSE(i.playable({6, 2}));
+    EXPECT_TRUE(i.playable({6, 3}));
+    EXPECT_EQ(i.soundingMidi({6, 3}), 43); // G2: the capo's fret sounds as the open string did
+    EXPECT_FALSE(i.playable({7, 3}));      // a six-string neck has no seventh string
+    EXPECT_FALSE(i.playable({1, 23}));
+}
+
+TEST(SpellingValue, TextFormsRoundTripAndBadTextsAreRefused) {
+    struct Case {
+        std::string_view text;
+        int letter, accidental, octave, midi;
+    };
+    for (const Case& c :
+         {Case{"e1", 2, 0, 1, 52}, Case{"F1S", 3, 1, 1, 54}, Case{"b1ff", 6, -2, 1, 57},
+          Case{"b-1", 6, 0, -1, 35}, Case{"c5", 0, 0, 5, 96}}) {
+        SCOPED_TRACE(std::string(c.text));
+        const auto s = Spelling::parse(c.text);
+        ASSERT_TRUE(s);
+        EXPECT_EQ((Spelling{c.letter, c.accidental, c.octave}), *s);
+        EXPECT_EQ(s->writtenMidi(), c.midi);
+        EXPECT_EQ(Spelling::parse(s->text()), s);
+    }
+    for (const std::string_view bad : {"", "e", "h1", "e1x", "e1sf", "e1sss", "e-", "es1"})
+        EXPECT_FALSE(Spelling::parse(bad)) << bad;
+    EXPECT_EQ(Spelling::natural(-1).text(), "b-1");
+}
+
+TEST(MidiNames, NamesAndTheirNotesAgree) {
+    for (int midi = 0; midi <= 127; ++midi)
+        EXPECT_EQ(midiOfName(midiName(midi)), midi) << midiName(midi);
+    EXPECT_EQ(midiOfName("Bb1"), 34);
+    EXPECT_EQ(midiOfName("B1b"), -1);
+}
+
+} // namespace
