@@ -1,7 +1,8 @@
 """Takes the README's screenshots from the real program on a private X server:
 the explorer, a question of each drill type, the drill info, each tab of the
 preferences dialog, the progress window and the summary after a drill, at
-the window's size of 800 x 500 and maximised on a 1920 x 1200 screen, in
+each family of instruments (a Show note question on its neck), at the
+window's size of 800 x 500 and maximised on a 1920 x 1200 screen, in
 English and in German. Each picture is cropped to its window and written as
 a PNG: NAME.png, NAME-de.png, NAME-1920x1200.png and NAME-de-1920x1200.png.
 
@@ -178,6 +179,45 @@ def summary(s, shot):
     shoot_window(s, shot.path("summary"))
 
 
+def instrument_shot(name):
+    """A Show note question on another instrument's neck, as a product page
+    shows each instrument."""
+    def take(s, shot):
+        drills.start_drill(s)
+        wait_for(lambda: staff_has_note(s), what="a note on the staff")
+        s.xdotool("mousemove", 0, 0)
+        shoot_window(s, shot.path(f"instrument-{name}"))
+    take.__name__ = f"instrument_{name.replace('-', '_')}"
+    return take
+
+
+# Each family of instruments, chosen in kelvaro.conf.
+INSTRUMENTS = [
+    ("drop-d", "[Instrument]\nPreset=guitar-drop-d\n"),
+    ("capo", "[Instrument]\nPreset=guitar\nCapo=2\n"),
+    ("guitar7", "[Instrument]\nPreset=guitar7\n"),
+    ("guitar8", "[Instrument]\nPreset=guitar8\n"),
+    ("bass4", "[Instrument]\nPreset=bass4\n"),
+    ("bass5", "[Instrument]\nPreset=bass5\n"),
+    ("bass6", "[Instrument]\nPreset=bass6\n"),
+    ("ukulele", "[Instrument]\nPreset=ukulele\n"),
+]
+
+
+class ChoicesSession(Session):
+    """A session whose kelvaro.conf is written before the program starts."""
+
+    choices = ""
+
+    def start_program(self):
+        if self.choices:
+            folder = os.path.join(self.config_home, "Kelvaro")
+            os.makedirs(folder, exist_ok=True)
+            with open(os.path.join(folder, "kelvaro.conf"), "w") as f:
+                f.write(self.choices)
+        super().start_program()
+
+
 def drill_info(s, shot):
     ks.click_start(s)
     window = ks.wait_for_window(s, shot.title("info"))
@@ -197,7 +237,7 @@ SHOTS = [
     (None, preferences),
     (drills.settings(drills.NAME_NOTE), progress),
     (drills.settings(drills.NAME_NOTE), summary),
-]
+] + [(factory(drills.SHOW_NOTE), instrument_shot(name), choices) for name, choices in INSTRUMENTS]
 
 
 def language_env(language):
@@ -223,13 +263,17 @@ def main(argv):
     wanted = set(argv[3:])
     for language in ("en", "de"):
         for large in (False, True):
-            for settings, take in SHOTS:
+            for settings, take, *choices in SHOTS:
                 if wanted and take.__name__ not in wanted:
                     continue
                 shot = Shot(argv[2], language, large)
                 extra = {"screen": LARGE_SCREEN} if large else {}
-                with Session(argv[1], settings=settings, extra_env=language_env(language),
-                             **extra) as s:
+
+                class Chosen(ChoicesSession):
+                    pass
+                Chosen.choices = choices[0] if choices else ""
+                with Chosen(argv[1], settings=settings, extra_env=language_env(language),
+                            **extra) as s:
                     s.xdotool("mousemove", 0, 0)  # no hover effects unless a shot wants them
                     if large:
                         shot.scale = maximise(s)

@@ -89,9 +89,10 @@ class SoundSession(Session):
         return samples
 
 
-def fundamental(samples):
+def fundamental(samples, lowest_hz=60, highest_hz=400):
     """The pitch in Hz of the loudest part of a recording, by normalised
-    autocorrelation: the strongest lag within the guitar's range, then the
+    autocorrelation: the strongest lag between highest_hz and lowest_hz (the
+    guitar's low strings by default; a bass reaches down to 31 Hz), then the
     peak near four periods on, with parabolic interpolation, for a period
     measured over four cycles."""
     block = RATE // 50
@@ -116,7 +117,7 @@ def fundamental(samples):
         earlier = sum(window[i] ** 2 for i in pairs)
         return product / math.sqrt(earlier * later)
 
-    coarse = max(range(RATE // 400, RATE // 60), key=r)
+    coarse = max(range(RATE // highest_hz, RATE // lowest_hz), key=r)
     cycles = 4
     near = range(cycles * coarse - 4, cycles * coarse + 5)
     best = max(near, key=r)
