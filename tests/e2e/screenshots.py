@@ -1,6 +1,6 @@
 """Takes the README's screenshots from the real program on a private X server:
 the explorer, a question of each drill type, the drill info, each tab of the
-preferences dialog, the progress window and the summary after a drill, at
+preferences dialog, the progress window and the summary after a drill, and
 each family of instruments (a Show note question on its neck), at the
 window's size of 800 x 500 and maximised on a 1920 x 1200 screen, in
 English and in German. Each picture is cropped to its window and written as
