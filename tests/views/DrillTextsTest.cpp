@@ -1,4 +1,4 @@
-#include "settings/DrillTexts.h"
+#include "views/DrillTexts.h"
 
 #include "model/DrillChoice.h"
 
