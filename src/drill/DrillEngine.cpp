@@ -301,18 +301,18 @@ bool DrillEngine::accepts(AnswerKind kind) const {
 void DrillEngine::answer(const Answer& answer, InputMethod source) {
     if (m_phase != Phase::Asking)
         return;
-    std::visit(Overloaded{
-                   [&](Position p) { answerPosition(p, source); },
-                   [&](Answer::PitchClass p) {
-                       if (p.value >= 0 && p.value < 12)
-                           answerPitchClass(
-                               p.value, std::string(CircleNames[static_cast<std::size_t>(p.value)]),
-                               source);
-                   },
-                   [&](const Answer::Written& w) { answerWritten(w, source); },
-                   [&](Answer::Played p) { answerPlayed(p, source); },
-               },
-               answer.value);
+    const auto& value = answer.value;
+    if (const auto* position = std::get_if<Position>(&value)) {
+        answerPosition(*position, source);
+    } else if (const auto* pitchClass = std::get_if<Answer::PitchClass>(&value)) {
+        const int pc = pitchClass->value;
+        if (pc >= 0 && pc < 12)
+            answerPitchClass(pc, std::string(CircleNames[static_cast<std::size_t>(pc)]), source);
+    } else if (const auto* written = std::get_if<Answer::Written>(&value)) {
+        answerWritten(*written, source);
+    } else if (const auto* played = std::get_if<Answer::Played>(&value)) {
+        answerPlayed(*played, source);
+    }
 }
 
 // What the neck shows and a player can press: nothing below a capo.

@@ -76,7 +76,9 @@ public:
     // The weak-spot draw: with weights, new questions favour the heavier
     // positions; without, the draw is uniform. A drill keeps the weights it
     // started with.
-    void setWeights(std::optional<QuestionMaker::Weights> weights) { m_weights = weights; }
+    void setWeights(std::optional<QuestionMaker::Weights> weights) {
+        m_weights = std::move(weights);
+    }
     // Where a drill started without weights of its own asks for them, with
     // its type: the user's weak spots, or nothing for the uniform draw.
     using WeightSource = std::function<std::optional<QuestionMaker::Weights>(DrillType)>;
