@@ -1,7 +1,6 @@
 // What a drill shows and plays around a verdict: the right answer after a
 // miss, the note names, the heard note, and the summary's extra lines.
 #include "DrillHarness.h"
-#include "model/SoundingPitch.h"
 
 #include <algorithm>
 
@@ -55,7 +54,8 @@ TEST_F(DrillFeedback, AMissShowsTheRightAnswerWhereItIsGivenUntilTheRepeatIsAske
             EXPECT_NE(std::find(shown.positions.begin(), shown.positions.end(), missed.position),
                       shown.positions.end());
             for (const Position p : shown.positions)
-                EXPECT_EQ(SoundingPitch::midiOf(p), SoundingPitch::midiOf(missed.position));
+                EXPECT_EQ(table.instrument().soundingMidi(p),
+                          table.instrument().soundingMidi(missed.position));
             break;
         }
         nextQuestion();
