@@ -30,6 +30,7 @@ public:
         int firstFret = 0;
         int lastFret = 0;
 
+        // Reads the geometry it was made from: use it while that lives.
         static Board of(const FretboardGeometry& geometry, const Instrument& instrument,
                         int lastFret);
         bool holds(Position p) const;
