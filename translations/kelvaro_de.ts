@@ -158,12 +158,12 @@
         <translation>Tasten: Auf und Ab verschieben die Note, Links und Rechts (oder b und #) ändern ihr Vorzeichen, Enter schreibt sie.</translation>
     </message>
     <message>
-        <source>Keys: the arrow keys move the cursor on the fretboard, 1 to 6 jump to a string, Enter answers.</source>
-        <translation>Tasten: Die Pfeiltasten bewegen den Cursor auf dem Griffbrett, 1 bis 6 springen zu einer Saite, Enter antwortet.</translation>
+        <source>Keys: the arrow keys move the cursor on the fretboard, 1 to %1 jump to a string, Enter answers.</source>
+        <translation>Tasten: Die Pfeiltasten bewegen den Cursor auf dem Griffbrett, 1 bis %1 springen zu einer Saite, Enter antwortet.</translation>
     </message>
     <message>
-        <source>The arrow keys move the cursor, 1 to 6 jump to a string, Enter answers (outside a drill it plays the note).</source>
-        <translation>Die Pfeiltasten bewegen den Cursor, 1 bis 6 springen zu einer Saite, Enter antwortet (außerhalb einer Übung spielt es den Ton).</translation>
+        <source>The arrow keys move the cursor, 1 to %1 jump to a string, Enter answers (outside a drill it plays the note).</source>
+        <translation>Die Pfeiltasten bewegen den Cursor, 1 bis %1 springen zu einer Saite, Enter antwortet (außerhalb einer Übung spielt es den Ton).</translation>
     </message>
     <message>
         <source>1min (time mode)</source>

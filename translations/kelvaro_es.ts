@@ -158,12 +158,12 @@
         <translation>Teclas: Arriba y Abajo mueven la nota, Izquierda y Derecha (o b y #) cambian su alteración, Intro la escribe.</translation>
     </message>
     <message>
-        <source>Keys: the arrow keys move the cursor on the fretboard, 1 to 6 jump to a string, Enter answers.</source>
-        <translation>Teclas: las flechas mueven el cursor por el diapasón, 1 a 6 saltan a una cuerda, Intro responde.</translation>
+        <source>Keys: the arrow keys move the cursor on the fretboard, 1 to %1 jump to a string, Enter answers.</source>
+        <translation>Teclas: las flechas mueven el cursor por el diapasón, 1 a %1 saltan a una cuerda, Intro responde.</translation>
     </message>
     <message>
-        <source>The arrow keys move the cursor, 1 to 6 jump to a string, Enter answers (outside a drill it plays the note).</source>
-        <translation>Las flechas mueven el cursor, 1 a 6 saltan a una cuerda, Intro responde (fuera de un ejercicio toca la nota).</translation>
+        <source>The arrow keys move the cursor, 1 to %1 jump to a string, Enter answers (outside a drill it plays the note).</source>
+        <translation>Las flechas mueven el cursor, 1 a %1 saltan a una cuerda, Intro responde (fuera de un ejercicio toca la nota).</translation>
     </message>
     <message>
         <source>1min (time mode)</source>

@@ -1,8 +1,9 @@
 #include "app/CursorKeyController.h"
 
 #include "drill/DrillEngine.h"
+#include "model/FretRange.h"
 #include "model/NoteSpelling.h"
-#include "settings/DrillTexts.h"
+#include "views/DrillTexts.h"
 #include "views/FretboardView.h"
 #include "views/NotesCircle.h"
 #include "views/StaffView.h"
@@ -11,7 +12,7 @@
 
 namespace kelvaro {
 
-CursorKeyController::CursorKeyController(QWidget& window, DrillEngine& engine,
+CursorKeyController::CursorKeyController(QWidget& window, const DrillEngine& engine,
                                          FretboardView& fretboard, StaffView& staff,
                                          NotesCircle& circle)
     : QObject(&window), m_engine(engine), m_fretboard(fretboard), m_staff(staff), m_circle(circle),
@@ -22,12 +23,12 @@ CursorKeyController::CursorKeyController(QWidget& window, DrillEngine& engine,
 }
 
 void CursorKeyController::describeKeys(DrillType type) {
-    m_fretboard.setToolTip(DrillTexts::fretboardKeysTip(static_cast<int>(type)));
+    const int strings = m_engine.instrument().strings();
+    m_fretboard.setToolTip(DrillTexts::fretboardKeysTip(static_cast<int>(type), strings));
     const AnswerKind kind = answerKindOf(type);
-    m_staff.setToolTip(kind == AnswerKind::Staff ? DrillTexts::keysLine(static_cast<int>(type))
-                                                 : QString());
-    m_circle.setToolTip(kind == AnswerKind::Circle ? DrillTexts::keysLine(static_cast<int>(type))
-                                                   : QString());
+    const QString keys = DrillTexts::keysLine(static_cast<int>(type), strings);
+    m_staff.setToolTip(kind == AnswerKind::Staff ? keys : QString());
+    m_circle.setToolTip(kind == AnswerKind::Circle ? keys : QString());
 }
 
 // Outside a drill the board takes keys wherever it takes the pointer.
@@ -61,22 +62,31 @@ void CursorKeyController::showFretboardCursor() {
     m_fretboard.setKeyCursor(m_fretboardCursor.position());
 }
 
+// The neck as the fretboard shows it: the instrument's strings, from the
+// nut or the capo to the last fret shown.
+FretboardKeyCursor::Board CursorKeyController::board() const {
+    const Instrument& instrument = m_engine.instrument();
+    return FretboardKeyCursor::Board::of(
+        m_fretboard.fretboardGeometry(), instrument,
+        lastFretShown(instrument, skinOrClassical(m_engine.settings().skin)));
+}
+
 bool CursorKeyController::fretboardKey(const QKeyEvent& key) {
     using Direction = FretboardKeyCursor::Direction;
-    const FretboardGeometry& geometry = m_fretboard.fretboardGeometry();
+    const FretboardKeyCursor::Board neck = board();
     const std::optional<Position> start = m_fretboard.hoveredPosition();
     switch (key.key()) {
     case Qt::Key_Left:
-        m_fretboardCursor.move(Direction::Left, geometry, start);
+        m_fretboardCursor.move(Direction::Left, neck, start);
         break;
     case Qt::Key_Right:
-        m_fretboardCursor.move(Direction::Right, geometry, start);
+        m_fretboardCursor.move(Direction::Right, neck, start);
         break;
     case Qt::Key_Up:
-        m_fretboardCursor.move(Direction::Up, geometry, start);
+        m_fretboardCursor.move(Direction::Up, neck, start);
         break;
     case Qt::Key_Down:
-        m_fretboardCursor.move(Direction::Down, geometry, start);
+        m_fretboardCursor.move(Direction::Down, neck, start);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
@@ -84,15 +94,16 @@ bool CursorKeyController::fretboardKey(const QKeyEvent& key) {
         if (!chosen)
             return false;
         if (m_engine.running())
-            m_engine.answerPosition(*chosen, InputMethod::Keyboard);
+            Q_EMIT answered(Answer::at(*chosen), InputMethod::Keyboard);
         else
             Q_EMIT positionEntered(*chosen);
         return true;
     }
     default:
-        if (key.key() < Qt::Key_1 || key.key() > Qt::Key_6)
+        // A number past the instrument's strings is left to whoever wants it.
+        if (key.key() < Qt::Key_1 || key.key() > Qt::Key_8 ||
+            !m_fretboardCursor.jumpToString(key.key() - Qt::Key_0, neck, start))
             return false;
-        m_fretboardCursor.jumpToString(key.key() - Qt::Key_0, geometry, start);
         break;
     }
     showFretboardCursor();
@@ -127,9 +138,10 @@ bool CursorKeyController::staffKey(const QKeyEvent& key) {
         return false;
     if (!m_staffCursor.shown())
         return false;
-    const std::string written = m_staffCursor.spelling();
+    const std::optional<Spelling> written = Spelling::parse(m_staffCursor.spelling());
     m_staffCursor.hide();
-    m_engine.answerWritten(written, InputMethod::Keyboard);
+    if (written)
+        Q_EMIT answered(Answer::written(*written), InputMethod::Keyboard);
     return true;
 }
 

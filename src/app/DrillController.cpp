@@ -3,11 +3,10 @@
 #include "app/AnswerPauseEnder.h"
 #include "app/TitleBar.h"
 #include "app/WindowShaker.h"
-#include "model/SoundingPitch.h"
-#include "settings/DrillInfoDialog.h"
-#include "settings/DrillTexts.h"
 #include "views/ArtLoader.h"
 #include "views/ButtonFace.h"
+#include "views/DrillInfoDialog.h"
+#include "views/DrillTexts.h"
 #include "views/FretboardView.h"
 #include "views/NotesCircle.h"
 #include "views/PictureButton.h"
@@ -29,7 +28,7 @@ QString text(const std::string& s) {
 
 DrillController::DrillController(const DrillScreen& screen, const SpellingTable& table,
                                  RandomSource& random)
-    : QObject(screen.window), m_screen(screen),
+    : QObject(screen.window), m_screen(screen), m_table(table),
       m_engine(table, *this, {m_questionTimer, m_lengthTimer, m_clockTimer}, random),
       m_shaker(new WindowShaker(*screen.window, random, this)) {
     connectViews();
@@ -46,15 +45,26 @@ void DrillController::connectViews() {
     connect(m_screen.startButton, &PictureButton::clicked, this,
             [this] { m_engine.toggleStartStop(); });
     connect(m_screen.fretboard, &FretboardView::positionPressed, this,
-            [this](Position position) { m_engine.answerPosition(position); });
+            [this](Position position) { answer(Answer::at(position), InputMethod::Mouse); });
     connect(m_screen.notesCircle, &NotesCircle::pitchClassClicked, this,
-            [this](int pitchClass) { m_engine.answerPitchClass(pitchClass); });
-    connect(m_screen.staff, &StaffView::noteWritten, this,
-            [this](const std::string& spelling) { m_engine.answerWritten(spelling); });
+            [this](int pitchClass) { answer(Answer::pitchClass(pitchClass), InputMethod::Mouse); });
+    // A click off the staff's notes writes nothing, which is a wrong answer.
+    connect(m_screen.staff, &StaffView::noteWritten, this, [this](const std::string& text) {
+        const std::optional<Spelling> written = Spelling::parse(text);
+        answer(written ? Answer::written(*written) : Answer::nothingWritten(), InputMethod::Mouse);
+    });
     connect(m_screen.staff, &StaffView::clicked, this, [this] { m_engine.replayQuestion(); });
     auto* replay = new QShortcut(QKeySequence(Qt::Key_R), m_screen.window);
     replay->setObjectName(QStringLiteral("replayShortcut"));
     connect(replay, &QShortcut::activated, this, [this] { m_engine.replayQuestion(); });
+}
+
+void DrillController::answer(const Answer& answer, InputMethod method) {
+    m_engine.answer(answer, method);
+}
+
+void DrillController::instrumentChanged() {
+    m_engine.instrumentChanged();
 }
 
 // At the main window's scale, which may have changed since the last showing.
@@ -133,8 +143,9 @@ void DrillController::clearRevealedAnswer() {
 }
 
 void DrillController::playNote(Position position, PlayedNote why) {
-    if (position.onBoard())
-        Q_EMIT notePlayRequested(SoundingPitch::midiOf(position), why == PlayedNote::Question);
+    const Instrument& instrument = m_table.instrument();
+    if (instrument.has(position))
+        Q_EMIT notePlayRequested(instrument.soundingMidi(position), why == PlayedNote::Question);
 }
 
 void DrillController::showPrompt(Position position) {
@@ -200,7 +211,7 @@ void DrillController::showBriefing() {
     DrillInfoDialog& dialog = infoDialog();
     dialog.setBriefing(DrillTexts::modeName(settings.drillMode),
                        DrillTexts::typeName(settings.drillType),
-                       DrillTexts::briefing(settings.drillType));
+                       DrillTexts::briefing(settings.drillType, m_table.instrument().strings()));
     dialog.open();
 }
 

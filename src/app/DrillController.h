@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/QtDrillTimer.h"
+#include "drill/Answer.h"
 #include "drill/DrillEngine.h"
 #include "drill/DrillView.h"
 
@@ -38,6 +39,8 @@ struct DrillScreen {
 // the user does in the views into the engine's commands, it drives the
 // engine's timers, and it opens the drill info dialog before and after a
 // drill without blocking: the engine goes on when the dialog has closed.
+// Every answer, whatever gave it (the pointer on a view, the keys, the
+// microphone), reaches the engine through answer().
 // What concerns the rest of the window leaves as signals: the notes a drill
 // plays, the places of the views, a drill's start and end.
 class DrillController : public QObject, public DrillView {
@@ -58,6 +61,11 @@ public:
     const QTimer& questionTimer() const { return m_questionTimer.timer(); }
     const QTimer& lengthTimer() const { return m_lengthTimer.timer(); }
     const QTimer& clockTimer() const { return m_clockTimer.timer(); }
+
+    // The one way into the engine for answers.
+    void answer(const Answer& answer, InputMethod method);
+    // The table's instrument changed: a running drill stops.
+    void instrumentChanged();
 
     // The start button's face in the user's language: the built-in
     // picture while the word is the English one, else the word drawn.
@@ -102,6 +110,7 @@ private:
     void onDialogFinished();
 
     DrillScreen m_screen;
+    const SpellingTable& m_table;
     double m_scale = 1.0;
     QtDrillTimer m_questionTimer{true};
     QtDrillTimer m_lengthTimer{true};

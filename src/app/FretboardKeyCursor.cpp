@@ -1,16 +1,12 @@
 #include "app/FretboardKeyCursor.h"
 
-#include "model/FretboardGeometry.h"
+#include "model/Instrument.h"
 
 #include <cstdlib>
 
 namespace kelvaro {
 
 namespace {
-
-bool exists(Position p, const FretboardGeometry& geometry) {
-    return p.onBoard() && p.fret <= geometry.skin().lastFret && geometry.rect(p) != FretRect{};
-}
 
 // Twice the centre, which keeps it whole.
 int centreX(const FretRect& r) {
@@ -24,19 +20,20 @@ int centreY(const FretRect& r) {
 // (left and right) or at the same fret (up and down); the cursor stays put
 // at the board's edge.
 Position neighbour(Position from, FretboardKeyCursor::Direction direction,
-                   const FretboardGeometry& geometry) {
+                   const FretboardKeyCursor::Board& board) {
     using Direction = FretboardKeyCursor::Direction;
     const bool across = direction == Direction::Up || direction == Direction::Down;
     const int sign = direction == Direction::Left || direction == Direction::Up ? -1 : 1;
-    const FretRect here = geometry.rect(from);
+    const FretRect here = board.rectOf(from);
     Position best = from;
     int bestDistance = 0;
-    const int count = across ? Position::Strings : geometry.skin().lastFret + 1;
-    for (int i = 0; i < count; ++i) {
-        const Position candidate = across ? Position{i + 1, from.fret} : Position{from.string, i};
-        if (candidate == from || !exists(candidate, geometry))
+    const int first = across ? 1 : board.firstFret;
+    const int last = across ? board.strings : board.lastFret;
+    for (int i = first; i <= last; ++i) {
+        const Position candidate = across ? Position{i, from.fret} : Position{from.string, i};
+        if (candidate == from || !board.holds(candidate))
             continue;
-        const FretRect r = geometry.rect(candidate);
+        const FretRect r = board.rectOf(candidate);
         const int distance = across ? centreY(r) - centreY(here) : centreX(r) - centreX(here);
         if (distance * sign <= 0)
             continue;
@@ -50,33 +47,45 @@ Position neighbour(Position from, FretboardKeyCursor::Direction direction,
 
 } // namespace
 
-void FretboardKeyCursor::show(std::optional<Position> start, const FretboardGeometry& geometry) {
-    if (start && exists(*start, geometry))
+FretboardKeyCursor::Board FretboardKeyCursor::Board::of(const FretboardGeometry& geometry,
+                                                        const Instrument& instrument,
+                                                        int lastFret) {
+    return {[&geometry](Position p) { return geometry.rect(p); }, instrument.strings(),
+            instrument.firstFret(), lastFret};
+}
+
+bool FretboardKeyCursor::Board::holds(Position p) const {
+    return p.string >= 1 && p.string <= strings && p.fret >= firstFret && p.fret <= lastFret &&
+           rectOf(p) != FretRect{};
+}
+
+void FretboardKeyCursor::show(std::optional<Position> start, const Board& board) {
+    if (start && board.holds(*start))
         m_place = *start;
-    if (!exists(m_place, geometry))
-        m_place = {1, 0};
+    if (!board.holds(m_place))
+        m_place = {1, board.firstFret};
     m_shown = true;
 }
 
-void FretboardKeyCursor::move(Direction direction, const FretboardGeometry& geometry,
+void FretboardKeyCursor::move(Direction direction, const Board& board,
                               std::optional<Position> start) {
     if (!m_shown) {
-        show(start, geometry);
+        show(start, board);
         return;
     }
-    if (!exists(m_place, geometry)) // the skin changed under a shown cursor
-        show(std::nullopt, geometry);
-    m_place = neighbour(m_place, direction, geometry);
+    if (!board.holds(m_place)) // the neck changed under a shown cursor
+        show(std::nullopt, board);
+    m_place = neighbour(m_place, direction, board);
 }
 
-bool FretboardKeyCursor::jumpToString(int stringNo, const FretboardGeometry& geometry,
+bool FretboardKeyCursor::jumpToString(int stringNo, const Board& board,
                                       std::optional<Position> start) {
-    if (stringNo < 1 || stringNo > Position::Strings)
+    if (stringNo < 1 || stringNo > board.strings)
         return false;
     if (!m_shown)
-        show(start, geometry);
+        show(start, board);
     const Position target{stringNo, m_place.fret};
-    if (exists(target, geometry))
+    if (board.holds(target))
         m_place = target;
     return true;
 }

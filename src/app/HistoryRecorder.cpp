@@ -113,11 +113,10 @@ std::optional<QuestionMaker::Weights> HistoryRecorder::weightsFor(DrillType type
     if (stats.empty())
         return std::nullopt;
     const std::int64_t at = now();
-    QuestionMaker::Weights weights{};
+    QuestionMaker::Weights weights(Position::Strings, Position::Frets - 1);
     for (int s = 1; s <= Position::Strings; ++s)
         for (int f = 0; f < Position::Frets; ++f)
-            weights[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(f)] =
-                stats.weight({s, f}, at);
+            weights.at({s, f}) = stats.weight({s, f}, at);
     return weights;
 }
 
@@ -128,12 +127,12 @@ std::vector<Position> HistoryRecorder::lastDrillMisses(DrillType type) {
 std::optional<QuestionMaker::Weights> HistoryRecorder::dueWeightsFor(Skill skill) {
     const PracticeStats stats = store().queries().practiceStats(skill);
     const std::int64_t at = now();
-    QuestionMaker::Weights weights{};
+    QuestionMaker::Weights weights(Position::Strings, Position::Frets - 1);
     bool any = false;
     for (int s = 1; s <= Position::Strings; ++s)
         for (int f = 0; f < Position::Frets; ++f)
             if (stats.due({s, f}, at)) {
-                weights[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(f)] = 1.0;
+                weights.at({s, f}) = 1.0;
                 any = true;
             }
     return any ? std::optional(weights) : std::nullopt;

@@ -20,8 +20,8 @@
 #include "model/SettingsRestore.h"
 #include "model/Skin.h"
 #include "model/SoundingPitch.h"
-#include "settings/DrillTexts.h"
 #include "views/ArtLoader.h"
+#include "views/DrillTexts.h"
 #include "views/FretboardView.h"
 #include "views/HeardNoteLine.h"
 #include "views/NotesCircle.h"
@@ -62,8 +62,9 @@ MainWindow::MainWindow(SettingsStore store, RandomSource* random, QWidget* paren
         else
             m_sound->play(midi);
     });
-    connect(m_sound, &SoundController::heard, this,
-            [this](int midiNote) { m_drill->engine().answerPlayed(midiNote); });
+    connect(m_sound, &SoundController::heard, this, [this](int midiNote) {
+        m_drill->answer(Answer::played(midiNote), InputMethod::Microphone);
+    });
     connect(m_sound, &SoundController::inputLevel, this,
             [this](double, const std::optional<PitchReading>& pitch) { showHeard(pitch); });
     m_preferences = new PreferencesController(*this, std::move(store));
@@ -250,6 +251,8 @@ void MainWindow::connectKeys() {
     m_noteKeys = new NoteKeyController(*this, m_drill->engine(), *m_circle);
     m_cursorKeys =
         new CursorKeyController(*this, m_drill->engine(), *m_fretboard, *m_staff, *m_circle);
+    connect(m_noteKeys, &NoteKeyController::answered, m_drill, &DrillController::answer);
+    connect(m_cursorKeys, &CursorKeyController::answered, m_drill, &DrillController::answer);
 }
 
 // Outside a drill the note under the pointer shows on the staff, and a
@@ -325,6 +328,9 @@ void MainWindow::applySettings(const Settings& next) {
 // instrument, each through its own setter.
 void MainWindow::applyInstrument(const Instrument& instrument) {
     m_spellingTable.setInstrument(instrument);
+    m_drill->instrumentChanged();
+    if (m_cursorKeys)
+        m_cursorKeys->describeKeys(m_settings.type());
 }
 
 // The switch shows the guitar a click changes to.

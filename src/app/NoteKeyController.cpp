@@ -15,7 +15,7 @@ constexpr double LabelShare = 0.5;
 constexpr double FontShare = 0.2;
 } // namespace
 
-NoteKeyController::NoteKeyController(QWidget& window, DrillEngine& engine, QWidget& circle)
+NoteKeyController::NoteKeyController(QWidget& window, const DrillEngine& engine, QWidget& circle)
     : QObject(&window), m_engine(engine), m_circle(circle), m_gate(window, {&circle}) {
     m_pause.setSingleShot(true);
     m_pause.setInterval(PauseMs);
@@ -74,7 +74,7 @@ void NoteKeyController::confirm() {
     m_entry.clear();
     showPending();
     if (pitchClass && asking())
-        m_engine.answerPitchClass(*pitchClass, InputMethod::Keyboard);
+        Q_EMIT answered(Answer::pitchClass(*pitchClass), InputMethod::Keyboard);
 }
 
 void NoteKeyController::showPending() {

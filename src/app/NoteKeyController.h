@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/AnswerKeyGate.h"
+#include "drill/Answer.h"
 #include "drill/NoteKeyEntry.h"
+#include "model/InputMethod.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,7 +19,8 @@ class DrillEngine;
 // circle answer, a typed note name (see NoteKeyEntry) is given as the
 // answer on Enter, or once the user pauses, so "c" does not answer before a
 // "#" can follow. Until then the name typed shows in the middle of the
-// circle, where the answer goes, and is told to accessibility tools.
+// circle, where the answer goes, and is told to accessibility tools. The
+// answer leaves as answered() for the drill controller to hand the engine.
 class NoteKeyController : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +28,7 @@ public:
 
     // Watches the key presses that reach window; circle: the view that
     // may hold the focus while keys answer in it, and shows what is typed.
-    NoteKeyController(QWidget& window, DrillEngine& engine, QWidget& circle);
+    NoteKeyController(QWidget& window, const DrillEngine& engine, QWidget& circle);
 
     const QTimer& pauseTimer() const { return m_pause; }
     // The name typed so far, as shown; empty when nothing is pending.
@@ -34,6 +37,9 @@ public:
     const QLabel* pendingLabel() const;
     // The names typed follow the names shown; a half-typed note is dropped.
     void setNameStyle(NoteNameStyle style);
+
+Q_SIGNALS:
+    void answered(const kelvaro::Answer& answer, kelvaro::InputMethod method);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,7 +50,7 @@ private:
     void showPending();
     void placeLabel();
 
-    DrillEngine& m_engine;
+    const DrillEngine& m_engine;
     QWidget& m_circle;
     AnswerKeyGate m_gate;
     NoteKeyEntry m_entry;

@@ -9,7 +9,7 @@
 #include "history/HistoryReader.h"
 #include "history/PracticeStats.h"
 #include "model/NoteSpelling.h"
-#include "settings/DrillTexts.h"
+#include "views/DrillTexts.h"
 #include "views/FretboardView.h"
 #include "views/ProgramLook.h"
 #include "views/ProgressWindow.h"

@@ -1,7 +1,6 @@
 #include "drill/AnswerJudge.h"
 
 #include "model/NoteSpelling.h"
-#include "model/SoundingPitch.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,9 +25,18 @@ bool AnswerJudge::judgePosition(const Question& question, Position answer, bool 
     return !forceString || answer == question.position;
 }
 
-bool AnswerJudge::judgeHeard(const Question& question, Position answer) {
-    return question.position.onBoard() && answer.onBoard() &&
-           SoundingPitch::midiOf(answer) == SoundingPitch::midiOf(question.position);
+bool AnswerJudge::judgeHeard(const Question& question, Position answer) const {
+    const Instrument& instrument = m_table.instrument();
+    return instrument.has(question.position) && instrument.has(answer) &&
+           instrument.soundingMidi(answer) == instrument.soundingMidi(question.position);
+}
+
+bool AnswerJudge::judgePlayed(const Question& question, int midi, int stringNo,
+                              bool forceString) const {
+    const Instrument& instrument = m_table.instrument();
+    if (!instrument.has(question.position) || midi != instrument.soundingMidi(question.position))
+        return false;
+    return !forceString || stringNo == 0 || stringNo == question.position.string;
 }
 
 bool AnswerJudge::judgePitchClass(const Question& question, int pitchClass) const {
@@ -39,10 +47,8 @@ bool AnswerJudge::judgePitchClass(const Question& question, int pitchClass) cons
            pitchClassOf(spellings.front()) == pitchClass;
 }
 
-bool AnswerJudge::judgeWritten(const Question& question, const std::string& written) const {
-    if (written.empty())
-        return false;
-    return contains(m_table.spellingsAt(question.position), lowerCase(written));
+bool AnswerJudge::judgeWritten(const Question& question, const Spelling& written) const {
+    return contains(m_table.spellingsAt(question.position), written.text());
 }
 
 } // namespace kelvaro

@@ -2,21 +2,32 @@
 
 #include "drill/DrillStatistics.h"
 #include "history/Median.h"
+#include "model/FretRange.h"
 #include "model/NoteNames.h"
 #include "model/NoteSpelling.h"
 #include "model/Skin.h"
-#include "model/SoundingPitch.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace kelvaro {
 
-namespace {} // namespace
+namespace {
+template <typename... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
+
+// A written answer as the history has always stored it: the staff's
+// capital letter, then the octave and the signs ("E2f").
+std::string writtenText(const Spelling& spelling) {
+    std::string text = spelling.text();
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+} // namespace
 
 DrillEngine::DrillEngine(const SpellingTable& table, DrillView& view, DrillTimers timers,
                          RandomSource& random)
-    : m_view(view), m_timers(timers), m_questions(table, random), m_judge(table), m_random(random) {
-}
+    : m_table(table), m_view(view), m_timers(timers), m_questions(table, random), m_judge(table),
+      m_random(random) {}
 
 bool DrillEngine::running() const {
     return m_phase == Phase::Starting || m_phase == Phase::Asking || m_phase == Phase::Pause;
@@ -287,46 +298,88 @@ bool DrillEngine::accepts(AnswerKind kind) const {
     return m_phase == Phase::Asking && answerKindOf(m_progress.type) == kind;
 }
 
+void DrillEngine::answer(const Answer& answer, InputMethod source) {
+    if (m_phase != Phase::Asking)
+        return;
+    const auto& value = answer.value;
+    if (const auto* position = std::get_if<Position>(&value)) {
+        answerPosition(*position, source);
+    } else if (const auto* pitchClass = std::get_if<Answer::PitchClass>(&value)) {
+        const int pc = pitchClass->value;
+        if (pc >= 0 && pc < 12)
+            answerPitchClass(pc, std::string(CircleNames[static_cast<std::size_t>(pc)]), source);
+    } else if (const auto* written = std::get_if<Answer::Written>(&value)) {
+        answerWritten(*written, source);
+    } else if (const auto* played = std::get_if<Answer::Played>(&value)) {
+        answerPlayed(*played, source);
+    }
+}
+
+// What the neck shows and a player can press: nothing below a capo.
+bool DrillEngine::takes(Position position) const {
+    const Instrument& instrument = m_table.instrument();
+    return instrument.playable(position) &&
+           position.fret <= lastFretShown(instrument, skinOrClassical(m_settings.skin));
+}
+
 void DrillEngine::answerPosition(Position position, InputMethod source) {
-    if (!accepts(AnswerKind::Fretboard) || !position.onBoard())
+    if (!accepts(AnswerKind::Fretboard) || !takes(position))
         return;
     m_view.showMarker(position); // where the user pressed
     const bool correct =
         m_progress.type == DrillType::HearNote
-            ? AnswerJudge::judgeHeard(m_question, position)
+            ? m_judge.judgeHeard(m_question, position)
             : m_judge.judgePosition(m_question, position, m_settings.option(Settings::ForceString));
     judge(correct, "s" + std::to_string(position.string) + "f" + std::to_string(position.fret),
           source);
 }
 
-void DrillEngine::answerPitchClass(int pitchClass, InputMethod source) {
-    if (!accepts(AnswerKind::Circle) || pitchClass < 0 || pitchClass >= 12)
+void DrillEngine::answerPitchClass(int pitchClass, const std::string& given, InputMethod source) {
+    if (!accepts(AnswerKind::Circle))
         return;
-    judge(m_judge.judgePitchClass(m_question, pitchClass),
-          std::string(CircleNames[static_cast<std::size_t>(pitchClass)]), source);
+    judge(m_judge.judgePitchClass(m_question, pitchClass), given, source);
 }
 
-void DrillEngine::answerPlayed(int midiNote) {
-    if (m_phase != Phase::Asking || midiNote < 0)
+void DrillEngine::answerWritten(const Answer::Written& written, InputMethod source) {
+    if (!accepts(AnswerKind::Staff))
         return;
-    const std::string given = "midi" + std::to_string(midiNote);
+    if (!written.spelling) {
+        judge(false, "", source);
+        return;
+    }
+    judge(m_judge.judgeWritten(m_question, *written.spelling), writtenText(*written.spelling),
+          source);
+}
+
+// The ear drill asks for the pitch wherever it lies, so its string is free.
+void DrillEngine::answerPlayed(const Answer::Played& played, InputMethod source) {
+    if (played.midi < 0)
+        return;
+    const std::string given = "midi" + std::to_string(played.midi);
     switch (answerKindOf(m_progress.type)) {
     case AnswerKind::Circle:
-        judge(m_judge.judgePitchClass(m_question, midiNote % 12), given, InputMethod::Microphone);
+        judge(m_judge.judgePitchClass(m_question, played.midi % 12), given, source);
         break;
-    case AnswerKind::Fretboard:
-        judge(midiNote == SoundingPitch::midiOf(m_question.position), given,
-              InputMethod::Microphone);
+    case AnswerKind::Fretboard: {
+        const bool forced =
+            m_progress.type != DrillType::HearNote && m_settings.option(Settings::ForceString);
+        judge(m_judge.judgePlayed(m_question, played.midi, played.string, forced), given, source);
         break;
+    }
     case AnswerKind::Staff:
         break;
     }
 }
 
-void DrillEngine::answerWritten(const std::string& spelling, InputMethod source) {
-    if (!accepts(AnswerKind::Staff))
-        return;
-    judge(m_judge.judgeWritten(m_question, spelling), spelling, source);
+void DrillEngine::instrumentChanged() {
+    if (running())
+        stop();
+    m_question = {};
+    m_repeat.reset();
+    m_askingRepeat = false;
+    m_weights.reset();
+    m_missed.clear();
+    m_comeBack.clear();
 }
 
 // Shows and counts the verdict, then waits: for the next question, or, after
@@ -415,13 +468,12 @@ RevealedAnswer DrillEngine::revealedAnswer() const {
             answer.positions.push_back(m_question.position);
             break;
         }
-        const int pitch = SoundingPitch::midiOf(m_question.position);
-        const int lastFret =
-            std::min(Position::Frets - 1, skinOrClassical(m_settings.skin).lastFret);
-        for (int s = 1; s <= Position::Strings; ++s) {
-            const int fret = pitch - SoundingPitch::midiOf({s, 0});
-            if (m_settings.stringEnabled(s) && fret >= 0 && fret <= lastFret)
-                answer.positions.push_back({s, fret});
+        const Instrument& instrument = m_table.instrument();
+        const int pitch = instrument.soundingMidi(m_question.position);
+        for (int s = 1; s <= instrument.strings(); ++s) {
+            const Position p{s, pitch - instrument.openMidiOf(s)};
+            if (m_settings.stringEnabled(s) && takes(p))
+                answer.positions.push_back(p);
         }
         break;
     }

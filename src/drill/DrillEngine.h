@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drill/Answer.h"
 #include "drill/AnswerJudge.h"
 #include "drill/AnswerRecorder.h"
 #include "drill/ComeBackQueue.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelvaro {
@@ -75,7 +77,9 @@ public:
     // The weak-spot draw: with weights, new questions favour the heavier
     // positions; without, the draw is uniform. A drill keeps the weights it
     // started with.
-    void setWeights(std::optional<QuestionMaker::Weights> weights) { m_weights = weights; }
+    void setWeights(std::optional<QuestionMaker::Weights> weights) {
+        m_weights = std::move(weights);
+    }
     // Where a drill started without weights of its own asks for them, with
     // its type: the user's weak spots, or nothing for the uniform draw.
     using WeightSource = std::function<std::optional<QuestionMaker::Weights>(DrillType)>;
@@ -100,14 +104,18 @@ public:
     void onQuestionDue();
     void onLengthElapsed();
     void onClockTick();
-    void answerPosition(Position position, InputMethod source = InputMethod::Mouse);
-    void answerPitchClass(int pitchClass, InputMethod source = InputMethod::Mouse);
-    // A note played on the guitar, as the MIDI note it sounded. Circle
-    // answers take its pitch class in any octave; fretboard answers need the
-    // very pitch (an octave off is wrong, and the string cannot be told, so
-    // Force string does not apply); written answers stay written.
-    void answerPlayed(int midiNote);
-    void answerWritten(const std::string& spelling, InputMethod source = InputMethod::Mouse);
+    // Every answer, from every input. Only the kind the drill type asks for
+    // is judged, and only while a question waits for it; a position the
+    // neck cannot play (off it, below a capo, past the last fret shown) is
+    // no answer. A played note answers a fretboard question by its very
+    // pitch (an octave off is wrong; with Force string, on the asked string
+    // when its string is known) and a circle question by its pitch class in
+    // any octave; written answers stay written.
+    void answer(const Answer& answer, InputMethod source);
+    // The instrument of the table changed: a running drill stops, and what
+    // it remembered of positions (the repeat, the misses, the weights) is
+    // dropped, since those positions belong to the old neck.
+    void instrumentChanged();
     // The user clicked or pressed a key while the right answer of a miss
     // shows: the pause ends now and the drill goes on.
     void endAnswerPause();
@@ -116,6 +124,7 @@ public:
     void replayQuestion();
 
     // Read-only state.
+    const Instrument& instrument() const { return m_table.instrument(); }
     Phase phase() const { return m_phase; }
     bool running() const; // from the start until the stop or the end
     const DrillProgress& progress() const { return m_progress; }
@@ -135,17 +144,23 @@ private:
     void askQuestion();
     std::optional<Question> comeBackQuestion(int number);
     void showQuestion();
-    void judge(bool correct, const std::string& given, InputMethod source = InputMethod::Mouse);
+    void judge(bool correct, const std::string& given, InputMethod source);
     RevealedAnswer revealedAnswer() const;
     void showAnswerOnStaff();
     void goOn();
     bool questionsPlayed() const;
     bool countReached() const;
     bool accepts(AnswerKind kind) const;
+    bool takes(Position position) const;
+    void answerPosition(Position position, InputMethod source);
+    void answerPitchClass(int pitchClass, const std::string& given, InputMethod source);
+    void answerWritten(const Answer::Written& written, InputMethod source);
+    void answerPlayed(const Answer::Played& played, InputMethod source);
     void showCounts();
     void showStartingLines();
     void showTime();
 
+    const SpellingTable& m_table;
     DrillView& m_view;
     DrillTimers m_timers;
     QuestionMaker m_questions;

@@ -81,8 +81,8 @@ public:
     virtual void showMarker(Position position) = 0;
     virtual void hideMarker() = 0;
     // A note on the staff with the ledger lines it needs; an empty spelling
-    // shows none. forcedString 1..6 is shown beside the note; flash fades the
-    // note out (the Flash drill).
+    // shows none. forcedString, a string of the instrument (0: none), is
+    // shown beside the note; flash fades the note out (the Flash drill).
     virtual void showStaffNote(const std::string& spelling, int forcedString, bool flash) = 0;
     virtual void setNoteName(const std::string& name) = 0;
     // Hidden, the staff has to be read.

@@ -1,5 +1,6 @@
 #include "drill/QuestionMaker.h"
 
+#include "model/FretRange.h"
 #include "model/NoteSpelling.h"
 #include "model/Skin.h"
 
@@ -38,17 +39,27 @@ bool isCommon(std::string_view spelling) {
         return letter != 'f' && letter != 'c';
     return true;
 }
-
-// The picture of the skin ends at its last fret, whatever the range says.
-int highFretOf(const Settings& limits) {
-    return std::min(limits.highFret, skinOrClassical(limits.skin).lastFret);
-}
 } // namespace
 
+// Nothing below a capo sounds, and the neck shown ends where it ends,
+// whatever the range says.
+int QuestionMaker::firstFret(const Settings& limits) const {
+    return std::max(limits.lowFret, m_table.instrument().firstFret());
+}
+
+int QuestionMaker::lastFret(const Settings& limits) const {
+    return std::min(limits.highFret,
+                    lastFretShown(m_table.instrument(), skinOrClassical(limits.skin)));
+}
+
 bool QuestionMaker::usable(const Settings& limits) const {
-    const int high = highFretOf(limits);
     return !enabledStrings(limits, m_table.instrument()).empty() && limits.lowFret >= 0 &&
-           limits.lowFret <= high && high < Position::Frets;
+           firstFret(limits) <= lastFret(limits);
+}
+
+bool QuestionMaker::inRange(Position position, const Settings& limits) const {
+    return m_table.instrument().playable(position) && limits.stringEnabled(position.string) &&
+           position.fret >= firstFret(limits) && position.fret <= lastFret(limits);
 }
 
 SpellingList QuestionMaker::allowedSpellings(Position position, const Settings& limits) const {
@@ -79,7 +90,8 @@ std::optional<Question> QuestionMaker::draw(const Settings& limits,
         const std::vector<int> strings = enabledStrings(limits, m_table.instrument());
         position.string =
             strings[static_cast<std::size_t>(m_random.uniform(0, int(strings.size()) - 1))];
-        position.fret = limits.lowFret + m_random.uniform(0, highFretOf(limits) - limits.lowFret);
+        const int first = firstFret(limits);
+        position.fret = first + m_random.uniform(0, lastFret(limits) - first);
     }
     return spelledAt(position, limits, previousSpelling);
 }
@@ -92,8 +104,7 @@ std::optional<Question> QuestionMaker::drawAt(Position position, const Settings&
 }
 
 bool QuestionMaker::asks(Position position, const Settings& limits) const {
-    return usable(limits) && position.onBoard() && limits.stringEnabled(position.string) &&
-           position.fret >= limits.lowFret && position.fret <= highFretOf(limits) &&
+    return usable(limits) && inRange(position, limits) &&
            !allowedSpellings(position, limits).empty();
 }
 
@@ -119,14 +130,15 @@ std::optional<Position> QuestionMaker::drawWeighted(const Settings& limits,
     constexpr double SharesPerUnit = 1000.0;
     std::vector<std::pair<Position, int>> shares;
     long long total = 0;
+    const int last = lastFret(limits);
     for (const int s : enabledStrings(limits, m_table.instrument()))
-        for (int fret = limits.lowFret; fret <= highFretOf(limits); ++fret) {
-            const double weight =
-                weights[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(fret)];
+        for (int fret = firstFret(limits); fret <= last; ++fret) {
+            const Position p{s, fret};
+            const double weight = weights.contains(p) ? weights.at(p) : 0.0;
             const int share =
                 weight > 0 ? std::max(1, static_cast<int>(std::lround(weight * SharesPerUnit))) : 0;
             if (share > 0) {
-                shares.push_back({{s, fret}, share});
+                shares.push_back({p, share});
                 total += share;
             }
         }
@@ -142,11 +154,9 @@ std::optional<Position> QuestionMaker::drawWeighted(const Settings& limits,
 }
 
 bool QuestionMaker::withinLimits(const Question& question, const Settings& limits) const {
-    const Position p = question.position;
-    if (question.empty() || !p.onBoard() || !limits.stringEnabled(p.string) ||
-        p.fret < limits.lowFret || p.fret > highFretOf(limits))
+    if (question.empty() || !inRange(question.position, limits))
         return false;
-    const SpellingList spellings = allowedSpellings(p, limits);
+    const SpellingList spellings = allowedSpellings(question.position, limits);
     return std::find(spellings.begin(), spellings.end(), question.spelling) != spellings.end();
 }
 

@@ -1,28 +1,32 @@
 #pragma once
 
 #include "model/NoteSpelling.h"
+#include "model/PositionGrid.h"
 #include "model/Question.h"
 #include "model/RandomSource.h"
 #include "model/Settings.h"
 #include "model/SpellingTable.h"
 
-#include <array>
 #include <optional>
 #include <string>
 
 namespace kelvaro {
 
 // Draws the questions of a drill under the user's limits: a uniform string
-// from the enabled strings, a uniform fret from the fret range (which ends
-// at the skin's last fret) and a uniform allowed spelling of that position,
+// from the instrument's enabled strings, a uniform fret from the fret range
+// and a uniform allowed spelling of that position,
 // avoiding the previous spelling where the position offers another. With
 // common spellings only, a position is asked by its common spellings
 // alone, whatever the double-accidental permissions say.
+//
+// The range is the user's, cut to what the neck offers: it ends at the last
+// fret shown (lastFretShown) and starts no lower than a capo, whose own fret
+// is asked as the open string is without one.
 class QuestionMaker {
 public:
     // How much more often one position is drawn than another (the weak-spot
-    // draw); indexed [string - 1][fret]. Zero never draws a position.
-    using Weights = std::array<std::array<double, Position::Frets>, Position::Strings>;
+    // draw). Zero, or a position the grid lacks, never draws it.
+    using Weights = PositionGrid<double>;
 
     QuestionMaker(const SpellingTable& table, RandomSource& random)
         : m_table(table), m_random(random) {}
@@ -48,7 +52,12 @@ public:
     // Whether draw can find a position under these limits.
     bool usable(const Settings& limits) const;
 
+    // The frets the limits ask on the instrument, first to last.
+    int firstFret(const Settings& limits) const;
+    int lastFret(const Settings& limits) const;
+
 private:
+    bool inRange(Position position, const Settings& limits) const;
     SpellingList allowedSpellings(Position position, const Settings& limits) const;
     std::optional<Question> spelledAt(Position position, const Settings& limits,
                                       const std::string& previousSpelling);

@@ -4,9 +4,9 @@
 #include "model/SettingsRestore.h"
 #include "model/Skin.h"
 #include "settings/ChoicesPane.h"
-#include "settings/DrillTexts.h"
 #include "settings/PreferencesPage.h"
 #include "views/DesignPlaces.h"
+#include "views/DrillTexts.h"
 #include "views/ProgramLook.h"
 
 #include <QCheckBox>

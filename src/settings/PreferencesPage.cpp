@@ -4,10 +4,10 @@
 #include "model/RangePreset.h"
 #include "model/SoundingPitch.h"
 #include "settings/DisplayPane.h"
-#include "settings/DrillTexts.h"
 #include "settings/MicrophonePane.h"
 #include "settings/PracticePane.h"
 #include "settings/SoundPane.h"
+#include "views/DrillTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

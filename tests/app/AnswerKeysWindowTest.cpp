@@ -220,4 +220,26 @@ TEST_F(AnswerKeysWindowTest, TheAnsweringViewsTipNamesItsKeys) {
     }
 }
 
+// The string keys reach as far as the instrument's strings: 7 and 8 do
+// nothing on a six-string guitar, and the tips name the count. A new
+// instrument stops the drill that runs.
+TEST_F(AnswerKeysWindowTest, StringKeysFollowTheInstrument) {
+    choose(DrillType::ShowNote);
+    FretboardView* board = window->fretboard();
+    press(Qt::Key_3);
+    ASSERT_EQ(board->keyCursor(), (Position{3, 0}));
+    press(Qt::Key_7);
+    press(Qt::Key_8);
+    EXPECT_EQ(board->keyCursor(), (Position{3, 0}));
+    EXPECT_TRUE(board->toolTip().contains(QStringLiteral("1 to 6 jump")));
+
+    startDrill();
+    Settings next = window->settings();
+    next.instrument.preset = "guitar8";
+    window->applySettings(next);
+    EXPECT_FALSE(engine().running());
+    EXPECT_EQ(engine().instrument().strings(), 8);
+    EXPECT_TRUE(board->toolTip().contains(QStringLiteral("1 to 8 jump")));
+}
+
 } // namespace

@@ -38,7 +38,7 @@ protected:
     // A wrong place on the fretboard, so the question comes back.
     void missOnTheFretboard() {
         const Position p = engine().question().position;
-        engine().answerPosition({p.string, p.fret == 0 ? 1 : p.fret - 1});
+        drill().answer(Answer::at({p.string, p.fret == 0 ? 1 : p.fret - 1}), InputMethod::Mouse);
         ASSERT_TRUE(engine().showingAnswer());
     }
     QPoint centreOf(Position position) const {
@@ -115,7 +115,7 @@ TEST_F(AnswerPauseWindowTest, StopStopsAndATypedNameIsNotKept) {
     // half an answer to the next question.
     startDrill(DrillType::NameNote);
     const int pitch = pitchClassOf(engine().question().spelling);
-    engine().answerPitchClass((pitch + 1) % 12);
+    drill().answer(Answer::pitchClass((pitch + 1) % 12), InputMethod::Mouse);
     ASSERT_TRUE(engine().showingAnswer());
     QTest::keyClick(window.get(), 'c');
     EXPECT_EQ(engine().phase(), DrillEngine::Phase::Asking);
@@ -127,7 +127,7 @@ TEST_F(AnswerPauseWindowTest, StopStopsAndATypedNameIsNotKept) {
 TEST_F(AnswerPauseWindowTest, WriteNoteNamesTheRightNote) {
     startDrill(DrillType::WriteNote);
     const Question asked = engine().question();
-    engine().answerWritten("");
+    drill().answer(Answer::nothingWritten(), InputMethod::Mouse);
     ASSERT_TRUE(engine().showingAnswer());
     const std::string right = noteName(asked.spelling, window->settings().display.noteNames);
     EXPECT_EQ(window->staff()->noteName().toStdString(), right);

@@ -63,13 +63,15 @@ TEST_F(DrillRevealWindowTest, EachAnswerPlaceShowsTheRightAnswerUntilTheNextQues
         const Question asked = engine().question();
         switch (answerKindOf(c.type)) {
         case AnswerKind::Fretboard:
-            engine().answerPosition({asked.position.string, asked.position.fret == 0 ? 1 : 0});
+            drill().answer(Answer::at({asked.position.string, asked.position.fret == 0 ? 1 : 0}),
+                           InputMethod::Mouse);
             break;
         case AnswerKind::Circle:
-            engine().answerPitchClass((pitchClassOf(asked.spelling) + 1) % 12);
+            drill().answer(Answer::pitchClass((pitchClassOf(asked.spelling) + 1) % 12),
+                           InputMethod::Mouse);
             break;
         case AnswerKind::Staff:
-            engine().answerWritten("");
+            drill().answer(Answer::nothingWritten(), InputMethod::Mouse);
             break;
         }
         EXPECT_TRUE(c.shown(*window, asked));

@@ -4,8 +4,8 @@
 #include "WindowFixture.h"
 #include "app/TitleBar.h"
 #include "app/WindowShaker.h"
-#include "settings/DrillInfoDialog.h"
 #include "views/AccessibleFactory.h"
+#include "views/DrillInfoDialog.h"
 #include "views/FretboardView.h"
 #include "views/NotesCircle.h"
 #include "views/PictureButton.h"
@@ -281,8 +281,9 @@ TEST_F(DrillWindowTest, BriefingAndSummaryOpenWithoutBlocking) {
     ASSERT_EQ(engine().phase(), DrillEngine::Phase::Asking);
 
     for (int i = 0; i < 20; ++i) {
-        engine().answerPitchClass(
-            pitchClassOf(SpellingTable().spellingsAt(engine().question().position).front()));
+        drill().answer(Answer::pitchClass(pitchClassOf(
+                           SpellingTable().spellingsAt(engine().question().position).front())),
+                       InputMethod::Mouse);
         if (i < 19)
             fire(drill().questionTimer());
     }

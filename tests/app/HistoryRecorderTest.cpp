@@ -41,7 +41,7 @@ TEST(HistoryRecorder, FilesEachVerdictUnderItsDrillAndSkill) {
 
     const auto weights = recorder.weightsFor(DrillType::NameNote);
     ASSERT_TRUE(weights);
-    EXPECT_GT((*weights)[4][3], (*weights)[4][1]); // the miss weighs more than the hit
+    EXPECT_GT(weights->at({5, 3}), weights->at({5, 1})); // the miss weighs more than the hit
 }
 
 // Another program (a backup, a look in an SQLite browser) holds the write

@@ -1,9 +1,9 @@
 // Every briefing and a long summary show whole in the drill info dialog, in
 // English and in each built-in translation.
 #include "app/ProgramTranslation.h"
-#include "settings/DrillInfoDialog.h"
-#include "settings/DrillTexts.h"
-#include "settings/FlowedLabel.h"
+#include "views/DrillInfoDialog.h"
+#include "views/DrillTexts.h"
+#include "views/FlowedLabel.h"
 #include "views/StatisticsWording.h"
 
 #include <QCoreApplication>
@@ -39,7 +39,7 @@ TEST(InfoDialogFits, EveryBriefingAndSummaryShowsWhole) {
             for (int type = 0; type < DrillTypeCount; ++type) {
                 SCOPED_TRACE(testing::Message() << "type " << type << " at " << scale);
                 dialog.setBriefing(DrillTexts::modeName(type % DrillModeCount),
-                                   DrillTexts::typeName(type), DrillTexts::briefing(type));
+                                   DrillTexts::typeName(type), DrillTexts::briefing(type, 8));
                 EXPECT_TRUE(message->fits()) << message->textHeight() << " > " << message->height();
                 EXPECT_LE(message->textHeight(), message->height() -
                                                      message->clearCorner().height() +

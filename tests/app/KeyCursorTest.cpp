@@ -3,6 +3,7 @@
 #include "app/FretboardKeyCursor.h"
 #include "app/StaffKeyCursor.h"
 #include "model/FretboardGeometry.h"
+#include "model/Instrument.h"
 
 #include <gtest/gtest.h>
 
@@ -73,20 +74,31 @@ std::optional<Position> chosen(const Skin& skin, bool leftHanded, std::optional<
     FretboardGeometry geometry(skin);
     geometry.setSize(800, 500);
     geometry.setLeftHanded(leftHanded);
+    const auto board =
+        FretboardKeyCursor::Board::of(geometry, Instrument::standardGuitar(), skin.lastFret);
     FretboardKeyCursor cursor;
     using Direction = FretboardKeyCursor::Direction;
     for (const char key : keys) {
         if (key >= '0' && key <= '9') {
-            cursor.jumpToString(key - '0', geometry, start);
+            cursor.jumpToString(key - '0', board, start);
             continue;
         }
         const Direction d = key == 'L'   ? Direction::Left
                             : key == 'R' ? Direction::Right
                             : key == 'U' ? Direction::Up
                                          : Direction::Down;
-        cursor.move(d, geometry, start);
+        cursor.move(d, board, start);
     }
     return cursor.position();
+}
+
+// A neck of any count of strings, laid out plainly: string 1 on top, the
+// nut on the left, every position a 10-pixel square.
+FretboardKeyCursor::Board gridBoard(int strings, int firstFret, int lastFret) {
+    return {[](Position p) {
+                return FretRect{p.fret * 10, p.string * 10, p.fret * 10 + 10, p.string * 10 + 10};
+            },
+            strings, firstFret, lastFret};
 }
 
 TEST(FretboardKeyCursor, KeySequencesEndOnTheExpectedPosition) {
@@ -135,15 +147,58 @@ TEST(FretboardKeyCursor, StopsAtTheSkinsLastFret) {
 TEST(FretboardKeyCursor, HiddenItKeepsItsPlaceForNextTime) {
     FretboardGeometry geometry;
     geometry.setSize(800, 500);
+    const auto board = FretboardKeyCursor::Board::of(geometry, Instrument::standardGuitar(), 19);
     FretboardKeyCursor cursor;
-    cursor.move(FretboardKeyCursor::Direction::Right, geometry, Position{4, 9});
-    cursor.move(FretboardKeyCursor::Direction::Right, geometry);
+    cursor.move(FretboardKeyCursor::Direction::Right, board, Position{4, 9});
+    cursor.move(FretboardKeyCursor::Direction::Right, board);
     cursor.hide();
     EXPECT_EQ(cursor.position(), std::nullopt);
-    cursor.move(FretboardKeyCursor::Direction::Left, geometry);
+    cursor.move(FretboardKeyCursor::Direction::Left, board);
     EXPECT_EQ(cursor.position(), (Position{4, 10}));
     cursor.hide();
-    cursor.move(FretboardKeyCursor::Direction::Left, geometry, Position{2, 3}); // a new start wins
+    cursor.move(FretboardKeyCursor::Direction::Left, board, Position{2, 3}); // a new start wins
+    EXPECT_EQ(cursor.position(), (Position{2, 3}));
+}
+
+// The string keys reach as far as the neck's strings, and no further.
+TEST(FretboardKeyCursor, StringKeysFollowTheNecksStrings) {
+    const struct {
+        int strings;
+        int key;
+        bool taken;
+        Position expected;
+    } cases[] = {
+        {8, 7, true, {7, 5}},  {8, 8, true, {8, 5}},  {8, 9, false, {3, 5}}, {6, 6, true, {6, 5}},
+        {6, 7, false, {3, 5}}, {6, 8, false, {3, 5}}, {4, 5, false, {3, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.strings << " strings, key " << c.key);
+        const auto board = gridBoard(c.strings, 0, 24);
+        FretboardKeyCursor cursor;
+        cursor.move(FretboardKeyCursor::Direction::Down, board, Position{3, 5});
+        EXPECT_EQ(cursor.jumpToString(c.key, board), c.taken);
+        EXPECT_EQ(cursor.position(), c.expected);
+    }
+    // Down stops at the last string of the neck.
+    const auto eight = gridBoard(8, 0, 24);
+    FretboardKeyCursor cursor;
+    cursor.move(FretboardKeyCursor::Direction::Down, eight, Position{6, 2});
+    for (int i = 0; i < 4; ++i)
+        cursor.move(FretboardKeyCursor::Direction::Down, eight);
+    EXPECT_EQ(cursor.position(), (Position{8, 2}));
+}
+
+// Below a capo there is nothing to stand on: the cursor starts at the
+// capo's fret and stops there on the way to the nut.
+TEST(FretboardKeyCursor, StaysAtOrAboveTheCapo) {
+    const auto board = gridBoard(6, 3, 19);
+    FretboardKeyCursor cursor;
+    cursor.move(FretboardKeyCursor::Direction::Left, board, Position{2, 1});
+    EXPECT_EQ(cursor.position(), (Position{1, 3}));
+    cursor.hide();
+    cursor.move(FretboardKeyCursor::Direction::Left, board, Position{2, 5});
+    for (int i = 0; i < 5; ++i)
+        cursor.move(FretboardKeyCursor::Direction::Left, board);
     EXPECT_EQ(cursor.position(), (Position{2, 3}));
 }
 

@@ -3,7 +3,7 @@
 // with the font once they are no longer the pictures' English.
 #include "app/ProgramTranslation.h"
 #include "WindowFixture.h"
-#include "settings/DrillInfoDialog.h"
+#include "views/DrillInfoDialog.h"
 #include "views/PredrawnLabel.h"
 #include "views/StatisticsPanel.h"
 #include "views/VerdictBanner.h"

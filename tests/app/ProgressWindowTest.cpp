@@ -7,7 +7,7 @@
 #include "app/ProgressController.h"
 #include "app/WindowPlacement.h"
 #include "history/HistoryExport.h"
-#include "settings/DrillTexts.h"
+#include "views/DrillTexts.h"
 #include "views/TrendChart.h"
 
 #include <QApplication>

@@ -5,10 +5,10 @@
 #include "app/PreferencesController.h"
 #include "app/ProgramTranslation.h"
 #include "app/ProgressController.h"
-#include "settings/DrillInfoDialog.h"
 #include "settings/PreferencesDialog.h"
 #include "settings/PreferencesPage.h"
 #include "views/AccessibleFactory.h"
+#include "views/DrillInfoDialog.h"
 #include "views/ProgressWindow.h"
 #include "views/PromptView.h"
 

@@ -72,7 +72,8 @@ TEST_F(ShakeClickGuardTest, StopPressedDuringTheShakeStopsTheDrill) {
     ASSERT_EQ(engine().phase(), DrillEngine::Phase::Asking);
     const Position asked = engine().question().position;
     const QPoint home = window->pos();
-    engine().answerPosition({asked.string, asked.fret == 0 ? 1 : asked.fret - 1});
+    drill().answer(Answer::at({asked.string, asked.fret == 0 ? 1 : asked.fret - 1}),
+                   InputMethod::Mouse);
     ASSERT_EQ(engine().phase(), DrillEngine::Phase::Pause);
     ASSERT_TRUE(drill().shaker().isShaking());
     ASSERT_TRUE(QTest::qWaitFor([&] { return guard().isGrabbing(); }));

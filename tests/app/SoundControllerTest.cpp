@@ -310,7 +310,8 @@ TEST_F(WindowSoundTest, AQuestionsNoteDampsTheNotesBeforeIt) {
     fire(drill().questionTimer());
     const Position asked = engine().question().position;
     engine().replayQuestion();
-    engine().answerPosition({asked.string, asked.fret == 0 ? 1 : 0}); // a miss
+    drill().answer(Answer::at({asked.string, asked.fret == 0 ? 1 : 0}),
+                   InputMethod::Mouse); // a miss
     fire(drill().questionTimer());
     const int first = SoundingPitch::midiOf(asked);
     const int second = SoundingPitch::midiOf(engine().question().position);

@@ -2,7 +2,7 @@
 // beforehand, so the main window shows it without loading a font: the art
 // generator's caption table and the preferences' names agree.
 #include "model/DrillChoice.h"
-#include "settings/DrillTexts.h"
+#include "views/DrillTexts.h"
 #include "views/StartCaption.h"
 
 #include <gtest/gtest.h>

@@ -69,12 +69,12 @@ TEST_F(AnswerJudgeTest, WrittenAnswerIsAnySpellingOfThePosition) {
         const char* written;
         bool right;
     } cases[] = {
-        {"E2f", true},  {"D2s", true}, {"e2f", true},  {"E2", false},
-        {"E3f", false}, {"", false},   {"F2ff", true}, {"F2f", false},
+        {"E2f", true},  {"D2s", true},  {"e2f", true},  {"E2", false},
+        {"E3f", false}, {"F2ff", true}, {"F2f", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
-        EXPECT_EQ(judge.judgeWritten(EFlat2, c.written), c.right);
+        EXPECT_EQ(judge.judgeWritten(EFlat2, *Spelling::parse(c.written)), c.right);
     }
 }
 

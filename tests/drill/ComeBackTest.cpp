@@ -28,11 +28,9 @@ protected:
     // Weights that never draw the given positions: only the come-back can
     // bring them.
     static QuestionMaker::Weights weightsAvoiding(const std::vector<Position>& avoided) {
-        QuestionMaker::Weights weights{};
-        for (auto& string : weights)
-            string.fill(1.0);
+        QuestionMaker::Weights weights(6, 24, 1.0);
         for (const Position p : avoided)
-            weights[static_cast<std::size_t>(p.string - 1)][static_cast<std::size_t>(p.fret)] = 0;
+            weights.at(p) = 0;
         return weights;
     }
     // Runs a whole drill; the user misses about one answer in missOneIn.

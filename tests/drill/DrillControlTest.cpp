@@ -247,7 +247,7 @@ TEST_F(DrillControl, ForcedStringDecidesWhetherAnotherStringCounts) {
         });
         startDrill();
         EXPECT_EQ(view.staffString, c.force ? 4 : 0);
-        engine.answerPosition({5, 6});
+        engine.answer(Answer::at({5, 6}), InputMethod::Mouse);
         EXPECT_EQ(view.verdict, c.verdict);
         EXPECT_EQ(view.marker, (Position{5, 6})); // the marker shows the press
         engine.toggleStartStop();
@@ -323,17 +323,17 @@ TEST_F(DrillControl, VisualizePromptNamesStringAndFret) {
 
 TEST_F(DrillControl, AnswersOutsideTheirDrillTypeChangeNothing) {
     // No drill running.
-    engine.answerPitchClass(0);
-    engine.answerPosition({1, 0});
-    engine.answerWritten("E1");
+    engine.answer(Answer::pitchClass(0), InputMethod::Mouse);
+    engine.answer(Answer::at({1, 0}), InputMethod::Mouse);
+    engine.answer(Answer::written(written("E1")), InputMethod::Mouse);
     EXPECT_EQ(view.verdictsShown, 0);
     // A Show note drill takes only fretboard answers.
     choose(TwentyQuestions, DrillType::ShowNote);
     startDrill();
     for (int pitch = 0; pitch < 12; ++pitch)
-        engine.answerPitchClass(pitch);
-    engine.answerWritten(written(engine.question().spelling));
-    engine.answerPosition({0, 3}); // off the board
+        engine.answer(Answer::pitchClass(pitch), InputMethod::Mouse);
+    engine.answer(Answer::written(written(engine.question().spelling)), InputMethod::Mouse);
+    engine.answer(Answer::at({0, 3}), InputMethod::Mouse); // off the board
     EXPECT_EQ(view.verdictsShown, 0);
     EXPECT_EQ(engine.progress().correct, 0);
 }

@@ -1,7 +1,6 @@
 // What a drill shows and plays around a verdict: the right answer after a
 // miss, the note names, the heard note, and the summary's extra lines.
 #include "DrillHarness.h"
-#include "model/SoundingPitch.h"
 
 #include <algorithm>
 
@@ -55,7 +54,8 @@ TEST_F(DrillFeedback, AMissShowsTheRightAnswerWhereItIsGivenUntilTheRepeatIsAske
             EXPECT_NE(std::find(shown.positions.begin(), shown.positions.end(), missed.position),
                       shown.positions.end());
             for (const Position p : shown.positions)
-                EXPECT_EQ(SoundingPitch::midiOf(p), SoundingPitch::midiOf(missed.position));
+                EXPECT_EQ(table.instrument().soundingMidi(p),
+                          table.instrument().soundingMidi(missed.position));
             break;
         }
         nextQuestion();
@@ -106,7 +106,7 @@ TEST_F(DrillFeedback, TheFretboardShowsEveryPlaceOfThePitchOnTheDrillsStrings) {
             std::vector<Position> expected{asked};
             if (c.everyPlace)
                 expected.push_back(asked.string == 1 ? Position{2, 10} : Position{1, 0});
-            engine.answerPosition({6, 0});
+            engine.answer(Answer::at({6, 0}), InputMethod::Mouse);
             ASSERT_TRUE(view.revealed);
             EXPECT_EQ(sorted(view.revealed->positions), sorted(expected));
             nextQuestion();
@@ -174,7 +174,7 @@ TEST_F(DrillFeedback, HearNoteTakesThePitchOnAnyStringButNotAnotherOctave) {
         SCOPED_TRACE(::testing::Message() << "s" << c.pressed.string << "f" << c.pressed.fret);
         ASSERT_EQ(engine.question().position, (Position{1, 5}));
         const int correctBefore = engine.progress().correct;
-        engine.answerPosition(c.pressed);
+        engine.answer(Answer::at(c.pressed), InputMethod::Mouse);
         EXPECT_EQ(engine.progress().correct - correctBefore, c.right ? 1 : 0);
         EXPECT_EQ(view.verdict, c.right ? "Correct!" : "Try Again.");
         nextQuestion();

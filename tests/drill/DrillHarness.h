@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 namespace kelvaro::testing {
 
 // Drill mode indices of the preferences.
@@ -58,25 +56,29 @@ protected:
         const Question& q = engine.question();
         switch (answerKindOf(engine.progress().type)) {
         case AnswerKind::Fretboard:
-            engine.answerPosition(right ? q.position : wrongPosition(q.position));
+            engine.answer(Answer::at(right ? q.position : wrongPosition(q.position)),
+                          InputMethod::Mouse);
             break;
         case AnswerKind::Circle: {
             const int pitch = pitchClassOf(table.spellingsAt(q.position).front());
-            engine.answerPitchClass(right ? pitch : (pitch + 1) % 12);
+            engine.answer(Answer::pitchClass(right ? pitch : (pitch + 1) % 12), InputMethod::Mouse);
             break;
         }
         case AnswerKind::Staff:
-            engine.answerWritten(right ? written(q.spelling) : "");
+            engine.answer(Answer::written(right ? written(q.spelling) : wrongWritten(q.spelling)),
+                          InputMethod::Mouse);
             break;
         }
     }
 
     static Position wrongPosition(Position p) { return {p.string, p.fret == 0 ? 1 : p.fret - 1}; }
 
-    // A spelling as the staff writes it: upper-case letter.
-    static std::string written(std::string spelling) {
-        spelling[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(spelling[0])));
-        return spelling;
+    static Spelling written(const std::string& spelling) { return *Spelling::parse(spelling); }
+    // The next letter up with the same sign: never the same pitch.
+    static Spelling wrongWritten(const std::string& spelling) {
+        Spelling wrong = written(spelling);
+        wrong.letter = (wrong.letter + 1) % 7;
+        return wrong;
     }
 
     const std::string& line(StatisticsLine which) const { return view.line(which); }

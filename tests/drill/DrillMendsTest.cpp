@@ -16,7 +16,7 @@ TEST_F(DrillMends, OneVerdictPerQuestionAndTheMarkerStaysOnTheJudgedPosition) {
     const int moves = view.markerMoves;
     // Presses in the pause: neither judged nor shown.
     answer(true);
-    engine.answerPosition({1, 3});
+    engine.answer(Answer::at({1, 3}), InputMethod::Mouse);
     EXPECT_EQ(view.verdictsShown, 1);
     EXPECT_EQ(view.verdict, "Try Again.");
     EXPECT_EQ(view.marker, judged);

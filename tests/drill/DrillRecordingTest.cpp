@@ -34,11 +34,18 @@ TEST_F(DrillRecording, EveryVerdictIsReportedWithWhatWasGivenAndHowLongItTook) {
     } cases[] = {
         {DrillType::ShowNote,
          [](DrillEngine& e, const Question&) {
-             e.answerPosition({6, 5});
+             e.answer(Answer::at({6, 5}), InputMethod::Mouse);
          },
          "s6f5"},
-        {DrillType::NameNote, [](DrillEngine& e, const Question&) { e.answerPitchClass(1); }, "cs"},
-        {DrillType::WriteNote, [](DrillEngine& e, const Question&) { e.answerWritten("E2f"); },
+        {DrillType::NameNote,
+         [](DrillEngine& e, const Question&) {
+             e.answer(Answer::pitchClass(1), InputMethod::Mouse);
+         },
+         "cs"},
+        {DrillType::WriteNote,
+         [](DrillEngine& e, const Question&) {
+             e.answer(Answer::written(*Spelling::parse("E2f")), InputMethod::Mouse);
+         },
          "E2f"},
     };
     for (const auto& c : cases) {
@@ -73,12 +80,10 @@ TEST_F(DrillRecording, TheWeakSpotDrawFavoursHeavyPositionsWithinTheLimits) {
         s.lowFret = 3;
         s.highFret = 7;
     });
-    QuestionMaker::Weights weights{};
-    for (auto& string : weights)
-        string.fill(1.0);
-    weights[5][4] = 6.0; // string 6 fret 4: missed twice
-    weights[5][6] = 0.3; // string 6 fret 6: mastered
-    weights[5][12] = 50; // outside the range: never drawn
+    QuestionMaker::Weights weights(6, 24, 1.0);
+    weights.at({6, 4}) = 6.0; // missed twice
+    weights.at({6, 6}) = 0.3; // mastered
+    weights.at({6, 12}) = 50; // outside the range: never drawn
     engine.setWeights(weights);
     choose(TwentyQuestions, DrillType::ShowNote);
     std::map<std::pair<int, int>, int> drawn;

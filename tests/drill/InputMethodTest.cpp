@@ -21,41 +21,28 @@ protected:
     Sources recorder;
 };
 
-// Every kind of answer keeps the source it is given, and a mouse answer
-// stays a mouse answer when none is named.
+// Every kind of answer keeps the source it is given.
 TEST_F(InputMethods, EachAnswerKindRecordsTheSourceItCameFrom) {
     const struct {
         const char* name;
         DrillType type;
-        std::function<void(DrillEngine&, std::optional<InputMethod>)> answer;
+        Answer answer;
     } cases[] = {
-        {"position", DrillType::ShowNote,
-         [](DrillEngine& e, std::optional<InputMethod> source) {
-             if (source)
-                 e.answerPosition({6, 5}, *source);
-             else
-                 e.answerPosition({6, 5});
-         }},
-        {"written", DrillType::WriteNote,
-         [](DrillEngine& e, std::optional<InputMethod> source) {
-             if (source)
-                 e.answerWritten("E2f", *source);
-             else
-                 e.answerWritten("E2f");
-         }},
+        {"position", DrillType::ShowNote, Answer::at({6, 5})},
+        {"pitch class", DrillType::NameNote, Answer::pitchClass(3)},
+        {"written", DrillType::WriteNote, Answer::written(*Spelling::parse("E2f"))},
+        {"played", DrillType::ShowNote, Answer::played(45)},
     };
     for (const auto& c : cases)
-        for (const std::optional<InputMethod> source :
-             {std::optional<InputMethod>(InputMethod::Keyboard),
-              std::optional<InputMethod>(InputMethod::Mouse), std::optional<InputMethod>()}) {
-            SCOPED_TRACE(::testing::Message()
-                         << c.name << " source " << (source ? int(*source) : -1));
+        for (const InputMethod source :
+             {InputMethod::Keyboard, InputMethod::Mouse, InputMethod::Microphone}) {
+            SCOPED_TRACE(::testing::Message() << c.name << " source " << int(source));
             recorder.sources.clear();
             choose(TwentyQuestions, c.type);
             startDrill();
-            c.answer(engine, source);
+            engine.answer(c.answer, source);
             ASSERT_EQ(recorder.sources.size(), 1u);
-            EXPECT_EQ(recorder.sources[0], source.value_or(InputMethod::Mouse));
+            EXPECT_EQ(recorder.sources[0], source);
             engine.toggleStartStop();
         }
 }

@@ -2,10 +2,10 @@
 #include "SettingsPrinting.h"
 #include "model/RangePreset.h"
 #include "settings/DisplayPane.h"
-#include "settings/DrillTexts.h"
 #include "settings/PracticePane.h"
 #include "settings/PreferencesPage.h"
 #include "settings/SoundPane.h"
+#include "views/DrillTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The info dialog's message flows around the picture's "OK": no line may
 // run into the corner kept clear, and the lines beside it are still used.
-#include "settings/FlowedLabel.h"
+#include "views/FlowedLabel.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "settings/DrillDescriptions.h"
+#include "views/DrillDescriptions.h"
 
 #include <QtGlobal>
 

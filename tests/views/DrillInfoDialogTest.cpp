@@ -1,5 +1,5 @@
-#include "settings/DrillInfoDialog.h"
-#include "settings/DrillTexts.h"
+#include "views/DrillInfoDialog.h"
+#include "views/DrillTexts.h"
 #include "views/UiScale.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "settings/FlowedLabel.h"
+#include "views/FlowedLabel.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "settings/DrillTexts.h"
+#include "views/DrillTexts.h"
 
 #include "model/DrillChoice.h"
-#include "settings/DrillDescriptions.h"
+#include "views/DrillDescriptions.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -52,7 +52,7 @@ QString DrillTexts::description(int drillType) {
                         : QCoreApplication::translate("DrillDescriptions", text.c_str());
 }
 
-QString DrillTexts::keysLine(int drillType) {
+QString DrillTexts::keysLine(int drillType, int strings) {
     if (drillType < 0 || drillType >= DrillTypeCount)
         return {};
     switch (answerKindOf(static_cast<DrillType>(drillType))) {
@@ -68,22 +68,24 @@ QString DrillTexts::keysLine(int drillType) {
     }
     return QCoreApplication::translate("DrillTexts",
                                        "Keys: the arrow keys move the cursor on the fretboard, 1 "
-                                       "to 6 jump to a string, Enter answers.");
+                                       "to %1 jump to a string, Enter answers.")
+        .arg(strings);
 }
 
-QString DrillTexts::briefing(int drillType) {
-    const QString keys = keysLine(drillType);
+QString DrillTexts::briefing(int drillType, int strings) {
+    const QString keys = keysLine(drillType, strings);
     return keys.isEmpty() ? description(drillType)
                           : description(drillType) + QLatin1Char('\n') + keys;
 }
 
-QString DrillTexts::fretboardKeysTip(int drillType) {
+QString DrillTexts::fretboardKeysTip(int drillType, int strings) {
     if (drillType < 0 || drillType >= DrillTypeCount ||
         answerKindOf(static_cast<DrillType>(drillType)) != AnswerKind::Fretboard)
         return {};
     return QCoreApplication::translate(
-        "DrillTexts", "The arrow keys move the cursor, 1 to 6 jump to a string, Enter answers "
-                      "(outside a drill it plays the note).");
+               "DrillTexts", "The arrow keys move the cursor, 1 to %1 jump to a string, Enter "
+                             "answers (outside a drill it plays the note).")
+        .arg(strings);
 }
 
 QString DrillTexts::medianTimeLine(int medianMs) {

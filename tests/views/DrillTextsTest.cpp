@@ -1,4 +1,4 @@
-#include "settings/DrillTexts.h"
+#include "views/DrillTexts.h"
 
 #include "model/DrillChoice.h"
 
@@ -83,6 +83,7 @@ TEST(DrillTexts, TheSummarysMissedPositionsAsAGuitaristSaysThem) {
     } cases[] = {
         {{}, "missed: none"},
         {{{6, 5}}, "missed: string 6, fret 5"},
+        {{{8, 24}, {7, 3}}, "missed: string 8, fret 24; string 7, fret 3"}, // an 8-string neck
         {{{6, 5}, {1, 0}, {3, 12}},
          "missed: string 6, fret 5; string 1, fret 0; string 3, fret 12"},
         // The summary has room for four; the rest are counted.

@@ -1,7 +1,7 @@
-#include "settings/DrillInfoDialog.h"
+#include "views/DrillInfoDialog.h"
 
-#include "settings/FlowedLabel.h"
 #include "views/ArtLoader.h"
+#include "views/FlowedLabel.h"
 #include "views/PredrawnLabel.h"
 #include "views/PredrawnText.h"
 #include "views/UiScale.h"
