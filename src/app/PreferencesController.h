@@ -10,8 +10,8 @@
 
 namespace kelvaro {
 
-class MainWindow;
 class PreferencesDialog;
+class SoundController;
 
 // The user's choices between the main window, the preferences dialog and
 // the settings file. It restores the file at start-up, opens the dialog on
@@ -23,7 +23,17 @@ class PreferencesDialog;
 class PreferencesController : public QObject {
     Q_OBJECT
 public:
-    PreferencesController(MainWindow& window, SettingsStore store);
+    // What the controller reaches of the window that shows the choices:
+    // the widget its dialog and warnings belong to, the choices it shows,
+    // how a new value is applied to it and the scale it is drawn at.
+    struct Window {
+        QWidget* owner = nullptr;
+        std::function<const Settings&()> settings;
+        std::function<void(const Settings&)> apply;
+        std::function<double()> uiScale;
+    };
+
+    PreferencesController(Window window, SoundController& sound, SettingsStore store);
 
     // Start-up: the file's choices (or the factory ones when there is no
     // file or it could not be read) applied to the window; a file read is
@@ -59,7 +69,8 @@ private:
     const Settings& confirmedSettings() const;
     void showNotice(const QString& text, const std::function<void()>& then);
 
-    MainWindow& m_window;
+    Window m_window;
+    SoundController& m_sound;
     SettingsStore m_store;
     PreferencesDialog* m_dialog = nullptr;
     Notice m_notice;
