@@ -96,6 +96,7 @@ void InstrumentPane::createInstrumentGroup() {
     auto* row = new QWidget(group);
     auto* form = new QFormLayout(row);
     form->setContentsMargins(0, 4, 0, 0);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     const auto spin = [&](const char* name, const QString& label) {
         auto* edit = new QSpinBox(row);
         edit->setObjectName(QString::fromLatin1(name));
@@ -124,6 +125,7 @@ void InstrumentPane::createTuningGroup() {
     auto* countRow = new QWidget(group);
     auto* form = new QFormLayout(countRow);
     form->setContentsMargins(0, 0, 0, 0);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_stringCount = new QSpinBox(countRow);
     m_stringCount->setObjectName(QStringLiteral("stringCountEdit"));
     m_stringCount->setRange(Instrument::MinStrings, Instrument::MaxStrings);
