@@ -8,13 +8,15 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace kelvaro {
 
 class PreferencesDialog;
 class SoundController;
 
-// The user's choices between the main window, the preferences dialog and
-// the settings file. It restores the file at start-up, opens the dialog on
+// The user's choices between the window that shows them, the preferences
+// dialog and the settings files. It restores the file at start-up, opens the dialog on
 // a copy of the choices (the window previews every edit), applies the
 // edited value on Ok or the value the dialog opened with on Cancel, saves
 // after either, and says so when a save fails. Nothing here waits: the
@@ -33,6 +35,8 @@ public:
         std::function<double()> uiScale;
     };
 
+    // sound: what the Sound tab says of the voice and output, and the
+    // listening the Microphone tab asks for while it shows.
     PreferencesController(Window window, SoundController& sound, SettingsStore store);
 
     // Start-up: the file's choices (or the factory ones when there is no
