@@ -183,6 +183,8 @@ void PreferencesPage::createStrings() {
         const QByteArray name = "string" + QByteArray::number(i + 1) + "Box";
         auto* stringBox = new QCheckBox(m_stringArea);
         stringBox->setObjectName(QString::fromLatin1(name));
+        // Never narrower than its name; the columns share what is left.
+        stringBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         m_stringBoxes[static_cast<std::size_t>(i)] = stringBox;
     }
     showStrings(Instrument::standardGuitar(), NoteNameStyle::English);
@@ -190,8 +192,9 @@ void PreferencesPage::createStrings() {
 
 // Each string by its number and the name of its open note in the style
 // the circle and the staff use, so that a German "H" string is the "H" of
-// the circle. "High" and "Low" mark the outer strings where they are the
-// highest and the lowest (not a ukulele's re-entrant fourth string).
+// the circle. "High" and "Low" tell an outer string from another string of
+// the same name, as a guitar's two E strings; where they are the highest
+// and the lowest (not a ukulele's re-entrant fourth string).
 void PreferencesPage::showStrings(const Instrument& instrument, NoteNameStyle style) {
     const std::array<QString, Settings::StringCount> names = {
         tr("1st (%1)"), tr("2nd (%1)"), tr("3rd (%1)"), tr("4th (%1)"),
@@ -201,6 +204,7 @@ void PreferencesPage::showStrings(const Instrument& instrument, NoteNameStyle st
         tr("5th (Low %1)"), tr("6th (Low %1)"), tr("7th (Low %1)"), tr("8th (Low %1)")};
     const int count = instrument.strings();
     const QStringList notes = openStringNames(instrument.openMidi, style);
+    const auto shared = [&](int i) { return notes.count(notes[i]) > 1; };
     const bool highFirst =
         instrument.openMidiOf(1) ==
         *std::max_element(instrument.openMidi.begin(), instrument.openMidi.end());
@@ -208,9 +212,9 @@ void PreferencesPage::showStrings(const Instrument& instrument, NoteNameStyle st
     for (int i = 0; i < count; ++i) {
         const auto at = static_cast<std::size_t>(i);
         QString text = names[at];
-        if (i == 0 && highFirst)
+        if (i == 0 && highFirst && shared(i))
             text = tr("1st (High %1)");
-        else if (i == count - 1 && lowLast)
+        else if (i == count - 1 && lowLast && shared(i))
             text = lowNames[at];
         m_stringBoxes[at]->setText(text.arg(notes[i]));
     }
@@ -220,15 +224,20 @@ void PreferencesPage::showStrings(const Instrument& instrument, NoteNameStyle st
     auto* grid = static_cast<QGridLayout*>(m_stringArea->layout());
     while (grid->count() > 0)
         delete grid->takeAt(0);
-    const int rows = std::max(3, (count + 1) / 2);
+    const int perColumn = (count + 1) / 2;
     for (int i = 0; i < Settings::StringCount; ++i) {
         QCheckBox* stringBox = m_stringBoxes[static_cast<std::size_t>(i)];
         stringBox->setVisible(i < count);
         if (i < count)
-            grid->addWidget(stringBox, i % rows, i / rows, Qt::AlignLeft | Qt::AlignVCenter);
+            grid->addWidget(stringBox, i % perColumn, i / perColumn,
+                            Qt::AlignLeft | Qt::AlignVCenter);
     }
+    // Never fewer than three rows' room: four strings stand as two of a
+    // guitar's six do, not spread over the whole height.
+    const int rows = std::max(3, perColumn);
     for (int row = 0; row < Settings::StringCount / 2; ++row)
         grid->setRowStretch(row, row < rows ? 1 : 0);
+    grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 }
 

@@ -125,17 +125,15 @@ TEST_F(InstrumentPaneTest, APresetIsOneEdit) {
 }
 
 // As many boxes as strings, each named by its open note in the user's
-// style; "High" and "Low" only where the outer strings are the highest and
-// the lowest.
+// style; "High" and "Low" tell an outer string from another of its name,
+// where the outer strings are the highest and the lowest.
 TEST_F(InstrumentPaneTest, TheOptionsPageShowsTheInstrumentsStrings) {
     const struct {
         const char* preset;
         Settings::NoteNames style;
         QStringList boxes;
     } cases[] = {
-        {"bass4",
-         Settings::NoteNames::English,
-         {"1st (High G)", "2nd (D)", "3rd (A)", "4th (Low E)"}},
+        {"bass4", Settings::NoteNames::English, {"1st (G)", "2nd (D)", "3rd (A)", "4th (E)"}},
         {"guitar",
          Settings::NoteNames::German,
          {"1st (High E)", "2nd (H)", "3rd (G)", "4th (D)", "5th (A)", "6th (Low E)"}},
@@ -146,13 +144,17 @@ TEST_F(InstrumentPaneTest, TheOptionsPageShowsTheInstrumentsStrings) {
          Settings::NoteNames::Solfege,
          {"1st (High Mi)", "2nd (Si)", "3rd (Sol)", "4th (Re)", "5th (La)", "6th (Mi)",
           "7th (Low Si)"}},
+        {"guitar-drop-d",
+         Settings::NoteNames::English,
+         {"1st (E)", "2nd (B)", "3rd (G)", "4th (D)", "5th (A)", "6th (Low D)"}},
         {"guitar8",
          Settings::NoteNames::English,
          {"1st (High E)", "2nd (B)", "3rd (G)", "4th (D)", "5th (A)", "6th (E)", "7th (B)",
-          "8th (Low F♯)"}},
-        {"ukulele",
+          "8th (F♯)"}},
+        {"ukulele", Settings::NoteNames::English, {"1st (A)", "2nd (E)", "3rd (C)", "4th (G)"}},
+        {"ukulele-low-g",
          Settings::NoteNames::English,
-         {"1st (High A)", "2nd (E)", "3rd (C)", "4th (G)"}},
+         {"1st (A)", "2nd (E)", "3rd (C)", "4th (G)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.preset);

@@ -161,4 +161,36 @@ TEST(PreferencesLayout, GrowsWithTheMainWindowsScaleWithinItsScreen) {
     }
 }
 
+// Four to eight string boxes, at the design size and larger, each show
+// their whole name inside the group and none runs into another.
+TEST(PreferencesLayout, EveryInstrumentsStringBoxesFit) {
+    for (const char* preset : {"ukulele", "bass5", "guitar", "guitar7", "guitar8"}) {
+        for (double scale : {1.0, 1.5, 2.4}) {
+            SCOPED_TRACE(std::string(preset) + " at " + std::to_string(scale));
+            PreferencesDialog dialog;
+            Settings s;
+            s.instrument.preset = preset;
+            s.display.noteNames = Settings::NoteNames::Solfege; // the longest names
+            dialog.setSettings(s);
+            dialog.show();
+            dialog.setScale(scale);
+            PreferencesPage* page = dialog.page();
+            const QWidget* group = page->stringBox(1)->parentWidget()->parentWidget();
+            const int count = makeInstrument(s.instrument).strings();
+            ASSERT_EQ(page->stringsShown(), count);
+            for (int stringNo = 1; stringNo <= count; ++stringNo) {
+                const QCheckBox* box = page->stringBox(stringNo);
+                SCOPED_TRACE(box->text().toStdString());
+                ASSERT_TRUE(box->isVisible());
+                EXPECT_GE(box->width(), box->sizeHint().width());
+                const QRect inGroup(box->mapTo(group, QPoint(0, 0)), box->size());
+                EXPECT_TRUE(group->rect().adjusted(1, 1, -1, -1).contains(inGroup));
+                for (int other = stringNo + 1; other <= count; ++other)
+                    EXPECT_FALSE(box->geometry().intersects(page->stringBox(other)->geometry()))
+                        << "runs into " << page->stringBox(other)->text().toStdString();
+            }
+        }
+    }
+}
+
 } // namespace
