@@ -152,9 +152,10 @@ std::string flag(bool on) {
 }
 
 // The [Instrument] group. A preset the program does not know, or a custom
-// tuning that is not 4 to 8 notes, leaves the guitar; the frets read as
-// the preset's own when they equal them, so the file's line and an
-// untouched choice are one value.
+// tuning that is not 4 to 8 notes, leaves the instrument as it was (the
+// guitar for a new user); frets or a capo outside their ranges leave
+// theirs. Frets equal to the preset's own read as the preset's, so the
+// line the program writes and an untouched choice are one value.
 void readInstrument(const GroupReader& group, Settings& into) {
     InstrumentChoice choice = into.instrument;
     std::string preset = group.word("Preset");
