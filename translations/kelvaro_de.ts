@@ -973,6 +973,42 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>1st (%1)</source>
+        <translation>1. (%1)</translation>
+    </message>
+    <message>
+        <source>6th (%1)</source>
+        <translation>6. (%1)</translation>
+    </message>
+    <message>
+        <source>7th (%1)</source>
+        <translation>7. (%1)</translation>
+    </message>
+    <message>
+        <source>8th (%1)</source>
+        <translation>8. (%1)</translation>
+    </message>
+    <message>
+        <source>4th (Low %1)</source>
+        <translation>4. (tiefe %1)</translation>
+    </message>
+    <message>
+        <source>5th (Low %1)</source>
+        <translation>5. (tiefe %1)</translation>
+    </message>
+    <message>
+        <source>7th (Low %1)</source>
+        <translation>7. (tiefe %1)</translation>
+    </message>
+    <message>
+        <source>8th (Low %1)</source>
+        <translation>8. (tiefe %1)</translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::ProgressController</name>
@@ -1366,6 +1402,129 @@
         <source>english</source>
         <comment>The note names readers of this language expect: english (C D E F G A B), german (C D E F G A H, B for B flat) or solfege (Do Re Mi). A keyword, not shown.</comment>
         <translation>german</translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::InstrumentPane</name>
+    <message>
+        <source>Guitar</source>
+        <translation>Gitarre</translation>
+    </message>
+    <message>
+        <source>Guitar, drop D</source>
+        <translation>Gitarre, Drop D</translation>
+    </message>
+    <message>
+        <source>Guitar, D standard</source>
+        <translation>Gitarre, D-Standard</translation>
+    </message>
+    <message>
+        <source>Guitar, half a step down</source>
+        <translation>Gitarre, einen Halbton tiefer</translation>
+    </message>
+    <message>
+        <source>Guitar, DADGAD</source>
+        <translation>Gitarre, DADGAD</translation>
+    </message>
+    <message>
+        <source>Guitar, open G</source>
+        <translation>Gitarre, Open G</translation>
+    </message>
+    <message>
+        <source>Guitar, open D</source>
+        <translation>Gitarre, Open D</translation>
+    </message>
+    <message>
+        <source>Guitar, open E</source>
+        <translation>Gitarre, Open E</translation>
+    </message>
+    <message>
+        <source>7-string guitar</source>
+        <translation>7-saitige Gitarre</translation>
+    </message>
+    <message>
+        <source>7-string guitar, drop A</source>
+        <translation>7-saitige Gitarre, Drop A</translation>
+    </message>
+    <message>
+        <source>8-string guitar</source>
+        <translation>8-saitige Gitarre</translation>
+    </message>
+    <message>
+        <source>4-string bass</source>
+        <translation>4-saitiger Bass</translation>
+    </message>
+    <message>
+        <source>5-string bass</source>
+        <translation>5-saitiger Bass</translation>
+    </message>
+    <message>
+        <source>6-string bass</source>
+        <translation>6-saitiger Bass</translation>
+    </message>
+    <message>
+        <source>Ukulele, high G</source>
+        <translation>Ukulele, hohes G</translation>
+    </message>
+    <message>
+        <source>Ukulele, low G</source>
+        <translation>Ukulele, tiefes G</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Instrument or tuning</source>
+        <translation>Instrument oder Stimmung</translation>
+    </message>
+    <message>
+        <source>Frets</source>
+        <translation>Bünde</translation>
+    </message>
+    <message>
+        <source>The highest fret of your neck.</source>
+        <translation>Der höchste Bund deines Halses.</translation>
+    </message>
+    <message>
+        <source>Capo at fret</source>
+        <translation>Kapodaster im Bund</translation>
+    </message>
+    <message>
+        <source>No capo</source>
+        <translation>Kein Kapodaster</translation>
+    </message>
+    <message>
+        <source>With a capo on, its fret is played as the open string and nothing below it is asked.</source>
+        <translation>Mit Kapodaster gilt sein Bund als leere Saite, und darunter wird nichts gefragt.</translation>
+    </message>
+    <message>
+        <source>Open strings</source>
+        <translation>Leere Saiten</translation>
+    </message>
+    <message>
+        <source>Strings</source>
+        <translation>Saiten</translation>
+    </message>
+    <message>
+        <source>String %1</source>
+        <translation>Saite %1</translation>
+    </message>
+    <message>
+        <source>String %1, open note</source>
+        <translation>Saite %1, Ton der leeren Saite</translation>
+    </message>
+    <message>
+        <source>String 1 is the highest-sounding string. Choose “Custom tuning” to tune the strings your own way.</source>
+        <translation>Saite 1 ist die am höchsten klingende Saite. Wähle „Eigene Stimmung“, um die Saiten selbst zu stimmen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Custom tuning</source>
+        <translation>Eigene Stimmung</translation>
     </message>
 </context>
 </TS>

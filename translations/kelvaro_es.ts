@@ -973,6 +973,42 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrumento</translation>
+    </message>
+    <message>
+        <source>1st (%1)</source>
+        <translation>1.ª (%1)</translation>
+    </message>
+    <message>
+        <source>6th (%1)</source>
+        <translation>6.ª (%1)</translation>
+    </message>
+    <message>
+        <source>7th (%1)</source>
+        <translation>7.ª (%1)</translation>
+    </message>
+    <message>
+        <source>8th (%1)</source>
+        <translation>8.ª (%1)</translation>
+    </message>
+    <message>
+        <source>4th (Low %1)</source>
+        <translation>4.ª (%1)</translation>
+    </message>
+    <message>
+        <source>5th (Low %1)</source>
+        <translation>5.ª (%1)</translation>
+    </message>
+    <message>
+        <source>7th (Low %1)</source>
+        <translation>7.ª (%1)</translation>
+    </message>
+    <message>
+        <source>8th (Low %1)</source>
+        <translation>8.ª (%1)</translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::ProgressController</name>
@@ -1366,6 +1402,129 @@
         <source>english</source>
         <comment>The note names readers of this language expect: english (C D E F G A B), german (C D E F G A H, B for B flat) or solfege (Do Re Mi). A keyword, not shown.</comment>
         <translation>solfege</translation>
+    </message>
+</context>
+<context>
+    <name>kelvaro::InstrumentPane</name>
+    <message>
+        <source>Guitar</source>
+        <translation>Guitarra</translation>
+    </message>
+    <message>
+        <source>Guitar, drop D</source>
+        <translation>Guitarra, drop D</translation>
+    </message>
+    <message>
+        <source>Guitar, D standard</source>
+        <translation>Guitarra, Re estándar</translation>
+    </message>
+    <message>
+        <source>Guitar, half a step down</source>
+        <translation>Guitarra, Mi♭ estándar</translation>
+    </message>
+    <message>
+        <source>Guitar, DADGAD</source>
+        <translation>Guitarra, DADGAD</translation>
+    </message>
+    <message>
+        <source>Guitar, open G</source>
+        <translation>Guitarra, Sol abierto</translation>
+    </message>
+    <message>
+        <source>Guitar, open D</source>
+        <translation>Guitarra, Re abierto</translation>
+    </message>
+    <message>
+        <source>Guitar, open E</source>
+        <translation>Guitarra, Mi abierto</translation>
+    </message>
+    <message>
+        <source>7-string guitar</source>
+        <translation>Guitarra de 7 cuerdas</translation>
+    </message>
+    <message>
+        <source>7-string guitar, drop A</source>
+        <translation>Guitarra de 7 cuerdas, drop A</translation>
+    </message>
+    <message>
+        <source>8-string guitar</source>
+        <translation>Guitarra de 8 cuerdas</translation>
+    </message>
+    <message>
+        <source>4-string bass</source>
+        <translation>Bajo de 4 cuerdas</translation>
+    </message>
+    <message>
+        <source>5-string bass</source>
+        <translation>Bajo de 5 cuerdas</translation>
+    </message>
+    <message>
+        <source>6-string bass</source>
+        <translation>Bajo de 6 cuerdas</translation>
+    </message>
+    <message>
+        <source>Ukulele, high G</source>
+        <translation>Ukelele, Sol agudo</translation>
+    </message>
+    <message>
+        <source>Ukulele, low G</source>
+        <translation>Ukelele, Sol grave</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrumento</translation>
+    </message>
+    <message>
+        <source>Instrument or tuning</source>
+        <translation>Instrumento o afinación</translation>
+    </message>
+    <message>
+        <source>Frets</source>
+        <translation>Trastes</translation>
+    </message>
+    <message>
+        <source>The highest fret of your neck.</source>
+        <translation>El traste más alto de tu mástil.</translation>
+    </message>
+    <message>
+        <source>Capo at fret</source>
+        <translation>Cejilla en el traste</translation>
+    </message>
+    <message>
+        <source>No capo</source>
+        <translation>Sin cejilla</translation>
+    </message>
+    <message>
+        <source>With a capo on, its fret is played as the open string and nothing below it is asked.</source>
+        <translation>Con cejilla, su traste suena como la cuerda al aire y no se pregunta nada por debajo.</translation>
+    </message>
+    <message>
+        <source>Open strings</source>
+        <translation>Cuerdas al aire</translation>
+    </message>
+    <message>
+        <source>Strings</source>
+        <translation>Cuerdas</translation>
+    </message>
+    <message>
+        <source>String %1</source>
+        <translation>Cuerda %1</translation>
+    </message>
+    <message>
+        <source>String %1, open note</source>
+        <translation>Cuerda %1, nota al aire</translation>
+    </message>
+    <message>
+        <source>String 1 is the highest-sounding string. Choose “Custom tuning” to tune the strings your own way.</source>
+        <translation>La cuerda 1 es la más aguda. Elige «Afinación personalizada» para afinar las cuerdas a tu manera.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Custom tuning</source>
+        <translation>Afinación personalizada</translation>
     </message>
 </context>
 </TS>

@@ -67,7 +67,10 @@ MainWindow::MainWindow(SettingsStore store, RandomSource* random, QWidget* paren
     });
     connect(m_sound, &SoundController::inputLevel, this,
             [this](double, const std::optional<PitchReading>& pitch) { showHeard(pitch); });
-    m_preferences = new PreferencesController(*this, std::move(store));
+    m_preferences = new PreferencesController(
+        {this, [this]() -> const Settings& { return m_settings; },
+         [this](const Settings& next) { applySettings(next); }, [this] { return m_scale; }},
+        *m_sound, std::move(store));
     new ShakeClickGuard(*this, m_drill->shaker());
     createHistory();
     connectChrome();

@@ -1,9 +1,6 @@
 #include "app/PreferencesController.h"
 
 #include "app/ProgramTranslation.h"
-
-#include "app/MainWindow.h"
-#include "app/ProgramTranslation.h"
 #include "app/SoundController.h"
 #include "settings/ChoicesPane.h"
 #include "settings/MicrophonePane.h"
@@ -21,17 +18,19 @@
 
 namespace kelvaro {
 
-PreferencesController::PreferencesController(MainWindow& window, SettingsStore store)
-    : QObject(&window), m_window(window), m_store(std::move(store)) {}
+PreferencesController::PreferencesController(Window window, SoundController& sound,
+                                             SettingsStore store)
+    : QObject(window.owner), m_window(std::move(window)), m_sound(sound),
+      m_store(std::move(store)) {}
 
 // The dialog and its fonts cost start-up time the first window does not need.
 PreferencesDialog& PreferencesController::dialog() {
     if (!m_dialog) {
-        m_dialog = new PreferencesDialog(&m_window);
+        m_dialog = new PreferencesDialog(m_window.owner);
         connect(m_dialog, &PreferencesDialog::settingsEdited, this,
-                [this](const Settings& edited) { m_window.applySettings(edited); });
+                [this](const Settings& edited) { m_window.apply(edited); });
         connect(m_dialog, &QDialog::finished, this, &PreferencesController::onDialogFinished);
-        SoundController& sound = m_window.sound();
+        SoundController& sound = m_sound;
         connect(&sound, &SoundController::statusChanged, m_dialog,
                 [this](const QString& text) { m_dialog->page()->soundPane()->setStatus(text); });
         m_dialog->page()->soundPane()->setStatus(sound.statusText());
@@ -43,7 +42,7 @@ PreferencesDialog& PreferencesController::dialog() {
 // The Microphone tab listens while it shows, with the choices it shows, so
 // the user can watch the level and the tuner before a drill.
 void PreferencesController::connectMicrophone() {
-    SoundController& sound = m_window.sound();
+    SoundController& sound = m_sound;
     MicrophonePane* pane = m_dialog->page()->microphonePane();
     connect(&sound, &SoundController::inputLevel, pane,
             [pane](double dbfs, const std::optional<PitchReading>& pitch) {
@@ -64,10 +63,9 @@ void PreferencesController::connectMicrophone() {
 // another tab loads nothing.
 void PreferencesController::followShownTab() {
     if (m_dialog->isVisible() && m_dialog->page()->soundPane()->isVisible())
-        m_window.sound().warmUp();
+        m_sound.warmUp();
     const bool shown = m_dialog->isVisible() && m_dialog->page()->microphonePane()->isVisible();
-    m_window.sound().listen(SoundController::Listener::Preferences, shown,
-                            m_dialog->settings().microphone);
+    m_sound.listen(SoundController::Listener::Preferences, shown, m_dialog->settings().microphone);
 }
 
 // A new user reads the note names of the program's language.
@@ -75,7 +73,7 @@ void PreferencesController::restore() {
     Settings defaults;
     defaults.display.noteNames = ProgramTranslation::noteNames();
     const SettingsStore::Loaded loaded = m_store.load(defaults);
-    m_window.applySettings(loaded.settings);
+    m_window.apply(loaded.settings);
     m_kept = {loaded.status == SettingsStore::ReadStatus::Unreadable,
               loaded.choicesStatus == SettingsStore::ReadStatus::Unreadable};
     if (loaded.status == SettingsStore::ReadStatus::Read)
@@ -114,7 +112,7 @@ void PreferencesController::onDialogFinished(int result) {
     if (accepted &&
         SettingsStore::differIn(SettingsStore::File::Choices, chosen, m_dialog->openedWith()))
         m_kept.choicesFile = false;
-    m_window.applySettings(chosen);
+    m_window.apply(chosen);
     save();
 }
 
@@ -145,7 +143,7 @@ void PreferencesController::showNotice(const QString& text, const std::function<
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Kelvaro Preferences"), text,
-                                QMessageBox::Ok, &m_window);
+                                QMessageBox::Ok, m_window.owner);
     ProgramLook::applyTo(*box, m_window.uiScale());
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [then] {

@@ -8,13 +8,15 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace kelvaro {
 
-class MainWindow;
 class PreferencesDialog;
+class SoundController;
 
-// The user's choices between the main window, the preferences dialog and
-// the settings file. It restores the file at start-up, opens the dialog on
+// The user's choices between the window that shows them, the preferences
+// dialog and the settings files. It restores the file at start-up, opens the dialog on
 // a copy of the choices (the window previews every edit), applies the
 // edited value on Ok or the value the dialog opened with on Cancel, saves
 // after either, and says so when a save fails. Nothing here waits: the
@@ -23,7 +25,19 @@ class PreferencesDialog;
 class PreferencesController : public QObject {
     Q_OBJECT
 public:
-    PreferencesController(MainWindow& window, SettingsStore store);
+    // What the controller reaches of the window that shows the choices:
+    // the widget its dialog and warnings belong to, the choices it shows,
+    // how a new value is applied to it and the scale it is drawn at.
+    struct Window {
+        QWidget* owner = nullptr;
+        std::function<const Settings&()> settings;
+        std::function<void(const Settings&)> apply;
+        std::function<double()> uiScale;
+    };
+
+    // sound: what the Sound tab says of the voice and output, and the
+    // listening the Microphone tab asks for while it shows.
+    PreferencesController(Window window, SoundController& sound, SettingsStore store);
 
     // Start-up: the file's choices (or the factory ones when there is no
     // file or it could not be read) applied to the window; a file read is
@@ -59,7 +73,8 @@ private:
     const Settings& confirmedSettings() const;
     void showNotice(const QString& text, const std::function<void()>& then);
 
-    MainWindow& m_window;
+    Window m_window;
+    SoundController& m_sound;
     SettingsStore m_store;
     PreferencesDialog* m_dialog = nullptr;
     Notice m_notice;

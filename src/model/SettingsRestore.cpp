@@ -1,5 +1,6 @@
 #include "model/SettingsRestore.h"
 
+#include "model/FretRange.h"
 #include "model/RangePreset.h"
 #include "model/SettingsText.h"
 #include "model/Skin.h"
@@ -69,19 +70,32 @@ private:
     SettingsRestore::Result& m_result;
 };
 
+// The frets the spin edits offer: from the capo (or the nut) to the last
+// fret the neck shows.
+struct FretLimits {
+    int first = 0;
+    int last = 0;
+};
+
+FretLimits fretLimits(const Settings& record) {
+    const Instrument instrument = makeInstrument(record.instrument);
+    const int last = lastFretShown(instrument, skinOrClassical(record.skin));
+    return {std::min(instrument.firstFret(), last), last};
+}
+
 // Lines 6 and 7 go into the fret spin edits: a value is limited to the
 // range when one is set, and a new high fret below the low fret sets the
-// low fret to 0, as the high-fret spin edit does for the user.
-void readFrets(LineReader& reader, Settings& record, int lastFret) {
-    const auto limit = [lastFret](int value) {
-        return lastFret > 0 ? std::clamp(value, 0, lastFret) : value;
+// low fret to the first fret, as the high-fret spin edit does for the user.
+void readFrets(LineReader& reader, Settings& record, const FretLimits* limits) {
+    const auto limit = [limits](int value) {
+        return limits ? std::clamp(value, limits->first, limits->last) : value;
     };
     if (const auto low = reader.readInteger(LowFretLine))
         record.lowFret = limit(*low);
     if (const auto high = reader.readInteger(LowFretLine + 1)) {
         const int newHigh = limit(*high);
         if (newHigh != record.highFret && newHigh < record.lowFret)
-            record.lowFret = 0;
+            record.lowFret = limits ? limits->first : 0;
         record.highFret = newHigh;
     }
 }
@@ -106,19 +120,14 @@ SettingsRestore::Result SettingsRestore::apply(const std::vector<std::string>& l
     reader.readIndex(RangeLine + 1, DrillModeCount, record.drillMode);
     reader.readIndex(RangeLine + 2, DrillTypeCount, record.drillType);
     // At start-up the spin edits get their range only after loading.
-    readFrets(reader, record,
-              skin == SkinChoice::KeepShown ? skinOrClassical(record.skin).lastFret : 0);
+    const FretLimits limits = fretLimits(record);
+    readFrets(reader, record, skin == SkinChoice::KeepShown ? &limits : nullptr);
     for (int i = 0; i < Settings::OptionCount; ++i)
         reader.readBoolean(FirstOptionLine + i, record.options[i]);
     for (int i = 0; i < Settings::FileStringCount; ++i)
         reader.readBoolean(FirstStringLine + i, record.strings[i]);
 
-    int low = 0;
-    int high = 0;
-    if (RangePreset::lookUp(record.rangeIndex, record.skin, low, high)) {
-        record.lowFret = low;
-        record.highFret = high;
-    }
+    applyRangePreset(record);
     makeConsistent(record);
     return result;
 }
@@ -134,33 +143,42 @@ void SettingsRestore::makeConsistent(Settings& record) {
     keepIndex(record.rangeIndex, RangePreset::Count, factory.rangeIndex);
     keepIndex(record.drillMode, DrillModeCount, factory.drillMode);
     keepIndex(record.drillType, DrillTypeCount, factory.drillType);
-    const int lastFret = skinOrClassical(record.skin).lastFret;
-    record.highFret = std::clamp(record.highFret, 0, lastFret);
-    record.lowFret = std::clamp(record.lowFret, 0, lastFret);
+    const FretLimits limits = fretLimits(record);
+    record.highFret = std::clamp(record.highFret, limits.first, limits.last);
+    record.lowFret = std::clamp(record.lowFret, limits.first, limits.last);
     if (record.lowFret > record.highFret)
-        record.lowFret = 0; // the high-fret rule
-    // The file's six strings with none enabled leave nothing to ask on a
-    // guitar: the factory's set stands instead.
-    const auto fileStrings = record.strings.begin() + Settings::FileStringCount;
-    if (std::none_of(record.strings.begin(), fileStrings, [](bool on) { return on; }))
-        std::copy(factory.strings.begin(), factory.strings.begin() + Settings::FileStringCount,
+        record.lowFret = limits.first; // the high-fret rule
+    // The instrument's strings with none enabled leave nothing to ask: the
+    // factory's set of them stands instead.
+    const auto instrumentStrings =
+        record.strings.begin() + makeInstrument(record.instrument).strings();
+    if (std::none_of(record.strings.begin(), instrumentStrings, [](bool on) { return on; }))
+        std::copy(factory.strings.begin(),
+                  factory.strings.begin() + (instrumentStrings - record.strings.begin()),
                   record.strings.begin());
+}
+
+bool SettingsRestore::applyRangePreset(Settings& settings) {
+    int low = 0;
+    int high = 0;
+    if (!RangePreset::lookUp(settings.rangeIndex, makeInstrument(settings.instrument),
+                             skinOrClassical(settings.skin), low, high))
+        return false;
+    settings.lowFret = low;
+    settings.highFret = high;
+    return true;
 }
 
 void SettingsRestore::switchSkin(Settings& settings, const Skin& skin) {
     settings.skin = std::string(skin.keyword);
-    if (settings.highFret > skin.lastFret) {
-        settings.highFret = skin.lastFret;
+    const FretLimits limits = fretLimits(settings);
+    if (settings.highFret > limits.last) {
+        settings.highFret = limits.last;
         if (settings.highFret < settings.lowFret)
-            settings.lowFret = 0;
+            settings.lowFret = limits.first;
     }
-    settings.lowFret = std::clamp(settings.lowFret, 0, skin.lastFret);
-    int low = 0;
-    int high = 0;
-    if (RangePreset::lookUp(settings.rangeIndex, skin.keyword, low, high)) {
-        settings.lowFret = low;
-        settings.highFret = high;
-    }
+    settings.lowFret = std::clamp(settings.lowFret, limits.first, limits.last);
+    applyRangePreset(settings);
 }
 
 } // namespace kelvaro

@@ -11,9 +11,10 @@ namespace kelvaro {
 // from the choices shown now. Every line is taken on its own: a line that
 // is missing, does not convert or holds a value out of range leaves its
 // choice as it is, and the lines after it still apply. The result always
-// names a known skin, enables at least one string and has
-// 0 <= lowFret <= highFret <= the skin's last fret, so a damaged file can
-// never leave the program inconsistent.
+// names a known skin, enables at least one of the instrument's strings and
+// has capo <= lowFret <= highFret <= the last fret shown
+// (lastFretShown), so a damaged file can never leave the program
+// inconsistent.
 class SettingsRestore {
 public:
     enum class SkinChoice {
@@ -33,10 +34,14 @@ public:
     // a file (the dialog's Ok step).
     static void makeConsistent(Settings& settings);
 
-    // The title bar's skin switch: the new skin's last fret bounds the fret
-    // range (a high fret limited below the low fret sets the low fret to 0)
-    // and the chosen range preset is applied again, so "Use whole fretboard"
-    // ends at the new skin's last fret.
+    // The frets of the chosen range preset for the instrument and skin of
+    // settings; false (and nothing changed) for "Custom".
+    static bool applyRangePreset(Settings& settings);
+
+    // The title bar's skin switch: the last fret shown on the new skin
+    // bounds the fret range (a high fret limited below the low fret sets
+    // the low fret to the first fret) and the chosen range preset is
+    // applied again, so "Use whole fretboard" ends at the new last fret.
     static void switchSkin(Settings& settings, const struct Skin& skin);
 };
 

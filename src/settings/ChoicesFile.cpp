@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <optional>
 #include <string_view>
 
 namespace kelvaro {
@@ -72,6 +74,15 @@ public:
         if (ok)
             into = std::clamp(n, low, high);
     }
+    // A count that is only meaningful inside its range (frets, a capo):
+    // a value outside it is no choice at all, rather than the nearest one.
+    std::optional<int> numberWithin(const char* key, int low, int high) const {
+        bool ok = false;
+        const int n = value(key).trimmed().toInt(&ok);
+        if (ok && n >= low && n <= high)
+            return n;
+        return std::nullopt;
+    }
     template <typename Enum, std::size_t N>
     void keyword(const char* key, const Keywords<Enum, N>& words, Enum& into) const {
         const std::string text = value(key).trimmed().toLower().toStdString();
@@ -83,6 +94,7 @@ public:
         if (m_file.contains(QString::fromLatin1(key)))
             into = value(key).toStdString();
     }
+    std::string word(const char* key) const { return value(key).trimmed().toStdString(); }
 
 private:
     // A value written as a list (a comma outside quotes) reads back as its
@@ -139,6 +151,42 @@ std::string flag(bool on) {
     return on ? "true" : "false";
 }
 
+// The [Instrument] group. A preset the program does not know, or a custom
+// tuning that is not 4 to 8 notes, leaves the instrument as it was (the
+// guitar for a new user); frets or a capo outside their ranges leave
+// theirs. Frets equal to the preset's own read as the preset's, so the
+// line the program writes and an untouched choice are one value.
+void readInstrument(const GroupReader& group, Settings& into) {
+    InstrumentChoice choice = into.instrument;
+    std::string preset = group.word("Preset");
+    std::transform(preset.begin(), preset.end(), preset.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (preset == CustomPreset) {
+        std::vector<int> strings = parseTuning(group.word("Strings"));
+        if (!strings.empty()) {
+            choice.preset = preset;
+            choice.customStrings = std::move(strings);
+        }
+    } else if (findPreset(preset)) {
+        choice.preset = preset;
+        choice.customStrings.clear();
+    }
+    if (const auto frets =
+            group.numberWithin("Frets", Instrument::MinFrets, Instrument::MaxFrets)) {
+        InstrumentChoice own = choice;
+        own.frets = 0;
+        choice.frets = *frets == makeInstrument(own).frets ? 0 : *frets;
+    }
+    if (const auto capo = group.numberWithin("Capo", 0, Instrument::MaxCapo))
+        choice.capo = *capo;
+    into.instrument = std::move(choice);
+    for (int stringNo = Settings::FileStringCount + 1; stringNo <= Settings::StringCount;
+         ++stringNo) {
+        const std::string key = "String" + std::to_string(stringNo);
+        group.flag(key.c_str(), into.strings[static_cast<std::size_t>(stringNo - 1)]);
+    }
+}
+
 } // namespace
 
 ChoicesFile::ReadStatus ChoicesFile::read(const std::filesystem::path& path, Settings& into) {
@@ -167,6 +215,7 @@ ChoicesFile::ReadStatus ChoicesFile::read(const std::filesystem::path& path, Set
         display.flag("FretNumbers", into.display.fretNumbers);
         display.keyword("NoteNames", NoteNameWords, into.display.noteNames);
     }
+    readInstrument(GroupReader(conf, "Instrument"), into);
     {
         const GroupReader sound(conf, "Sound");
         sound.flag("Enabled", into.sound.enabled);
@@ -201,6 +250,16 @@ std::string ChoicesFile::format(const Settings& s) {
     out += "\n[Display]\n";
     line("FretNumbers", flag(s.display.fretNumbers));
     line("NoteNames", std::string(keywordOf(NoteNameWords, s.display.noteNames)));
+    out += "\n[Instrument]\n";
+    const Instrument instrument = makeInstrument(s.instrument);
+    line("Preset", instrument.preset);
+    line("Strings", instrument.tuningText());
+    line("Frets", std::to_string(instrument.frets));
+    line("Capo", std::to_string(instrument.capo));
+    for (int stringNo = Settings::FileStringCount + 1; stringNo <= Settings::StringCount;
+         ++stringNo)
+        line("String" + std::to_string(stringNo),
+             flag(s.strings[static_cast<std::size_t>(stringNo - 1)]));
     out += "\n[Sound]\n";
     line("Enabled", flag(s.sound.enabled));
     line("Volume", std::to_string(s.sound.volume));

@@ -1,9 +1,11 @@
 #include "settings/PreferencesDialog.h"
 
+#include "model/FretRange.h"
 #include "model/RangePreset.h"
 #include "model/SettingsRestore.h"
 #include "model/Skin.h"
 #include "settings/ChoicesPane.h"
+#include "settings/InstrumentPane.h"
 #include "settings/PreferencesPage.h"
 #include "views/DesignPlaces.h"
 #include "views/DrillTexts.h"
@@ -81,7 +83,9 @@ void PreferencesDialog::setSettings(const Settings& settings) {
     Settings shown = settings;
     SettingsRestore::makeConsistent(shown);
     const QScopedValueRollback writing(m_writingControls, true);
-    showFretLimits(skinOrClassical(shown.skin).lastFret);
+    const Instrument instrument = makeInstrument(shown.instrument);
+    showFretLimits(instrument);
+    m_page->showStrings(instrument, shown.display.noteNames);
     m_page->drillModeList()->setCurrentIndex(shown.drillMode);
     m_page->drillTypeList()->setCurrentIndex(shown.drillType);
     m_page->rangeList()->setCurrentIndex(shown.rangeIndex);
@@ -92,11 +96,10 @@ void PreferencesDialog::setSettings(const Settings& settings) {
     m_page->highFretEdit()->setEnabled(custom);
     for (int i = 0; i < Settings::OptionCount; ++i)
         m_page->optionBox(static_cast<Settings::Option>(i))->setChecked(shown.options[at(i)]);
-    for (int i = 0; i < Settings::FileStringCount; ++i)
+    for (int i = 0; i < Settings::StringCount; ++i)
         m_page->stringBox(i + 1)->setChecked(shown.strings[at(i)]);
     for (ChoicesPane* pane : m_page->choicesPanes())
         pane->showChoices(shown);
-    m_page->nameStrings(shown.display.noteNames);
     stabilize();
 }
 
@@ -109,7 +112,7 @@ Settings PreferencesDialog::settings() const {
     edited.highFret = m_page->highFretEdit()->value();
     for (int i = 0; i < Settings::OptionCount; ++i)
         edited.options[at(i)] = m_page->optionBox(static_cast<Settings::Option>(i))->isChecked();
-    for (int i = 0; i < Settings::FileStringCount; ++i)
+    for (int i = 0; i < Settings::StringCount; ++i)
         edited.strings[at(i)] = m_page->stringBox(i + 1)->isChecked();
     for (const ChoicesPane* pane : m_page->choicesPanes())
         pane->readChoices(edited);
@@ -138,10 +141,13 @@ void PreferencesDialog::connectControls() {
     for (int i = 0; i < Settings::OptionCount; ++i)
         connect(m_page->optionBox(static_cast<Settings::Option>(i)), &QCheckBox::toggled, this,
                 [this] { edit(); });
-    for (int stringNo = 1; stringNo <= Settings::FileStringCount; ++stringNo)
+    for (int stringNo = 1; stringNo <= Settings::StringCount; ++stringNo)
         connect(m_page->stringBox(stringNo), &QCheckBox::toggled, this, [this] { edit(); });
     for (ChoicesPane* pane : m_page->choicesPanes())
-        connect(pane, &ChoicesPane::edited, this, [this] { edit(); });
+        if (pane != m_page->instrumentPane())
+            connect(pane, &ChoicesPane::edited, this, [this] { edit(); });
+    connect(m_page->instrumentPane(), &ChoicesPane::edited, this,
+            [this] { edit(&PreferencesDialog::followInstrument); });
     connect(m_page->okButton(), &QPushButton::clicked, this, &PreferencesDialog::accept);
     connect(m_page->cancelButton(), &QPushButton::clicked, this, &PreferencesDialog::reject);
 }
@@ -155,9 +161,10 @@ void PreferencesDialog::edit(Rule rule) {
         const QScopedValueRollback writing(m_writingControls, true);
         (this->*rule)();
     }
-    stabilize();
     const Settings edited = settings();
-    m_page->nameStrings(edited.display.noteNames);
+    m_page->showStrings(makeInstrument(edited.instrument), edited.display.noteNames);
+    m_page->instrumentPane()->nameNotes(edited.display.noteNames);
+    stabilize();
     Q_EMIT settingsEdited(edited);
 }
 
@@ -167,7 +174,8 @@ void PreferencesDialog::applyRangePreset() {
     const int index = m_page->rangeList()->currentIndex();
     int low = 0;
     int high = 0;
-    if (RangePreset::lookUp(index, m_openedWith.skin, low, high)) {
+    if (RangePreset::lookUp(index, editedInstrument(), skinOrClassical(m_openedWith.skin), low,
+                            high)) {
         m_page->lowFretEdit()->setValue(low);
         m_page->highFretEdit()->setValue(high);
     }
@@ -180,7 +188,27 @@ void PreferencesDialog::applyRangePreset() {
 // stabilize() instead, so the user sees why.
 void PreferencesDialog::applyHighFretRule() {
     if (m_page->highFretEdit()->value() < m_page->lowFretEdit()->value())
-        m_page->lowFretEdit()->setValue(0);
+        m_page->lowFretEdit()->setValue(m_page->lowFretEdit()->minimum());
+}
+
+// The Options page follows the instrument being edited: its strings, and
+// frets from the capo to the last fret the neck shows; a range preset is
+// applied again on the new neck, a custom range kept within it.
+void PreferencesDialog::followInstrument() {
+    showFretLimits(editedInstrument());
+    applyRangePreset();
+}
+
+Instrument PreferencesDialog::editedInstrument() const {
+    Settings edited;
+    m_page->instrumentPane()->readChoices(edited);
+    return makeInstrument(edited.instrument);
+}
+
+void PreferencesDialog::showFretLimits(const Instrument& instrument) {
+    const int last = lastFretShown(instrument, skinOrClassical(m_openedWith.skin));
+    m_page->lowFretEdit()->setRange(std::min(instrument.firstFret(), last), last);
+    m_page->highFretEdit()->setRange(std::min(instrument.firstFret(), last), last);
 }
 
 void PreferencesDialog::updateDescription() {
@@ -191,7 +219,7 @@ void PreferencesDialog::updateDescription() {
 // Ok is offered only for choices questions can be drawn from.
 void PreferencesDialog::stabilize() {
     bool anyString = false;
-    for (int stringNo = 1; stringNo <= Settings::FileStringCount; ++stringNo)
+    for (int stringNo = 1; stringNo <= m_page->stringsShown(); ++stringNo)
         anyString = anyString || m_page->stringBox(stringNo)->isChecked();
     QString why;
     if (!anyString)
@@ -200,11 +228,6 @@ void PreferencesDialog::stabilize() {
         why = tr("The low fret is above the high fret.");
     m_page->okNote()->setText(why);
     m_page->okButton()->setEnabled(why.isEmpty());
-}
-
-void PreferencesDialog::showFretLimits(int lastFret) {
-    m_page->lowFretEdit()->setRange(0, lastFret);
-    m_page->highFretEdit()->setRange(0, lastFret);
 }
 
 // A clean light look: white page, quiet group frames, blue accents.

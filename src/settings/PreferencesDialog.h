@@ -33,7 +33,8 @@ public:
     double scale() const { return m_scale; }
 
     // The value to edit, and what Cancel returns to. The fret edits reach
-    // up to the last fret of the value's skin.
+    // from the instrument's capo to the last fret it shows on the value's
+    // skin, and follow the instrument as the Instrument tab changes it.
     void setSettings(const Settings& settings);
     // The value the controls show, made consistent (at least one string,
     // the low fret not above the high fret); the skin is the one given.
@@ -66,9 +67,12 @@ private:
     void edit(Rule rule = nullptr);
     void applyRangePreset();
     void applyHighFretRule();
+    void followInstrument();
+    Instrument editedInstrument() const;
     void updateDescription();
     void stabilize();
-    void showFretLimits(int lastFret);
+    // From the capo (or the nut) to the last fret the neck shows.
+    void showFretLimits(const Instrument& instrument);
 
     PreferencesPage* m_page = nullptr;
     std::unique_ptr<DesignPlaces> m_places;

@@ -2,15 +2,17 @@
 
 #include "model/NoteNames.h"
 #include "model/RangePreset.h"
-#include "model/SoundingPitch.h"
 #include "settings/DisplayPane.h"
+#include "settings/InstrumentPane.h"
 #include "settings/MicrophonePane.h"
 #include "settings/PracticePane.h"
 #include "settings/SoundPane.h"
+#include "settings/StringNames.h"
 #include "views/DrillTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -106,14 +108,14 @@ PreferencesPage::PreferencesPage(QWidget* parent) : TabFrame(parent) {
 }
 
 void PreferencesPage::createChoicesPanes() {
+    m_instrument = new InstrumentPane(this);
     m_practice = new PracticePane(this);
     m_display = new DisplayPane(this);
     m_sound = new SoundPane(this);
     m_microphone = new MicrophonePane(this);
     const std::pair<QString, ChoicesPane*> tabs[] = {
-        {tr("Practice"), m_practice},
-        {tr("Display"), m_display},
-        {tr("Sound"), m_sound},
+        {tr("Instrument"), m_instrument}, {tr("Practice"), m_practice},
+        {tr("Display"), m_display},       {tr("Sound"), m_sound},
         {tr("Microphone"), m_microphone},
     };
     for (const auto& [text, pane] : tabs) {
@@ -123,7 +125,7 @@ void PreferencesPage::createChoicesPanes() {
 }
 
 std::vector<ChoicesPane*> PreferencesPage::choicesPanes() const {
-    return {m_practice, m_display, m_sound, m_microphone};
+    return {m_instrument, m_practice, m_display, m_sound, m_microphone};
 }
 
 void PreferencesPage::createDrillOptions() {
@@ -162,39 +164,81 @@ void PreferencesPage::createFretRange() {
     m_highFretEdit->setAccessibleName(tr("High fret"));
 }
 
-// Two columns of string boxes, filled column by column, starting 40 pixels
-// below the top of the group. Their names follow the note-name style
-// (nameStrings).
+// Two columns of string boxes, filled column by column, below the caption.
+// Up to six strings take three rows, as the six of a guitar always have; a
+// seventh and eighth make four closer rows in the same room. The rows
+// share the area's height at every scale (a layout keeps them, not
+// DesignPlaces).
 void PreferencesPage::createStrings() {
     auto* box =
         groupBox(m_optionsPane, "stringsGroup", tr("Strings available"), {173, 232, 168, 110});
     label(box, "forceStringsLabel", tr("Force selected strings"), 5, 22);
-    constexpr int BoxesPerColumn = 3;
-    constexpr int ColumnWidth = 82;
-    constexpr int RowHeight = 22;
-    for (int i = 0; i < Settings::FileStringCount; ++i) {
+    m_stringArea = new QWidget(box);
+    m_stringArea->setObjectName(QStringLiteral("stringBoxes"));
+    m_stringArea->setGeometry(2, 37, 164, 70);
+    auto* grid = new QGridLayout(m_stringArea);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    for (int i = 0; i < Settings::StringCount; ++i) {
         const QByteArray name = "string" + QByteArray::number(i + 1) + "Box";
-        m_stringBoxes[static_cast<std::size_t>(i)] =
-            checkBox(box, name.constData(), QString(), 4 + (i / BoxesPerColumn) * ColumnWidth,
-                     40 + (i % BoxesPerColumn) * RowHeight);
+        auto* stringBox = new QCheckBox(m_stringArea);
+        stringBox->setObjectName(QString::fromLatin1(name));
+        // Never narrower than its name; the columns share what is left.
+        stringBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        m_stringBoxes[static_cast<std::size_t>(i)] = stringBox;
     }
-    nameStrings(NoteNameStyle::English);
+    showStrings(Instrument::standardGuitar(), NoteNameStyle::English);
 }
 
 // Each string by its number and the name of its open note in the style
 // the circle and the staff use, so that a German "H" string is the "H" of
-// the circle.
-void PreferencesPage::nameStrings(NoteNameStyle style) {
-    const std::array<QString, Settings::FileStringCount> names = {
-        tr("1st (High %1)"), tr("2nd (%1)"), tr("3rd (%1)"),
-        tr("4th (%1)"),      tr("5th (%1)"), tr("6th (Low %1)")};
-    for (int i = 0; i < Settings::FileStringCount; ++i) {
-        const std::size_t at = static_cast<std::size_t>(i);
-        const int pitchClass = SoundingPitch::OpenString[at] % 12;
-        QCheckBox* box = m_stringBoxes[at];
-        box->setText(names[at].arg(QString::fromStdString(pitchClassName(pitchClass, style))));
-        box->adjustSize(); // a name of another length, in the font of the dialog's scale
+// the circle. "High" and "Low" tell an outer string from another string of
+// the same name, as a guitar's two E strings; where they are the highest
+// and the lowest (not a ukulele's re-entrant fourth string).
+void PreferencesPage::showStrings(const Instrument& instrument, NoteNameStyle style) {
+    const std::array<QString, Settings::StringCount> names = {
+        tr("1st (%1)"), tr("2nd (%1)"), tr("3rd (%1)"), tr("4th (%1)"),
+        tr("5th (%1)"), tr("6th (%1)"), tr("7th (%1)"), tr("8th (%1)")};
+    const std::array<QString, Settings::StringCount> lowNames = {
+        QString(),          QString(),          QString(),          tr("4th (Low %1)"),
+        tr("5th (Low %1)"), tr("6th (Low %1)"), tr("7th (Low %1)"), tr("8th (Low %1)")};
+    const int count = instrument.strings();
+    const QStringList notes = openStringNames(instrument.openMidi, style);
+    const auto shared = [&](int i) { return notes.count(notes[i]) > 1; };
+    const bool highFirst =
+        instrument.openMidiOf(1) ==
+        *std::max_element(instrument.openMidi.begin(), instrument.openMidi.end());
+    const bool lowLast = instrument.openMidiOf(count) == instrument.lowestMidi();
+    for (int i = 0; i < count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        QString text = names[at];
+        if (i == 0 && highFirst && shared(i))
+            text = tr("1st (High %1)");
+        else if (i == count - 1 && lowLast && shared(i))
+            text = lowNames[at];
+        m_stringBoxes[at]->setText(text.arg(notes[i]));
     }
+    if (count == m_stringsShown)
+        return;
+    m_stringsShown = count;
+    auto* grid = static_cast<QGridLayout*>(m_stringArea->layout());
+    while (grid->count() > 0)
+        delete grid->takeAt(0);
+    const int perColumn = (count + 1) / 2;
+    for (int i = 0; i < Settings::StringCount; ++i) {
+        QCheckBox* stringBox = m_stringBoxes[static_cast<std::size_t>(i)];
+        stringBox->setVisible(i < count);
+        if (i < count)
+            grid->addWidget(stringBox, i % perColumn, i / perColumn,
+                            Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    // Never fewer than three rows' room: four strings stand as two of a
+    // guitar's six do, not spread over the whole height.
+    const int rows = std::max(3, perColumn);
+    for (int row = 0; row < Settings::StringCount / 2; ++row)
+        grid->setRowStretch(row, row < rows ? 1 : 0);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
 }
 
 void PreferencesPage::createMiscSettings() {

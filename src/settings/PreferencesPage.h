@@ -17,6 +17,7 @@ namespace kelvaro {
 
 class ChoicesPane;
 class DisplayPane;
+class InstrumentPane;
 class MicrophonePane;
 class PracticePane;
 class SoundPane;
@@ -39,22 +40,26 @@ public:
     QCheckBox* optionBox(Settings::Option option) const {
         return m_optionBoxes[static_cast<std::size_t>(option)];
     }
-    QCheckBox* stringBox(int stringNo) const { // 1..6
+    QCheckBox* stringBox(int stringNo) const { // 1..8
         return m_stringBoxes[static_cast<std::size_t>(stringNo - 1)];
     }
+    // How many string boxes show: the instrument's strings.
+    int stringsShown() const { return m_stringsShown; }
     QLabel* descriptionLabel() const { return m_descriptionLabel; }
     QLabel* okNote() const { return m_okNote; }
     QPushButton* okButton() const { return m_okButton; }
     QPushButton* cancelButton() const { return m_cancelButton; }
     QWidget* optionsPane() const { return m_optionsPane; }
+    InstrumentPane* instrumentPane() const { return m_instrument; }
     PracticePane* practicePane() const { return m_practice; }
     DisplayPane* displayPane() const { return m_display; }
     SoundPane* soundPane() const { return m_sound; }
     MicrophonePane* microphonePane() const { return m_microphone; }
     // The tabs after "Options", in order.
     std::vector<ChoicesPane*> choicesPanes() const;
-    // The string boxes' names in a note-name style.
-    void nameStrings(NoteNameStyle style);
+    // A string box for each of the instrument's strings, named by its open
+    // note in a note-name style.
+    void showStrings(const Instrument& instrument, NoteNameStyle style);
 
 private:
     void createDrillOptions();
@@ -66,6 +71,7 @@ private:
     void setOptionBox(Settings::Option option, QCheckBox* box);
 
     QWidget* m_optionsPane = nullptr;
+    InstrumentPane* m_instrument = nullptr;
     PracticePane* m_practice = nullptr;
     DisplayPane* m_display = nullptr;
     SoundPane* m_sound = nullptr;
@@ -76,7 +82,9 @@ private:
     QSpinBox* m_lowFretEdit = nullptr;
     QSpinBox* m_highFretEdit = nullptr;
     std::array<QCheckBox*, Settings::OptionCount> m_optionBoxes{};
-    std::array<QCheckBox*, Settings::FileStringCount> m_stringBoxes{};
+    std::array<QCheckBox*, Settings::StringCount> m_stringBoxes{};
+    QWidget* m_stringArea = nullptr; // the boxes, in rows that share its height
+    int m_stringsShown = 0;
     QLabel* m_descriptionLabel = nullptr;
     QLabel* m_okNote = nullptr; // why Ok is unavailable
     QPushButton* m_okButton = nullptr;

@@ -43,19 +43,10 @@ QString SettingsStore::filePath() const {
 // Anything at the file's place that could not be read is kept apart from no
 // file at all: it may hold the user's choices, so the caller must not treat
 // it as a first run and write over it unasked.
-// The second file's choices are read whatever became of the first: they
-// do not depend on it.
+// The second file is read first, whatever becomes of the first: its
+// instrument decides how far the first file's frets may reach.
 SettingsStore::Loaded SettingsStore::load(const Settings& defaults) const {
     Loaded loaded{defaults, ReadStatus::Read, ReadStatus::Read};
-    const RegularFile::ReadResult file = RegularFile::read(nativeFilePath(), MaxFileSize);
-    if (file.status == RegularFile::ReadStatus::Missing)
-        loaded.status = ReadStatus::Missing;
-    else if (file.status != RegularFile::ReadStatus::Read)
-        loaded.status = ReadStatus::Unreadable;
-    else
-        loaded.settings = SettingsRestore::apply(SettingsText::splitLines(file.bytes), defaults,
-                                                 SettingsRestore::SkinChoice::FromFile)
-                              .settings;
     switch (ChoicesFile::read(nativeChoicesPath(), loaded.settings)) {
     case ChoicesFile::ReadStatus::Read:
         break;
@@ -66,6 +57,20 @@ SettingsStore::Loaded SettingsStore::load(const Settings& defaults) const {
         loaded.choicesStatus = ReadStatus::Unreadable;
         break;
     }
+    const RegularFile::ReadResult file = RegularFile::read(nativeFilePath(), MaxFileSize);
+    if (file.status == RegularFile::ReadStatus::Read) {
+        loaded.settings =
+            SettingsRestore::apply(SettingsText::splitLines(file.bytes), loaded.settings,
+                                   SettingsRestore::SkinChoice::FromFile)
+                .settings;
+        return loaded;
+    }
+    loaded.status = file.status == RegularFile::ReadStatus::Missing ? ReadStatus::Missing
+                                                                    : ReadStatus::Unreadable;
+    // The factory range on the instrument the second file chose (above its
+    // capo, within its frets).
+    SettingsRestore::applyRangePreset(loaded.settings);
+    SettingsRestore::makeConsistent(loaded.settings);
     return loaded;
 }
 

@@ -18,6 +18,7 @@ TabFrame::TabFrame(QWidget* parent) : QWidget(parent) {
     m_tabBar->setDrawBase(false);
     m_tabBar->setExpanding(false);
     m_tabBar->move(4, 0);
+    applyTabPadding(1.0);
     connect(m_tabBar, &QTabBar::currentChanged, this, &TabFrame::showPage);
     // The tabs turn from the keyboard wherever the focus is in the window,
     // as in any tabbed dialog: Ctrl+Tab and Ctrl+Page Down to the next,
@@ -38,7 +39,17 @@ void TabFrame::turnTab(int step) {
         m_tabBar->setCurrentIndex((m_tabBar->currentIndex() + step + count) % count);
 }
 
+// Six tabs share the dialog's width in every language: a tab's text has
+// less room on either side than the program's look gives a tab elsewhere.
+// The tab bar's own sheet wins over the dialog's for this one rule.
+void TabFrame::applyTabPadding(double scale) {
+    m_tabBar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: %1px %2px; }")
+                                .arg(UiScale::length(5, scale))
+                                .arg(UiScale::length(TabSidePadding, scale)));
+}
+
 void TabFrame::setScale(double scale) {
+    applyTabPadding(scale);
     m_header = UiScale::length(HeaderHeight, scale);
     m_tabBar->move(UiScale::length(4, scale), 0);
     fitTabBar();

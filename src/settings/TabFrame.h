@@ -16,6 +16,7 @@ class TabFrame : public QWidget {
     Q_OBJECT
 public:
     static constexpr int HeaderHeight = 24;
+    static constexpr int TabSidePadding = 5;
 
     explicit TabFrame(QWidget* parent = nullptr);
 
@@ -37,6 +38,7 @@ private:
     void showPage(int index);
     void turnTab(int step);
     void fitTabBar();
+    void applyTabPadding(double scale);
 
     QTabBar* m_tabBar = nullptr;
     std::vector<QWidget*> m_pages;

@@ -254,3 +254,72 @@ TEST(SettingsRestore, TheSkinSwitchBoundsTheFretsAndAppliesThePresetAgain) {
         expectConsistent(s);
     }
 }
+
+// The frets a file may set reach as far as the instrument's neck is shown
+// (a six-string guitar's picture, every other neck's own frets) and start
+// at its capo; the range presets count from the capo.
+TEST(SettingsRestore, TheFretsFollowTheInstrumentAndItsCapo) {
+    const struct {
+        const char* name;
+        InstrumentChoice instrument;
+        const char* skin;
+        int range;
+        int low;
+        int high;
+        int expectedLow;
+        int expectedHigh;
+    } cases[] = {
+        {"the guitar's picture ends at 19", {}, "classical", 8, 3, 22, 3, 19},
+        {"an 8-string neck is drawn whole", {"guitar8", {}, 0, 0}, "classical", 8, 3, 24, 3, 24},
+        {"a 4-string bass has 20 frets", {"bass4", {}, 0, 0}, "fender", 8, 0, 24, 0, 20},
+        {"a short custom neck", {"guitar", {}, 15, 0}, "fender", 8, 0, 22, 0, 15},
+        {"nothing below the capo", {"guitar", {}, 0, 5}, "fender", 8, 2, 9, 5, 9},
+        {"a high fret below the capo", {"guitar", {}, 0, 5}, "fender", 8, 0, 3, 5, 5},
+        {"the whole neck from the capo", {"guitar", {}, 0, 5}, "fender", 0, 0, 0, 5, 22},
+        {"1st position above the capo", {"guitar", {}, 0, 3}, "fender", 2, 0, 0, 3, 7},
+        {"9th position on a 12-fret neck with a capo",
+         {"ukulele", {}, 12, 4},
+         "classical",
+         7,
+         0,
+         0,
+         12,
+         12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings stored;
+        stored.skin = c.skin;
+        stored.rangeIndex = c.range;
+        stored.lowFret = c.low;
+        stored.highFret = c.high;
+        Settings shown;
+        shown.skin = c.skin;
+        shown.instrument = c.instrument;
+        for (const auto choice :
+             {SettingsRestore::SkinChoice::FromFile, SettingsRestore::SkinChoice::KeepShown}) {
+            const Settings restored =
+                SettingsRestore::apply(linesOf(stored), shown, choice).settings;
+            EXPECT_EQ(restored.lowFret, c.expectedLow);
+            EXPECT_EQ(restored.highFret, c.expectedHigh);
+            EXPECT_EQ(restored.instrument, c.instrument);
+        }
+    }
+}
+
+// At least one of the instrument's own strings stays enabled: boxes of
+// strings it does not have do not count.
+TEST(SettingsRestore, AnInstrumentKeepsOneOfItsOwnStrings) {
+    Settings bass;
+    bass.instrument.preset = "bass4";
+    bass.strings = {false, false, false, false, true, true, true, true};
+    SettingsRestore::makeConsistent(bass);
+    EXPECT_EQ(bass.strings, (std::array<bool, 8>{true, true, true, true, true, true, true, true}));
+
+    Settings eight;
+    eight.instrument.preset = "guitar8";
+    eight.strings = {false, false, false, false, false, false, false, true};
+    const auto kept = eight.strings;
+    SettingsRestore::makeConsistent(eight);
+    EXPECT_EQ(eight.strings, kept) << "the eighth string is one to ask";
+}

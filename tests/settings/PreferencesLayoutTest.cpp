@@ -1,5 +1,6 @@
 // Every check box of the preferences dialog shows its whole text inside its
 // group, and no two boxes of a group run into each other, on every tab.
+#include "settings/InstrumentPane.h"
 #include "settings/PreferencesDialog.h"
 #include "settings/PreferencesPage.h"
 #include "views/UiScale.h"
@@ -23,8 +24,10 @@ namespace {
 TEST(PreferencesLayout, CheckBoxesFitTheirGroupsWithoutOverlap) {
     PreferencesDialog dialog;
     PreferencesPage* page = dialog.page();
+    // A box for each option and each string an instrument may have; a
+    // six-string guitar shows six of the eight.
     ASSERT_EQ(page->optionsPane()->findChildren<QCheckBox*>().size(),
-              Settings::OptionCount + Settings::FileStringCount);
+              Settings::OptionCount + Settings::StringCount);
     dialog.show();
     for (int tab = 0; tab < page->tabBar()->count(); ++tab) {
         SCOPED_TRACE(page->tabBar()->tabText(tab).toStdString());
@@ -34,15 +37,19 @@ TEST(PreferencesLayout, CheckBoxesFitTheirGroupsWithoutOverlap) {
         page->tabBar()->setCurrentIndex(tab); // a page is laid out when it shows
         ASSERT_TRUE(page->page(tab)->isVisible());
         const auto boxes = page->page(tab)->findChildren<QCheckBox*>();
-        EXPECT_FALSE(boxes.isEmpty());
+        if (page->page(tab) != page->instrumentPane()) { // lists and spins only
+            EXPECT_FALSE(boxes.isEmpty());
+        }
         for (const QCheckBox* box : boxes) {
+            if (!box->isVisible())
+                continue; // the strings the instrument does not have
             SCOPED_TRACE(box->text().toStdString());
             const QWidget* group = box->parentWidget();
             // The text needs the box's size hint; the group's frame takes a pixel.
             EXPECT_GE(box->width(), box->sizeHint().width());
             EXPECT_LE(box->geometry().right(), group->width() - 2);
             for (const QCheckBox* other : boxes) {
-                if (other != box && other->parentWidget() == group) {
+                if (other != box && other->isVisible() && other->parentWidget() == group) {
                     EXPECT_FALSE(box->geometry().intersects(other->geometry()))
                         << "runs into " << other->text().toStdString();
                 }
@@ -145,9 +152,43 @@ TEST(PreferencesLayout, GrowsWithTheMainWindowsScaleWithinItsScreen) {
             EXPECT_EQ(QFontInfo(text->font()).pixelSize(), UiScale::length(11, s))
                 << text->objectName().toStdString();
         for (const QCheckBox* box : page->optionsPane()->findChildren<QCheckBox*>()) {
+            if (!box->isVisibleTo(page))
+                continue;
             EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
             EXPECT_LE(box->geometry().right(), box->parentWidget()->width() - 2)
                 << box->text().toStdString();
+        }
+    }
+}
+
+// Four to eight string boxes, at the design size and larger, each show
+// their whole name inside the group and none runs into another.
+TEST(PreferencesLayout, EveryInstrumentsStringBoxesFit) {
+    for (const char* preset : {"ukulele", "bass5", "guitar", "guitar7", "guitar8"}) {
+        for (double scale : {1.0, 1.5, 2.4}) {
+            SCOPED_TRACE(std::string(preset) + " at " + std::to_string(scale));
+            PreferencesDialog dialog;
+            Settings s;
+            s.instrument.preset = preset;
+            s.display.noteNames = Settings::NoteNames::Solfege; // the longest names
+            dialog.setSettings(s);
+            dialog.show();
+            dialog.setScale(scale);
+            PreferencesPage* page = dialog.page();
+            const QWidget* group = page->stringBox(1)->parentWidget()->parentWidget();
+            const int count = makeInstrument(s.instrument).strings();
+            ASSERT_EQ(page->stringsShown(), count);
+            for (int stringNo = 1; stringNo <= count; ++stringNo) {
+                const QCheckBox* box = page->stringBox(stringNo);
+                SCOPED_TRACE(box->text().toStdString());
+                ASSERT_TRUE(box->isVisible());
+                EXPECT_GE(box->width(), box->sizeHint().width());
+                const QRect inGroup(box->mapTo(group, QPoint(0, 0)), box->size());
+                EXPECT_TRUE(group->rect().adjusted(1, 1, -1, -1).contains(inGroup));
+                for (int other = stringNo + 1; other <= count; ++other)
+                    EXPECT_FALSE(box->geometry().intersects(page->stringBox(other)->geometry()))
+                        << "runs into " << page->stringBox(other)->text().toStdString();
+            }
         }
     }
 }
