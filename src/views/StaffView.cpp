@@ -274,8 +274,12 @@ void StaffView::showAccidentals(const NoteLayers& note, std::string_view spellin
 // The covers hide every ledger line the note does not need; at rest (an
 // empty note) they hide them all.
 void StaffView::placeLedgerLines(const NoteLayers& note, std::string_view spelling) {
-    const std::string_view low = spelling.empty() ? std::string_view("d2") : spelling;
-    const std::string_view high = spelling.empty() ? std::string_view("e3") : spelling;
+    // At rest, as for the notes in the spaces just outside the staff.
+    const int bottomLine = m_geometry.bottomLineStep();
+    const std::string low =
+        spelling.empty() ? Spelling::natural(bottomLine - 1).text() : std::string(spelling);
+    const std::string high =
+        spelling.empty() ? Spelling::natural(bottomLine + 7).text() : std::string(spelling);
     // Scaled, the lines' smoothed edge reaches into the column left of them,
     const int bleed = scale() == 1.0 ? 0 : 1;
     const int left = StaffGeometry::LedgerLeft + note.shift - bleed;

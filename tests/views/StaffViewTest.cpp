@@ -400,6 +400,9 @@ TEST_F(StaffViewTest, EachStaffShowsTheLedgerLinesAndTheOctaveLineItsNoteNeeds) 
         {"guitar8", "f0s", {127, 139, 151, 163, 175, 187}, {55}, false},
         {"guitar8", "e5", {55, 43, 31}, {19, 127}, true},
         {"ukulele", "c4", {85, 73}, {61, 157}, false},
+        // At rest every staff hides all its ledger lines.
+        {"bass5", "", {}, {85, 73, 61, 50, 38, 26, 157, 169, 181}, false},
+        {"guitar8", "", {}, {55, 43, 31, 19, 127, 139, 151, 163, 175, 187}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.preset << " " << c.note);
