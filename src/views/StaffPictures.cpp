@@ -26,6 +26,7 @@ const PictureSpec PictureSpecs[StaffView::ArtPictureCount] = {
     {{287, 206}, false}, {{287, 206}, false},
     {{287, 206}, false}, {{287, 206}, false},
     {{287, 206}, false}, {{36, 14}, true},
+    {{14, 14}, true},    {{14, 14}, true},
 };
 
 constexpr int Glyphs[] = {StaffView::HeadPicture, StaffView::SharpPicture, StaffView::FlatPicture,

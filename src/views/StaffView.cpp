@@ -102,9 +102,10 @@ void StaffView::createLayers() {
     m_secondFlat = addLayer(QStringLiteral("secondFlatSign"), FlatPicture, {79, 168});
     m_doubleSharp =
         addLayer(QStringLiteral("doubleSharpSign"), DoubleSharpPicture, DoubleSharpStart);
-    for (int s = 1; s <= 6; ++s) {
-        PictureLayer* number = addLayer(QStringLiteral("stringNumber%1").arg(s),
-                                        FirstStringPicture + s - 1, {StringNumberLeft, 0});
+    for (int s = 1; s <= MaxStringNumber; ++s) {
+        const int picture = s <= 6 ? FirstStringPicture + s - 1 : SeventhStringPicture + s - 7;
+        PictureLayer* number =
+            addLayer(QStringLiteral("stringNumber%1").arg(s), picture, {StringNumberLeft, 0});
         number->hide();
         m_stringNumbers[static_cast<size_t>(s - 1)] = number;
     }
@@ -156,7 +157,7 @@ void StaffView::setScale(double scale) {
 }
 
 PictureLayer* StaffView::stringNumber(int stringNo) const {
-    if (stringNo < 1 || stringNo > 6)
+    if (stringNo < 1 || stringNo > MaxStringNumber)
         return nullptr;
     return m_stringNumbers[static_cast<size_t>(stringNo - 1)];
 }

@@ -50,6 +50,9 @@ public:
         BassStaffPicture,
         BassEmptyPicture,
         OttavaPicture,
+        // The numbers of the seventh and eighth strings.
+        SeventhStringPicture,
+        EighthStringPicture,
         ArtPictureCount,
         // Made from the art: the ledger-line columns of each layout's staff,
         // and the head and signs in the second colour, for the revealed note.
@@ -70,6 +73,9 @@ public:
     // staff, standing this far right of the written note, clear of its signs.
     static constexpr QRgb RevealColour = 0xFF1EB43Cu;
     static constexpr int RevealShift = 70;
+    // The strings whose number the staff can show, as many as the
+    // instruments have.
+    static constexpr int MaxStringNumber = 8;
 
     explicit StaffView(QWidget* parent = nullptr);
 
@@ -142,7 +148,7 @@ public:
     PictureLayer* secondFlatSign() const { return m_secondFlat; }
     PictureLayer* doubleSharpSign() const { return m_doubleSharp; }
     PictureLayer* ottavaSign() const { return m_ottava; }
-    PictureLayer* stringNumber(int stringNo) const; // 1..6
+    PictureLayer* stringNumber(int stringNo) const; // 1..MaxStringNumber
     PictureLayer* revealedHead() const { return m_revealed.head; }
     PictureLayer* revealedOttavaSign() const { return m_revealed.ottava; }
     RaisedLabel* noteLabel() const { return m_label; }
@@ -201,7 +207,7 @@ private:
     PictureLayer* m_secondFlat = nullptr;
     PictureLayer* m_doubleSharp = nullptr;
     PictureLayer* m_ottava = nullptr;
-    std::array<PictureLayer*, 6> m_stringNumbers{};
+    std::array<PictureLayer*, MaxStringNumber> m_stringNumbers{};
     RaisedLabel* m_label = nullptr;
     NoteLayers m_written;
     NoteLayers m_revealed;

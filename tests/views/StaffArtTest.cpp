@@ -42,9 +42,9 @@ bool inClef(int x) {
 TEST_F(StaffArtTest, PicturesAtTheirBindingSizes) {
     const QSize head(StaffGeometry::HeadWidth, StaffGeometry::HeadHeight);
     const QSize staff(287, 206);
-    const QSize sizes[] = {staff,    head,     {34, 100}, {14, 30}, {14, 28}, {10, 10},
-                           {14, 14}, {14, 14}, {14, 14},  {14, 14}, {14, 14}, {14, 14},
-                           staff,    staff,    staff,     staff,    staff,    {36, 14}};
+    const QSize sizes[] = {staff,    head,     {34, 100}, {14, 30}, {14, 28}, {10, 10}, {14, 14},
+                           {14, 14}, {14, 14}, {14, 14},  {14, 14}, {14, 14}, staff,    staff,
+                           staff,    staff,    staff,     {36, 14}, {14, 14}, {14, 14}};
     ASSERT_EQ(pictures.size(), std::size(sizes));
     for (size_t i = 0; i < std::size(sizes); ++i) {
         SCOPED_TRACE(i);
@@ -177,7 +177,7 @@ TEST_F(StaffArtTest, ClefFillsItsBoxNearTheLeftEnd) {
 }
 
 TEST_F(StaffArtTest, MaskedPicturesAreDarkOnClearWithOpacity) {
-    for (int index : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17}) {
+    for (int index : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 18, 19}) {
         SCOPED_TRACE(index);
         const QImage& glyph = picture(index);
         // Clear pixels are white with opacity 0 (the double sharp's corners

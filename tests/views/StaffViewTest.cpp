@@ -117,11 +117,18 @@ TEST_F(StaffViewTest, ForcedStringShowsItsNumberBesideTheHead) {
     for (int s = 1; s <= 6; ++s)
         EXPECT_EQ(staff.stringNumber(s)->isHidden(), s != 3) << s;
     EXPECT_EQ(staff.stringNumber(3)->pos(), QPoint(152, 146 - 2));
-    for (int forced : {0, -1, 7}) {
+    for (int forced : {0, -1, 9}) {
         staff.showNote("d2", forced);
-        for (int s = 1; s <= 6; ++s)
+        for (int s = 1; s <= StaffView::MaxStringNumber; ++s)
             EXPECT_TRUE(staff.stringNumber(s)->isHidden()) << forced;
     }
+    // The low strings of a seven- and an eight-string guitar have their
+    // own numbers.
+    staff.setInstrument(makeInstrument({"guitar8", {}, 0, 0}));
+    staff.showNote("f0s", 8);
+    EXPECT_FALSE(staff.stringNumber(8)->isHidden());
+    EXPECT_EQ(staff.stringNumber(8)->pictureIndex(), StaffView::EighthStringPicture);
+    EXPECT_EQ(staff.stringNumber(7)->pictureIndex(), StaffView::SeventhStringPicture);
     staff.showNote("", 3);
     EXPECT_TRUE(staff.stringNumber(3)->isHidden());
 }

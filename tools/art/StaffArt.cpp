@@ -2,11 +2,10 @@
 // with and without its nine ledger lines, the ledger cover, the note head,
 // the signs and the six ringed string numbers; then the raised treble staff
 // of the low guitars and the bass staff, each with and without its ledger
-// lines, and the "8va" sign. The program inverts them at
-// start-up, so they normally show light on black. Rows, columns and colours
-// of the lines are binding: the staff view tests pixels on them. The glyphs
-// are drawn by pen. Each picture is also drawn at 2x and 3x for sharp screens
-// and large windows.
+// lines, the "8va" sign and the numbers of a seventh and an eighth string. The program inverts them
+// at start-up, so they normally show light on black. Rows, columns and colours of the lines are
+// binding: the staff view tests pixels on them. The glyphs are drawn by pen. Each picture is also
+// drawn at 2x and 3x for sharp screens and large windows.
 #include "ArtSet.h"
 #include "ArtStyle.h"
 #include "StaffGlyphs.h"
@@ -217,7 +216,10 @@ void addStaffArt(ArtSet& set) {
                 name(index++),
                 [staff, ledgers](qreal s) { return staffPicture(staff, ledgers, s); }, FinestScale);
     }
-    set.addScalable(name(index), ottavaPicture, FinestScale);
+    set.addScalable(name(index++), ottavaPicture, FinestScale);
+    for (int digit = 7; digit <= 8; ++digit)
+        set.addScalable(
+            name(index++), [digit](qreal s) { return ringedDigit(digit, s); }, FinestScale);
 }
 
 } // namespace kelvaro::art
