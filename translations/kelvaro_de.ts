@@ -90,6 +90,10 @@
         <translation>%1 im Violinschlüssel</translation>
     </message>
     <message>
+        <source>%1 on the bass clef</source>
+        <translation>%1 im Bassschlüssel</translation>
+    </message>
+    <message>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
     </message>
@@ -118,6 +122,122 @@
     <message>
         <source>Click a line or a space to write a note.</source>
         <translation>Klicke auf eine Linie oder einen Zwischenraum, um eine Note zu schreiben.</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <comment>line</comment>
+        <translation>ersten</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>line</comment>
+        <translation>zweiten</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>line</comment>
+        <translation>dritten</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>line</comment>
+        <translation>vierten</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>line</comment>
+        <translation>fünften</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <comment>line</comment>
+        <translation>sechsten</translation>
+    </message>
+    <message>
+        <source>seventh</source>
+        <comment>line</comment>
+        <translation>siebten</translation>
+    </message>
+    <message>
+        <source>eighth</source>
+        <comment>line</comment>
+        <translation>achten</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <comment>space</comment>
+        <translation>ersten</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>space</comment>
+        <translation>zweiten</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>space</comment>
+        <translation>dritten</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>space</comment>
+        <translation>vierten</translation>
+    </message>
+    <message>
+        <source>on the %1 line</source>
+        <translation>auf der %1 Linie</translation>
+    </message>
+    <message>
+        <source>in the %1 space</source>
+        <translation>im %1 Zwischenraum</translation>
+    </message>
+    <message>
+        <source>just below the staff</source>
+        <translation>direkt unter dem Notensystem</translation>
+    </message>
+    <message>
+        <source>just above the staff</source>
+        <translation>direkt über dem Notensystem</translation>
+    </message>
+    <message>
+        <source>on the %1 ledger line below the staff</source>
+        <translation>auf der %1 Hilfslinie unter dem Notensystem</translation>
+    </message>
+    <message>
+        <source>below the %1 ledger line below the staff</source>
+        <translation>unter der %1 Hilfslinie unter dem Notensystem</translation>
+    </message>
+    <message>
+        <source>on the %1 ledger line above the staff</source>
+        <translation>auf der %1 Hilfslinie über dem Notensystem</translation>
+    </message>
+    <message>
+        <source>above the %1 ledger line above the staff</source>
+        <translation>über der %1 Hilfslinie über dem Notensystem</translation>
+    </message>
+    <message>
+        <source>Bass clef, written an octave above its sound</source>
+        <translation>Bassschlüssel, eine Oktave höher notiert als klingend</translation>
+    </message>
+    <message>
+        <source>Treble clef, written an octave above its sound</source>
+        <translation>Violinschlüssel, eine Oktave höher notiert als klingend</translation>
+    </message>
+    <message>
+        <source>Bass clef</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>Treble clef</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>%1. Shows %2 under an 8va line, %3.</source>
+        <translation>%1. Zeigt %2 unter einer 8va-Linie, %3.</translation>
+    </message>
+    <message>
+        <source>%1. Shows %2 %3.</source>
+        <translation>%1. Zeigt %2 %3.</translation>
     </message>
 </context>
 <context>

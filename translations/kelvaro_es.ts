@@ -90,6 +90,10 @@
         <translation>%1 en clave de sol</translation>
     </message>
     <message>
+        <source>%1 on the bass clef</source>
+        <translation>%1 en clave de fa</translation>
+    </message>
+    <message>
         <source>%1 or %2</source>
         <translation>%1 o %2</translation>
     </message>
@@ -118,6 +122,122 @@
     <message>
         <source>Click a line or a space to write a note.</source>
         <translation>Haz clic en una línea o un espacio para escribir una nota.</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <comment>line</comment>
+        <translation>primera</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>line</comment>
+        <translation>segunda</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>line</comment>
+        <translation>tercera</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>line</comment>
+        <translation>cuarta</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>line</comment>
+        <translation>quinta</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <comment>line</comment>
+        <translation>sexta</translation>
+    </message>
+    <message>
+        <source>seventh</source>
+        <comment>line</comment>
+        <translation>séptima</translation>
+    </message>
+    <message>
+        <source>eighth</source>
+        <comment>line</comment>
+        <translation>octava</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <comment>space</comment>
+        <translation>primer</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>space</comment>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>space</comment>
+        <translation>tercer</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>space</comment>
+        <translation>cuarto</translation>
+    </message>
+    <message>
+        <source>on the %1 line</source>
+        <translation>en la %1 línea</translation>
+    </message>
+    <message>
+        <source>in the %1 space</source>
+        <translation>en el %1 espacio</translation>
+    </message>
+    <message>
+        <source>just below the staff</source>
+        <translation>justo debajo del pentagrama</translation>
+    </message>
+    <message>
+        <source>just above the staff</source>
+        <translation>justo encima del pentagrama</translation>
+    </message>
+    <message>
+        <source>on the %1 ledger line below the staff</source>
+        <translation>en la %1 línea adicional debajo del pentagrama</translation>
+    </message>
+    <message>
+        <source>below the %1 ledger line below the staff</source>
+        <translation>debajo de la %1 línea adicional debajo del pentagrama</translation>
+    </message>
+    <message>
+        <source>on the %1 ledger line above the staff</source>
+        <translation>en la %1 línea adicional encima del pentagrama</translation>
+    </message>
+    <message>
+        <source>above the %1 ledger line above the staff</source>
+        <translation>encima de la %1 línea adicional encima del pentagrama</translation>
+    </message>
+    <message>
+        <source>Bass clef, written an octave above its sound</source>
+        <translation>Clave de fa, escrita una octava por encima de su sonido</translation>
+    </message>
+    <message>
+        <source>Treble clef, written an octave above its sound</source>
+        <translation>Clave de sol, escrita una octava por encima de su sonido</translation>
+    </message>
+    <message>
+        <source>Bass clef</source>
+        <translation>Clave de fa</translation>
+    </message>
+    <message>
+        <source>Treble clef</source>
+        <translation>Clave de sol</translation>
+    </message>
+    <message>
+        <source>%1. Shows %2 under an 8va line, %3.</source>
+        <translation>%1. Muestra %2 bajo una línea de 8va, %3.</translation>
+    </message>
+    <message>
+        <source>%1. Shows %2 %3.</source>
+        <translation>%1. Muestra %2 %3.</translation>
     </message>
 </context>
 <context>

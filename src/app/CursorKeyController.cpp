@@ -128,6 +128,7 @@ bool CursorKeyController::staffKey(const QKeyEvent& key) {
     else if (key.key() == Qt::Key_Right || text == QLatin1String("#"))
         move = Key::Raise;
     if (move) {
+        m_staffCursor.setStaff(m_staff.staffGeometry());
         m_staffCursor.press(*move, m_staff.note());
         const std::string pending = m_staffCursor.spelling();
         m_staff.showNote(pending);

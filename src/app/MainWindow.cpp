@@ -331,6 +331,7 @@ void MainWindow::applySettings(const Settings& next) {
 // instrument, each through its own setter.
 void MainWindow::applyInstrument(const Instrument& instrument) {
     m_spellingTable.setInstrument(instrument);
+    m_staff->setInstrument(instrument);
     m_drill->instrumentChanged();
     if (m_cursorKeys)
         m_cursorKeys->describeKeys(m_settings.type());

@@ -1,23 +1,28 @@
 #include "app/StaffKeyCursor.h"
 
-#include "model/NoteSpelling.h"
+#include "model/Spelling.h"
 #include "model/StaffGeometry.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kelvaro {
 
+void StaffKeyCursor::setStaff(const StaffGeometry& staff) {
+    m_lowest = staff.lowestStep();
+    m_highest = staff.highestPlainStep();
+    m_home = staff.middleLineStep();
+    m_step = std::clamp(m_step, m_lowest, m_highest);
+}
+
 void StaffKeyCursor::startFrom(const std::string& spelling) {
-    m_step = HomeStep;
+    m_step = m_home;
     m_accidental = 0;
-    const std::string upper = upperCased(spelling);
-    const auto found = std::find_if(NaturalNotes.begin(), NaturalNotes.end(),
-                                    [&](std::string_view n) { return upper.starts_with(n); });
-    if (found == NaturalNotes.end())
+    const auto start = Spelling::parse(spelling);
+    if (!start || start->staffStep() < m_lowest || start->staffStep() > m_highest)
         return;
-    m_step = static_cast<int>(found - NaturalNotes.begin());
-    const std::string_view sign = std::string_view(upper).substr(found->size());
-    m_accidental = sign == "S" ? 1 : sign == "F" ? -1 : 0;
+    m_step = start->staffStep();
+    m_accidental = std::abs(start->accidental) == 1 ? start->accidental : 0;
 }
 
 void StaffKeyCursor::press(Key key, const std::string& start) {
@@ -25,15 +30,14 @@ void StaffKeyCursor::press(Key key, const std::string& start) {
     if (first)
         startFrom(start);
     m_shown = true;
-    constexpr int lastStep = static_cast<int>(NaturalNotes.size()) - 1;
     switch (key) {
     case Key::Up:
         if (!first)
-            m_step = std::min(m_step + 1, lastStep);
+            m_step = std::min(m_step + 1, m_highest);
         break;
     case Key::Down:
         if (!first)
-            m_step = std::max(m_step - 1, 0);
+            m_step = std::max(m_step - 1, m_lowest);
         break;
     case Key::Lower:
         m_accidental = std::max(m_accidental - 1, -1);
@@ -44,10 +48,11 @@ void StaffKeyCursor::press(Key key, const std::string& start) {
     }
 }
 
+// The letter in upper case, as the pointer writes it.
 std::string StaffKeyCursor::spelling() const {
     if (!m_shown)
         return {};
-    std::string result(NaturalNotes[static_cast<std::size_t>(m_step)]);
+    std::string result = upperCased(Spelling::natural(m_step).text());
     if (m_accidental < 0)
         result += 'f';
     else if (m_accidental > 0)

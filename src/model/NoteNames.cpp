@@ -47,10 +47,13 @@ std::string letterName(int letter, int accidental, NoteNameStyle style) {
 }
 
 std::string noteName(std::string_view spelling, NoteNameStyle style) {
-    if (spelling.size() < 2 || spelling.size() > 4 ||
-        !std::isdigit(static_cast<unsigned char>(spelling[1])))
+    // Below octave 0 the octave is a minus and a digit ("b-1f").
+    const bool belowZero = spelling.size() > 2 && spelling[1] == '-';
+    const std::size_t digit = belowZero ? 2 : 1;
+    if (spelling.size() < digit + 1 || spelling.size() > digit + 3 ||
+        !std::isdigit(static_cast<unsigned char>(spelling[digit])))
         return {};
-    const std::string_view marks = spelling.substr(2);
+    const std::string_view marks = spelling.substr(digit + 1);
     int accidental = 0;
     if (marks == "s" || marks == "ss")
         accidental = static_cast<int>(marks.size());

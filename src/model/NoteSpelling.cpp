@@ -39,6 +39,9 @@ std::string displayName(std::string_view spelling) {
         return {};
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(spelling[0])));
     std::string result(1, letter);
+    // Below octave 0 the octave is a minus and a digit ("b-1f").
+    if (spelling.size() > 1 && spelling[1] == '-')
+        spelling.remove_prefix(1);
     if (spelling.size() > 2) {
         if (spelling[2] == 'f')
             result = std::string("b") + letter;
@@ -62,7 +65,11 @@ int pitchClassOf(std::string_view spelling) {
     if (letter < 'a' || letter > 'g')
         return -1;
     int pitch = Naturals[letter - 'a'];
-    for (const char sign : spelling.substr(2)) {
+    // Below octave 0 the octave is a minus and a digit ("b-1f").
+    const std::size_t signs = spelling[1] == '-' ? 3 : 2;
+    if (spelling.size() < signs)
+        return -1;
+    for (const char sign : spelling.substr(signs)) {
         const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(sign)));
         if (c == 's')
             ++pitch;

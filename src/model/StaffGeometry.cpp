@@ -1,9 +1,11 @@
 #include "model/StaffGeometry.h"
 
-#include "model/NoteSpelling.h"
+#include "model/Spelling.h"
+#include "model/SpellingTable.h"
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 namespace kelvaro {
 
@@ -11,6 +13,54 @@ namespace {
 // A natural owns the rows from its head top down to just above the next
 // lower natural's head top.
 constexpr int RowsPerNatural = 6;
+constexpr int StepsPerOctave = 7;
+// The staff steps of the naturals each clef's layout places on the row of
+// the treble clef's E1 (three ledger lines below the staff), and of its
+// bottom line.
+constexpr int TrebleBaseStep = 9;    // "E1", written E3
+constexpr int BassBaseStep = -3;     // "G-1", written G1
+constexpr int TrebleBottomLine = 16; // "E2", written E4
+constexpr int BassBottomLine = 4;    // "G0", written G2
+constexpr int LinesOnTheStaff = 8;   // steps from the bottom line to the top one
+
+struct LayoutRange {
+    int lowest, highestPlain, highest;
+};
+
+LayoutRange rangeOf(StaffLayout layout) {
+    switch (layout) {
+    case StaffLayout::LowTreble:
+        // F0 below the sixth ledger line to A4 above the fourth; up to F5
+        // under the octave line, which still fits above its head.
+        return {3, 33, 38};
+    case StaffLayout::Bass:
+        // G-1 below the third ledger line to G3 above the sixth; up to E4
+        // (a six-string bass reaches C4) under the octave line.
+        return {-3, 25, 30};
+    case StaffLayout::Treble:
+        break;
+    }
+    // E1 below the third ledger line to E5 above the sixth: nothing higher.
+    return {9, 37, 37};
+}
+
+// The lowest and highest natural the written spellings of an instrument's
+// playable positions use.
+std::pair<int, int> writtenSteps(const Instrument& instrument) {
+    const SpellingTable table(instrument);
+    int low = INT_MAX, high = INT_MIN;
+    for (int s = 1; s <= instrument.strings(); ++s) {
+        for (int fret = instrument.firstFret(); fret <= instrument.frets; ++fret) {
+            for (const std::string& text : table.spellingsAt({s, fret})) {
+                if (const auto spelling = Spelling::parse(text)) {
+                    low = std::min(low, spelling->staffStep());
+                    high = std::max(high, spelling->staffStep());
+                }
+            }
+        }
+    }
+    return {low, high};
+}
 } // namespace
 
 std::string upperCased(std::string_view text) {
@@ -26,17 +76,93 @@ void StaffGeometry::setStartTops(int headTop, int sharpTop, int flatTop, int dou
     m_sharpOffset = headTop - sharpTop;
     m_flatOffset = headTop - flatTop;
     m_doubleSharpOffset = doubleSharpTop - headTop;
-    m_lowLedgerLimit = this->headTop("D2");
-    m_highLedgerLimit = this->headTop("E3");
+    updateLimits();
+}
+
+void StaffGeometry::setInstrument(const Instrument& instrument) {
+    if (instrument.clef == Clef::Bass) {
+        setLayout(StaffLayout::Bass);
+        return;
+    }
+    const auto [low, high] = writtenSteps(instrument);
+    const LayoutRange treble = rangeOf(StaffLayout::Treble);
+    const bool fits = low >= treble.lowest && high <= treble.highest;
+    setLayout(fits ? StaffLayout::Treble : StaffLayout::LowTreble);
+}
+
+void StaffGeometry::setLayout(StaffLayout layout) {
+    m_layout = layout;
+    const LayoutRange range = rangeOf(layout);
+    m_lowestStep = range.lowest;
+    m_highestPlainStep = range.highestPlain;
+    m_highestStep = range.highest;
+    updateLimits();
+}
+
+int StaffGeometry::bottomLineStep() const {
+    return m_layout == StaffLayout::Bass ? BassBottomLine : TrebleBottomLine;
+}
+
+// The covers hide what lies beyond the spaces just outside the staff.
+void StaffGeometry::updateLimits() {
+    m_lowLedgerLimit = plainHeadTop(bottomLineStep() - 1);
+    m_highLedgerLimit = plainHeadTop(bottomLineStep() + LinesOnTheStaff - 1);
+}
+
+int StaffGeometry::plainHeadTop(int step) const {
+    switch (m_layout) {
+    case StaffLayout::LowTreble:
+        return m_baseTop - LowTrebleRaise - (step - TrebleBaseStep) * m_step;
+    case StaffLayout::Bass:
+        return m_baseTop - (step - BassBaseStep) * m_step;
+    case StaffLayout::Treble:
+        break;
+    }
+    return m_baseTop - (step - TrebleBaseStep) * m_step;
+}
+
+// The letter in upper case and the octave, with a minus below octave 0;
+// whatever follows is left to the caller.
+bool StaffGeometry::stepOf(std::string_view name, int& step) const {
+    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G')
+        return false;
+    const bool negative = name[1] == '-';
+    const std::size_t digit = negative ? 2 : 1;
+    if (digit >= name.size() || !std::isdigit(static_cast<unsigned char>(name[digit])))
+        return false;
+    const auto natural = Spelling::parse(name.substr(0, digit + 1));
+    if (!natural)
+        return false;
+    step = natural->staffStep();
+    return step >= m_lowestStep && step <= m_highestStep;
 }
 
 int StaffGeometry::headTop(std::string_view name) const {
-    int result = -1;
-    for (size_t i = 0; i < NaturalNotes.size(); ++i) {
-        if (name.starts_with(NaturalNotes[i]))
-            result = m_baseTop - static_cast<int>(i) * m_step;
-    }
-    return result;
+    int step = 0;
+    if (!stepOf(name, step))
+        return -1;
+    return plainHeadTop(step > m_highestPlainStep ? step - StepsPerOctave : step);
+}
+
+bool StaffGeometry::underOttava(std::string_view name) const {
+    int step = 0;
+    return stepOf(name, step) && step > m_highestPlainStep;
+}
+
+// A ledger line stands on every second step beyond the staff's outer lines.
+int StaffGeometry::ledgerLines(std::string_view name) const {
+    int step = 0;
+    if (!stepOf(name, step))
+        return 0;
+    if (step > m_highestPlainStep)
+        step -= StepsPerOctave;
+    const int bottom = bottomLineStep();
+    const int top = bottom + LinesOnTheStaff;
+    if (step < bottom)
+        return -((bottom - step) / 2);
+    if (step > top)
+        return (step - top) / 2;
+    return 0;
 }
 
 int StaffGeometry::lowerCoverTop(std::string_view low, int headHeight) const {
@@ -50,19 +176,20 @@ int StaffGeometry::upperCoverBottom(std::string_view high) const {
 }
 
 // Lower naturals are written first, so where rows are shared (a step below
-// six) the higher natural wins.
-std::string_view StaffGeometry::noteAtRow(int y) const {
-    std::string_view found;
-    for (const std::string_view name : NaturalNotes) {
-        const int top = headTop(name);
+// six) the higher natural wins. Notes under the octave line share their
+// rows with those an octave lower, which the pointer writes.
+std::string StaffGeometry::noteAtRow(int y) const {
+    std::string found;
+    for (int step = m_lowestStep; step <= m_highestPlainStep; ++step) {
+        const int top = plainHeadTop(step);
         if (y >= top && y < top + RowsPerNatural)
-            found = name;
+            found = upperCased(Spelling::natural(step).text());
     }
     return found;
 }
 
 std::string StaffGeometry::writtenNoteAt(int x, int y) const {
-    std::string name(noteAtRow(y));
+    std::string name = noteAtRow(y);
     if (name.empty())
         return name;
     if (x < HeadLeft)

@@ -37,17 +37,41 @@ QString withOctave(const QString& words, int octave, bool natural) {
                    : words + QLatin1Char(' ') + QString::number(octave);
 }
 
-QString onTheClef(const QString& note) {
+QString onTheClef(const QString& note, Clef clef = Clef::Treble) {
+    if (clef == Clef::Bass)
+        return QCoreApplication::translate("AccessibleNoteWords", "%1 on the bass clef").arg(note);
     return QCoreApplication::translate("AccessibleNoteWords", "%1 on the treble clef").arg(note);
+}
+
+// The spelling's octave digit, and where its signs begin: after a minus
+// and a digit below octave 0 ("b-1f").
+bool octaveOf(std::string_view spelling, int& octave, std::size_t& signs) {
+    if (spelling.size() < 2)
+        return false;
+    const bool belowZero = spelling[1] == '-';
+    const std::size_t digit = belowZero ? 2 : 1;
+    if (spelling.size() <= digit || spelling[digit] < '0' || spelling[digit] > '5')
+        return false;
+    octave = (spelling[digit] - '0') * (belowZero ? -1 : 1);
+    if (octave < -1)
+        return false;
+    signs = digit + 1;
+    return true;
 }
 } // namespace
 
-QString spokenWrittenNote(std::string_view spelling) {
+QString spokenWrittenOctave(std::string_view spelling) {
     const QString words = spokenSpelling(spelling);
-    if (words.isEmpty())
+    int octave = 0;
+    std::size_t signs = 0;
+    if (words.isEmpty() || !octaveOf(spelling, octave, signs))
         return {};
-    return onTheClef(
-        withOctave(words, spelling[1] - '0' + SpellingOctaveShift, spelling.size() == 2));
+    return withOctave(words, octave + SpellingOctaveShift, spelling.size() == signs);
+}
+
+QString spokenWrittenNote(std::string_view spelling, Clef clef) {
+    const QString note = spokenWrittenOctave(spelling);
+    return note.isEmpty() ? note : onTheClef(note, clef);
 }
 
 QString spokenWrittenPitch(int writtenMidi) {
@@ -70,16 +94,18 @@ QString spokenWrittenPitch(int writtenMidi) {
 }
 
 QString spokenSpelling(std::string_view spelling) {
-    if (spelling.size() < 2 || spelling.size() > 4)
+    int octave = 0;
+    std::size_t signs = 0;
+    if (!octaveOf(spelling, octave, signs) || spelling.size() > signs + 2)
         return {};
     const char letter = spelling.front();
     const std::string_view letters = "cdefgabCDEFGAB";
-    if (letters.find(letter) == std::string_view::npos || spelling[1] < '1' || spelling[1] > '5')
+    if (letters.find(letter) == std::string_view::npos)
         return {};
     // The letters go through translation too: German speaks B as H.
     const char upper[2] = {static_cast<char>(letter >= 'a' ? letter - 'a' + 'A' : letter), '\0'};
     QString name = QCoreApplication::translate("AccessibleNoteWords", upper);
-    const std::string_view sign = spelling.substr(2);
+    const std::string_view sign = spelling.substr(signs);
     if (sign.empty())
         return name;
     if (sign == "s")

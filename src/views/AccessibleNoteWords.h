@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Instrument.h"
+
 #include <QString>
 
 #include <string_view>
@@ -18,9 +20,11 @@ QString spokenSpelling(std::string_view spelling);
 // A written note as the staff shows it, with its octave in scientific pitch
 // (middle C is C4) and the clef: "A3 on the treble clef", "F sharp 4 on the
 // treble clef". The staff and the fretboard's positions speak a note alike.
-// From a spelling ("a1" is the A below middle C); empty for a text that is
-// no spelling.
-QString spokenWrittenNote(std::string_view spelling);
+// From a spelling ("a1" is the A below middle C, "b-1" the B1 of a bass);
+// empty for a text that is no spelling.
+QString spokenWrittenNote(std::string_view spelling, Clef clef = Clef::Treble);
+// The written note with its octave alone: "A3", "F sharp 2".
+QString spokenWrittenOctave(std::string_view spelling);
 // From a written MIDI note, a black key by both its names: "C sharp 5 or
 // D flat 5 on the treble clef".
 QString spokenWrittenPitch(int writtenMidi);

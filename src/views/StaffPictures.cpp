@@ -23,11 +23,16 @@ const PictureSpec PictureSpecs[StaffView::ArtPictureCount] = {
     {{14, 14}, true},    {{14, 14}, true},
     {{14, 14}, true},    {{14, 14}, true},
     {{14, 14}, true},    {{14, 14}, true},
-    {{287, 206}, false},
+    {{287, 206}, false}, {{287, 206}, false},
+    {{287, 206}, false}, {{287, 206}, false},
+    {{287, 206}, false}, {{36, 14}, true},
+    {{14, 14}, true},    {{14, 14}, true},
 };
 
 constexpr int Glyphs[] = {StaffView::HeadPicture, StaffView::SharpPicture, StaffView::FlatPicture,
-                          StaffView::DoubleSharpPicture};
+                          StaffView::DoubleSharpPicture, StaffView::OttavaPicture};
+
+constexpr StaffLayout Layouts[] = {StaffLayout::Treble, StaffLayout::LowTreble, StaffLayout::Bass};
 
 QString artPath(int picture) {
     return QStringLiteral(":/art/staff/%1.png").arg(picture);
@@ -63,7 +68,8 @@ void StaffPictures::load(PictureList& list) {
         }
         list.add(picture, PictureSpecs[i].masked);
     }
-    list.add(list.picture(StaffView::StaffPicture).copy(ledgerColumns(list)), false);
+    for (const StaffLayout layout : Layouts)
+        list.add(list.picture(StaffView::staffPictureOf(layout)).copy(ledgerColumns(list)), false);
     for (const int glyph : Glyphs)
         list.add(tinted(list.picture(glyph)), true);
 }
@@ -85,13 +91,15 @@ void StaffPictures::setDetail(PictureList& list, int detail, bool white) {
         // A copy of the wrong size (artwork missing) is left out.
         list.setSharpPicture(i, sharp);
     }
-    const QImage& staff = list.sharpPicture(StaffView::StaffPicture);
-    const int scale = list.sharpDetail(StaffView::StaffPicture);
     const QRect columns = ledgerColumns(list);
-    list.setSharpPicture(
-        StaffView::RevealLedgerPicture,
-        staff.isNull() ? QImage()
-                       : staff.copy(QRect(columns.topLeft() * scale, columns.size() * scale)));
+    for (const StaffLayout layout : Layouts) {
+        const QImage& staff = list.sharpPicture(StaffView::staffPictureOf(layout));
+        const int scale = list.sharpDetail(StaffView::staffPictureOf(layout));
+        list.setSharpPicture(
+            StaffView::revealLedgerPictureOf(layout),
+            staff.isNull() ? QImage()
+                           : staff.copy(QRect(columns.topLeft() * scale, columns.size() * scale)));
+    }
     int tintedPicture = StaffView::FirstTintedPicture;
     for (const int glyph : Glyphs)
         list.setSharpPicture(tintedPicture++, tinted(list.sharpPicture(glyph)));
@@ -106,21 +114,29 @@ void StaffPictures::invert(PictureList& list) {
 void StaffPictures::drawFrame(PictureList& list) {
     constexpr QRgb Frame = StaffView::FrameColour;
     constexpr int Bottom = StaffView::Height - 1;
-    constexpr int Right = StaffView::Width - 1;
-    for (const int picture : {int(StaffView::StaffPicture), int(StaffView::EmptyStaffPicture)}) {
-        const QSize size = list.size(picture);
-        for (int x = 0; x < size.width(); ++x) {
-            list.setPixel(picture, x, 0, Frame);
-            list.setPixel(picture, x, Bottom, Frame);
-        }
-        for (int y = 0; y < size.height(); ++y) {
-            list.setPixel(picture, 0, y, Frame);
-            list.setPixel(picture, Right, y, Frame);
+    for (const StaffLayout layout : Layouts) {
+        drawFrameOf(list, StaffView::staffPictureOf(layout));
+        drawFrameOf(list, StaffView::emptyStaffPictureOf(layout));
+        const int columns = StaffView::revealLedgerPictureOf(layout);
+        for (int x = 0; x < list.size(columns).width(); ++x) {
+            list.setPixel(columns, x, 0, Frame);
+            list.setPixel(columns, x, Bottom, Frame);
         }
     }
-    for (int x = 0; x < list.size(StaffView::RevealLedgerPicture).width(); ++x) {
-        list.setPixel(StaffView::RevealLedgerPicture, x, 0, Frame);
-        list.setPixel(StaffView::RevealLedgerPicture, x, Bottom, Frame);
+}
+
+void StaffPictures::drawFrameOf(PictureList& list, int picture) {
+    constexpr QRgb Frame = StaffView::FrameColour;
+    constexpr int Bottom = StaffView::Height - 1;
+    constexpr int Right = StaffView::Width - 1;
+    const QSize size = list.size(picture);
+    for (int x = 0; x < size.width(); ++x) {
+        list.setPixel(picture, x, 0, Frame);
+        list.setPixel(picture, x, Bottom, Frame);
+    }
+    for (int y = 0; y < size.height(); ++y) {
+        list.setPixel(picture, 0, y, Frame);
+        list.setPixel(picture, Right, y, Frame);
     }
 }
 

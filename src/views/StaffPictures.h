@@ -23,12 +23,13 @@ public:
     // Turns the staff from dark on white to light on black or back; the
     // tinted glyphs keep their colour.
     static void invert(PictureList& list);
-    // A 1-pixel frame along the edges the panel shows, in both staff
-    // pictures and the cut ledger columns.
+    // A 1-pixel frame along the edges the panel shows, in every staff
+    // picture and the cut ledger columns.
     static void drawFrame(PictureList& list);
 
 private:
     static QRect ledgerColumns(const PictureList& list);
+    static void drawFrameOf(PictureList& list, int picture);
 };
 
 } // namespace kelvaro

@@ -1,14 +1,13 @@
 #include "views/StaffView.h"
 
 #include "model/NoteSpelling.h"
+#include "model/Spelling.h"
 #include "views/PictureLayer.h"
 #include "views/RaisedLabel.h"
 #include "views/StaffPictures.h"
 #include "views/UiScale.h"
 
 #include <QApplication>
-
-#include <cctype>
 
 namespace kelvaro {
 
@@ -75,6 +74,7 @@ void StaffView::createRevealLayers() {
         addLayer(QStringLiteral("revealLowerLedgerCover"), CoverPicture, {left, 149}, cover);
     note.upperCover =
         addLayer(QStringLiteral("revealUpperLedgerCover"), CoverPicture, {left, 6}, cover);
+    note.ottava = addLayer(QStringLiteral("revealOttavaSign"), RevealOttavaPicture, HeadStart);
     note.flat = addLayer(QStringLiteral("revealFlatSign"), RevealFlatPicture, FlatStart);
     note.sharp = addLayer(QStringLiteral("revealSharpSign"), RevealSharpPicture, SharpStart);
     note.head = addLayer(QStringLiteral("revealNoteHead"), RevealHeadPicture, HeadStart);
@@ -83,8 +83,8 @@ void StaffView::createRevealLayers() {
     note.doubleSharp = addLayer(QStringLiteral("revealDoubleSharpSign"), RevealDoubleSharpPicture,
                                 DoubleSharpStart);
     m_revealLedgers->hide();
-    for (PictureLayer* layer : {note.lowerCover, note.upperCover, note.flat, note.sharp, note.head,
-                                note.secondFlat, note.doubleSharp})
+    for (PictureLayer* layer : {note.lowerCover, note.upperCover, note.ottava, note.flat,
+                                note.sharp, note.head, note.secondFlat, note.doubleSharp})
         layer->hide();
 }
 
@@ -96,18 +96,21 @@ void StaffView::createLayers() {
     m_flat = addLayer(QStringLiteral("flatSign"), FlatPicture, FlatStart);
     m_sharp = addLayer(QStringLiteral("sharpSign"), SharpPicture, SharpStart);
     m_upperCover = addLayer(QStringLiteral("upperLedgerCover"), CoverPicture, {ledger, 6});
+    m_ottava = addLayer(QStringLiteral("ottavaSign"), OttavaPicture, HeadStart);
+    m_ottava->hide();
     m_head = addLayer(QStringLiteral("noteHead"), HeadPicture, HeadStart);
     m_secondFlat = addLayer(QStringLiteral("secondFlatSign"), FlatPicture, {79, 168});
     m_doubleSharp =
         addLayer(QStringLiteral("doubleSharpSign"), DoubleSharpPicture, DoubleSharpStart);
-    for (int s = 1; s <= 6; ++s) {
-        PictureLayer* number = addLayer(QStringLiteral("stringNumber%1").arg(s),
-                                        FirstStringPicture + s - 1, {StringNumberLeft, 0});
+    for (int s = 1; s <= MaxStringNumber; ++s) {
+        const int picture = s <= 6 ? FirstStringPicture + s - 1 : SeventhStringPicture + s - 7;
+        PictureLayer* number =
+            addLayer(QStringLiteral("stringNumber%1").arg(s), picture, {StringNumberLeft, 0});
         number->hide();
         m_stringNumbers[static_cast<size_t>(s - 1)] = number;
     }
-    m_written = {m_head,        m_sharp,      m_flat,       m_secondFlat,
-                 m_doubleSharp, m_lowerCover, m_upperCover, 0};
+    m_written = {m_head,       m_sharp,  m_flat, m_secondFlat, m_doubleSharp, m_lowerCover,
+                 m_upperCover, m_ottava, 0};
     createRevealLayers();
     // Only the staff picture takes the pointer; the rest lets it through.
     for (QWidget* child : stackingOrder())
@@ -154,9 +157,60 @@ void StaffView::setScale(double scale) {
 }
 
 PictureLayer* StaffView::stringNumber(int stringNo) const {
-    if (stringNo < 1 || stringNo > 6)
+    if (stringNo < 1 || stringNo > MaxStringNumber)
         return nullptr;
     return m_stringNumbers[static_cast<size_t>(stringNo - 1)];
+}
+
+int StaffView::staffPictureOf(StaffLayout layout) {
+    switch (layout) {
+    case StaffLayout::LowTreble:
+        return LowTrebleStaffPicture;
+    case StaffLayout::Bass:
+        return BassStaffPicture;
+    case StaffLayout::Treble:
+        break;
+    }
+    return StaffPicture;
+}
+
+int StaffView::emptyStaffPictureOf(StaffLayout layout) {
+    switch (layout) {
+    case StaffLayout::LowTreble:
+        return LowTrebleEmptyPicture;
+    case StaffLayout::Bass:
+        return BassEmptyPicture;
+    case StaffLayout::Treble:
+        break;
+    }
+    return EmptyStaffPicture;
+}
+
+int StaffView::revealLedgerPictureOf(StaffLayout layout) {
+    switch (layout) {
+    case StaffLayout::LowTreble:
+        return RevealLowTrebleLedgerPicture;
+    case StaffLayout::Bass:
+        return RevealBassLedgerPicture;
+    case StaffLayout::Treble:
+        break;
+    }
+    return RevealLedgerPicture;
+}
+
+void StaffView::setInstrument(const Instrument& instrument) {
+    const StaffLayout before = m_geometry.layout();
+    m_writtenShift = instrument.writtenShift;
+    m_geometry.setInstrument(instrument);
+    const StaffLayout layout = m_geometry.layout();
+    if (layout == before)
+        return;
+    m_staff->setPictureIndex(staffPictureOf(layout));
+    m_flashCover->setPictureIndex(emptyStaffPictureOf(layout));
+    m_revealLedgers->setPictureIndex(revealLedgerPictureOf(layout));
+    // The same spelling now stands elsewhere, or off the staff.
+    showNote(std::string(m_note), m_forcedString);
+    showRevealedNote(std::string(m_revealedNote));
 }
 
 void StaffView::showNote(const std::string& spelling, int forcedString) {
@@ -169,8 +223,10 @@ void StaffView::showNote(const std::string& spelling, int forcedString) {
 
     const int top = m_geometry.headTop(upperCased(spelling));
     m_note = top >= 0 ? spelling : std::string();
+    m_forcedString = top >= 0 ? forcedString : 0;
     placeLedgerLines(m_written, m_note);
     m_head->setVisible(top >= 0);
+    m_ottava->hide();
     if (top >= 0) {
         moveNoteTo(top);
         showAccidentals(m_written, spelling);
@@ -184,12 +240,16 @@ void StaffView::showNote(const std::string& spelling, int forcedString) {
 void StaffView::moveNoteTo(int top) {
     for (PictureLayer* number : m_stringNumbers)
         number->place({number->designPos().x(), top - StringNumberAboveHead});
-    placeSigns(m_written, top, m_geometry);
+    placeSigns(m_written, top, m_geometry, m_geometry.underOttava(upperCased(m_note)));
 }
 
-void StaffView::placeSigns(const NoteLayers& note, int top, const StaffGeometry& geometry) {
+void StaffView::placeSigns(const NoteLayers& note, int top, const StaffGeometry& geometry,
+                           bool ottava) {
     const int shift = note.shift;
     note.head->place({HeadStart.x() + shift, top});
+    note.ottava->place({HeadStart.x() + shift - StaffGeometry::OttavaLeftOfHead,
+                        top - StaffGeometry::OttavaAboveHead});
+    note.ottava->setVisible(ottava);
     note.sharp->place({SharpStart.x() + shift, top - geometry.sharpOffset()});
     const QRect flat(QPoint(SharpStart.x() + shift, top - geometry.flatOffset()),
                      note.flat->designGeometry().size());
@@ -201,32 +261,26 @@ void StaffView::placeSigns(const NoteLayers& note, int top, const StaffGeometry&
          top + geometry.doubleSharpOffset()});
 }
 
-// "s" shows the sharp, "f" the flat, "ss" only the double sharp and "ff" the
-// two flats side by side. The third character is read in any case.
+// A sharp shows the sharp, a flat the flat, a double sharp only its own
+// sign and a double flat the two flats side by side.
 void StaffView::showAccidentals(const NoteLayers& note, std::string_view spelling) {
-    if (spelling.size() > 2) {
-        const auto third = static_cast<char>(std::tolower(static_cast<unsigned char>(spelling[2])));
-        if (third == 's')
-            note.sharp->show();
-        else if (third == 'f')
-            note.flat->show();
-    }
-    if (spelling.size() > 3) {
-        if (spelling[3] == 's') {
-            note.doubleSharp->show();
-            note.sharp->hide();
-        } else if (spelling[3] == 'f') {
-            note.secondFlat->show();
-            note.flat->show();
-        }
-    }
+    const auto parsed = Spelling::parse(spelling);
+    const int accidental = parsed ? parsed->accidental : 0;
+    note.sharp->setVisible(accidental == 1);
+    note.doubleSharp->setVisible(accidental == 2);
+    note.flat->setVisible(accidental < 0);
+    note.secondFlat->setVisible(accidental == -2);
 }
 
 // The covers hide every ledger line the note does not need; at rest (an
 // empty note) they hide them all.
 void StaffView::placeLedgerLines(const NoteLayers& note, std::string_view spelling) {
-    const std::string_view low = spelling.empty() ? std::string_view("d2") : spelling;
-    const std::string_view high = spelling.empty() ? std::string_view("e3") : spelling;
+    // At rest, as for the notes in the spaces just outside the staff.
+    const int bottomLine = m_geometry.bottomLineStep();
+    const std::string low =
+        spelling.empty() ? Spelling::natural(bottomLine - 1).text() : std::string(spelling);
+    const std::string high =
+        spelling.empty() ? Spelling::natural(bottomLine + 7).text() : std::string(spelling);
     // Scaled, the lines' smoothed edge reaches into the column left of them,
     const int bleed = scale() == 1.0 ? 0 : 1;
     const int left = StaffGeometry::LedgerLeft + note.shift - bleed;
@@ -245,12 +299,13 @@ void StaffView::showRevealedNote(const std::string& spelling) {
     const int top = m_geometry.headTop(upperCased(spelling));
     m_revealedNote = top >= 0 ? spelling : std::string();
     const bool shown = top >= 0;
-    for (PictureLayer* layer : {note.sharp, note.flat, note.secondFlat, note.doubleSharp})
+    for (PictureLayer* layer :
+         {note.sharp, note.flat, note.secondFlat, note.doubleSharp, note.ottava})
         layer->hide();
     for (PictureLayer* layer : {m_revealLedgers, note.lowerCover, note.upperCover, note.head})
         layer->setVisible(shown);
     if (shown) {
-        placeSigns(note, top, m_geometry);
+        placeSigns(note, top, m_geometry, m_geometry.underOttava(upperCased(spelling)));
         showAccidentals(note, spelling);
         placeLedgerLines(note, spelling);
     }

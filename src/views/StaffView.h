@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Instrument.h"
 #include "model/NoteNames.h"
 #include "model/StaffGeometry.h"
 #include "views/PictureStack.h"
@@ -16,8 +17,9 @@ namespace kelvaro {
 class RaisedLabel;
 class PictureLayer;
 
-// The treble staff panel: one note with its signs, exactly the ledger lines
-// it needs, the number of its string and its name. The view never draws
+// The staff panel: one note with its signs, exactly the ledger lines it
+// needs (and the "8va" line over the highest notes), the number of its
+// string and its name, on the clef and the range of the instrument. The view never draws
 // lines itself: it moves, shows and hides the pictures of its list and
 // changes their pixels in place. It shows what it is given; while writable,
 // the note under the pointer is written (shown) and a left click reports it.
@@ -42,15 +44,27 @@ public:
         DoubleSharpPicture,
         FirstStringPicture,
         EmptyStaffPicture = FirstStringPicture + 6,
+        // The staffs of the other layouts, with and without ledger lines.
+        LowTrebleStaffPicture,
+        LowTrebleEmptyPicture,
+        BassStaffPicture,
+        BassEmptyPicture,
+        OttavaPicture,
+        // The numbers of the seventh and eighth strings.
+        SeventhStringPicture,
+        EighthStringPicture,
         ArtPictureCount,
-        // Made from the art: the ledger-line columns of the staff, and the
-        // head and signs in the second colour, for the revealed note.
+        // Made from the art: the ledger-line columns of each layout's staff,
+        // and the head and signs in the second colour, for the revealed note.
         RevealLedgerPicture = ArtPictureCount,
+        RevealLowTrebleLedgerPicture,
+        RevealBassLedgerPicture,
         FirstTintedPicture,
         RevealHeadPicture = FirstTintedPicture,
         RevealSharpPicture,
         RevealFlatPicture,
         RevealDoubleSharpPicture,
+        RevealOttavaPicture,
         PictureCount
     };
     // The frame along the staff's edges, on the black and the white staff.
@@ -59,8 +73,24 @@ public:
     // staff, standing this far right of the written note, clear of its signs.
     static constexpr QRgb RevealColour = 0xFF1EB43Cu;
     static constexpr int RevealShift = 70;
+    // The strings whose number the staff can show, as many as the
+    // instruments have.
+    static constexpr int MaxStringNumber = 8;
 
     explicit StaffView(QWidget* parent = nullptr);
+
+    // The staff of the instrument: its clef, where the staff lies and which
+    // notes it writes (see StaffLayout). The note shown stays if the new
+    // staff writes it.
+    void setInstrument(const Instrument& instrument);
+    // The pictures of a layout: the staff, the empty staff and the ledger
+    // columns of the revealed note.
+    static int staffPictureOf(StaffLayout layout);
+    static int emptyStaffPictureOf(StaffLayout layout);
+    static int revealLedgerPictureOf(StaffLayout layout);
+    // Semitones the instrument's notes are written above their sound: 12
+    // for guitars and basses, 0 for a ukulele.
+    int writtenShift() const { return m_writtenShift; }
 
     // Shows a spelling's head, its signs and the ledger lines it needs, and
     // with forcedString 1..6 that string's number beside the head. An empty
@@ -117,8 +147,10 @@ public:
     PictureLayer* noteHead() const { return m_head; }
     PictureLayer* secondFlatSign() const { return m_secondFlat; }
     PictureLayer* doubleSharpSign() const { return m_doubleSharp; }
-    PictureLayer* stringNumber(int stringNo) const; // 1..6
+    PictureLayer* ottavaSign() const { return m_ottava; }
+    PictureLayer* stringNumber(int stringNo) const; // 1..MaxStringNumber
     PictureLayer* revealedHead() const { return m_revealed.head; }
+    PictureLayer* revealedOttavaSign() const { return m_revealed.ottava; }
     RaisedLabel* noteLabel() const { return m_label; }
 
 Q_SIGNALS:
@@ -146,6 +178,7 @@ private:
         PictureLayer* doubleSharp = nullptr;
         PictureLayer* lowerCover = nullptr;
         PictureLayer* upperCover = nullptr;
+        PictureLayer* ottava = nullptr;
         int shift = 0; // columns right of the written note's place
     };
 
@@ -154,7 +187,8 @@ private:
     void createLayers();
     void connectPointer();
     void moveNoteTo(int headTop);
-    static void placeSigns(const NoteLayers& note, int headTop, const StaffGeometry& geometry);
+    static void placeSigns(const NoteLayers& note, int headTop, const StaffGeometry& geometry,
+                           bool ottava);
     static void showAccidentals(const NoteLayers& note, std::string_view spelling);
     void placeLedgerLines(const NoteLayers& note, std::string_view spelling);
     void stepFlash();
@@ -172,7 +206,8 @@ private:
     PictureLayer* m_head = nullptr;
     PictureLayer* m_secondFlat = nullptr;
     PictureLayer* m_doubleSharp = nullptr;
-    std::array<PictureLayer*, 6> m_stringNumbers{};
+    PictureLayer* m_ottava = nullptr;
+    std::array<PictureLayer*, MaxStringNumber> m_stringNumbers{};
     RaisedLabel* m_label = nullptr;
     NoteLayers m_written;
     NoteLayers m_revealed;
@@ -181,6 +216,8 @@ private:
     QTimer m_flashTimer;
     std::string m_note;
     std::string m_revealedNote;
+    int m_forcedString = 0;
+    int m_writtenShift = 12;
     bool m_nameVisible = true;
     NoteNameStyle m_nameStyle = NoteNameStyle::English;
     bool m_white = false;

@@ -236,8 +236,11 @@ TEST_F(DrillWindowTest, AScreenReaderReadsTheQuestionButNotTheAnswer) {
     choose(DrillType::ShowNote);
     startDrill();
     const std::string shown = engine().question().spelling;
-    EXPECT_EQ(description(window->staff()),
-              QStringLiteral("Shows %1.").arg(spokenWrittenNote(shown)));
+    EXPECT_TRUE(description(window->staff())
+                    .startsWith(QStringLiteral("Treble clef, written an octave above its sound. "
+                                               "Shows %1 ")
+                                    .arg(spokenWrittenOctave(shown))))
+        << description(window->staff()).toStdString();
     clickStart();
 
     for (const DrillType type : {DrillType::NameNote, DrillType::WriteNote}) {

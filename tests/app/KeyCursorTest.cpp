@@ -4,6 +4,8 @@
 #include "app/StaffKeyCursor.h"
 #include "model/FretboardGeometry.h"
 #include "model/Instrument.h"
+#include "model/InstrumentPresets.h"
+#include "model/StaffGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +16,12 @@ using namespace kelvaro;
 namespace {
 
 // U/D move the note, - and + lower and raise its sign.
-std::string written(const std::string& start, const std::string& keys) {
+std::string written(const std::string& start, const std::string& keys,
+                    const char* preset = "guitar") {
+    StaffGeometry staff;
+    staff.setInstrument(makeInstrument({preset, {}, 0, 0}));
     StaffKeyCursor cursor;
+    cursor.setStaff(staff);
     for (const char key : keys) {
         using Key = StaffKeyCursor::Key;
         const Key k = key == 'U'   ? Key::Up
@@ -53,6 +59,30 @@ TEST(StaffKeyCursor, KeySequencesWriteTheExpectedNote) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(written(c.start, c.keys), c.spelling);
+    }
+}
+
+// The keys reach what the pointer reaches on each staff, from its middle
+// line.
+TEST(StaffKeyCursor, EachStaffHasItsOwnHomeAndEnds) {
+    const struct {
+        const char* preset;
+        const char* start;
+        const char* keys;
+        const char* spelling;
+    } cases[] = {
+        {"bass5", "", "U", "D1"},                // the bass staff's middle line
+        {"bass5", "", "DDDDDDDDDDDDDDD", "G-1"}, // its lowest, below three ledger lines
+        {"bass5", "b-1", "U", "B-1"},
+        {"bass5", "b-1f", "DD", "A-1f"},
+        {"bass6", "G3", "UUU", "G3"}, // above it, only under the octave line
+        {"guitar8", "", "DDDDDDDDDDDDDDDDDDDD", "F0"},
+        {"guitar8", "G4", "UUUU", "A4"},
+        {"ukulele", "", "U", "B2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.preset << " " << c.start << " " << c.keys);
+        EXPECT_EQ(written(c.start, c.keys, c.preset), c.spelling);
     }
 }
 

@@ -40,6 +40,9 @@ TEST(NoteNames, SpellingsInEveryStyle) {
         {"b2s", "B♯", "H♯", "Si♯"},
         {"b2ss", "B♯♯", "H♯♯", "Si♯♯"},
         {"A4s", "A♯", "A♯", "La♯"},
+        {"b-1f", "B♭", "B", "Si♭"}, // a five-string bass's lowest octave
+        {"F0s", "F♯", "F♯", "Fa♯"},
+        {"b-1x", "", "", ""},
         // No spelling, no name.
         {"", "", "", ""},
         {"h2", "", "", ""},

@@ -54,6 +54,7 @@ TEST(NoteSpelling, DisplayName) {
     const std::pair<const char*, const char*> cases[] = {
         {"e1", "E"},     {"f1s", "#F"}, {"b1f", "bB"}, {"a1ss", "##A"},
         {"b1ff", "bbB"}, {"F2f", "bF"}, {"E1S", "E"},  {"c5", "C"},
+        {"b-1f", "bB"},  {"f0s", "#F"}, {"b-1", "B"}, // below the guitar's octaves
     };
     for (const auto& [spelling, name] : cases) {
         SCOPED_TRACE(spelling);
@@ -63,8 +64,9 @@ TEST(NoteSpelling, DisplayName) {
 
 TEST(NoteSpelling, PitchClassOfASpelling) {
     const std::pair<const char*, int> cases[] = {
-        {"c2", 0},   {"b1s", 0},   {"d2ff", 0}, {"a1s", 10}, {"b1f", 10}, {"E1", 4},   {"F1f", 4},
-        {"g3ss", 9}, {"c4ff", 10}, {"b5", 11},  {"h2", -1},  {"c", -1},   {"c2x", -1}, {"", -1},
+        {"c2", 0},   {"b1s", 0},  {"d2ff", 0},  {"a1s", 10}, {"b1f", 10}, {"E1", 4},
+        {"F1f", 4},  {"g3ss", 9}, {"c4ff", 10}, {"b5", 11},  {"h2", -1},  {"c", -1},
+        {"c2x", -1}, {"", -1},    {"b-1f", 10}, {"b-1", 11}, {"f0s", 6},  {"b-", -1},
     };
     for (const auto& [spelling, pitchClass] : cases) {
         SCOPED_TRACE(spelling);

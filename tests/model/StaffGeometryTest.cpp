@@ -1,6 +1,9 @@
 #include "model/StaffGeometry.h"
 
+#include "model/InstrumentPresets.h"
 #include "model/NoteSpelling.h"
+#include "model/Spelling.h"
+#include "model/SpellingTable.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +114,139 @@ TEST(StaffGeometry, PointerWritesTheNoteUnderIt) {
         SCOPED_TRACE(c.behaviour);
         EXPECT_EQ(geometry.writtenNoteAt(c.x, c.y), c.written);
     }
+}
+
+StaffGeometry staffOf(const char* preset) {
+    StaffGeometry geometry;
+    geometry.setInstrument(makeInstrument({preset, {}, 0, 0}));
+    return geometry;
+}
+
+TEST(StaffGeometry, EachInstrumentGetsTheStaffItsNotesFit) {
+    const struct {
+        const char* preset;
+        int capo;
+        StaffLayout layout;
+    } cases[] = {
+        {"guitar", 0, StaffLayout::Treble},
+        {"guitar-open-e", 0, StaffLayout::Treble},
+        {"ukulele", 0, StaffLayout::Treble},
+        {"ukulele-low-g", 0, StaffLayout::Treble},
+        // D3 (written) needs a fourth ledger line below, and so does its E3
+        // spelt D double sharp behind a capo at the second fret; at the
+        // third, F3 is spelt on E at the lowest.
+        {"guitar-drop-d", 0, StaffLayout::LowTreble},
+        {"guitar-drop-d", 2, StaffLayout::LowTreble},
+        {"guitar-drop-d", 3, StaffLayout::Treble},
+        {"guitar-half-step-down", 0, StaffLayout::LowTreble}, // spelt D sharp
+        {"guitar7", 0, StaffLayout::LowTreble},
+        {"guitar8", 0, StaffLayout::LowTreble},
+        {"bass4", 0, StaffLayout::Bass},
+        {"bass6", 0, StaffLayout::Bass},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.preset << " capo " << c.capo);
+        StaffGeometry geometry;
+        geometry.setInstrument(makeInstrument({c.preset, {}, 0, c.capo}));
+        EXPECT_EQ(geometry.layout(), c.layout);
+        EXPECT_EQ(geometry.clef(), c.layout == StaffLayout::Bass ? Clef::Bass : Clef::Treble);
+    }
+    // Back to the guitar, every default returns.
+    StaffGeometry geometry = staffOf("bass5");
+    geometry.setInstrument(Instrument::standardGuitar());
+    const StaffGeometry defaults;
+    EXPECT_EQ(geometry.lowLedgerLimit(), defaults.lowLedgerLimit());
+    EXPECT_EQ(geometry.highLedgerLimit(), defaults.highLedgerLimit());
+    EXPECT_EQ(geometry.headTop("E1"), 182);
+    EXPECT_EQ(geometry.headTop("E6"), -1);
+}
+
+// Rows are those of the treble staff's heads: the bass staff's lines lie on
+// the treble's, the low treble staff thirty rows higher.
+TEST(StaffGeometry, HeadsAndLedgerLinesOfEachStaff) {
+    const struct {
+        const char* preset;
+        const char* name;
+        int top;
+        int ledgers;
+        bool ottava;
+    } cases[] = {
+        {"guitar", "E1", 182, -3, false},   // open low E: below the third line below
+        {"guitar", "E5", 14, 6, false},     // fret 24: above the sixth line above
+        {"guitar", "E2", 140, 0, false},    // on the bottom line
+        {"guitar8", "F0S", 188, -6, false}, // the eighth string: below the sixth line
+        {"guitar8", "E2", 110, 0, false},   // the bottom line, raised
+        {"guitar8", "A4", 8, 4, false},     // the highest without the octave line
+        {"guitar8", "B4", 44, 1, true},     // written B5 under the line
+        {"guitar8", "E5", 26, 3, true},     // fret 24 of the first string
+        {"guitar7", "B0", 170, -5, false},  // the seventh string, on the fifth line
+        {"guitar7-drop-a", "A0", 176, -5, false},
+        {"bass5", "B-1", 170, -2, false}, // below the second line below
+        {"bass4", "E0", 152, -1, false},  // open E on the first line below
+        {"bass4", "G0", 140, 0, false},   // the bottom line is G
+        {"bass4", "A1", 92, 0, false},    // the top line is A
+        {"bass4", "G3", 14, 6, false},    // fret 24 of the G string
+        {"bass6", "C4", 38, 4, true},     // fret 24 of the C string, as C5 under the line
+        {"bass6", "A3F", 50, 3, true},
+        {"ukulele", "C2", 152, -1, false}, // middle C on its ledger line
+        {"ukulele", "C4", 68, 2, false},   // the A string's fifteenth fret
+        {"ukulele-low-g", "G1", 170, -2, false},
+        {"guitar8", "E0", -1, 0, false}, // below the staff's range
+        {"bass6", "F4", -1, 0, false},   // above it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.preset << " " << c.name);
+        const StaffGeometry geometry = staffOf(c.preset);
+        EXPECT_EQ(geometry.headTop(c.name), c.top);
+        EXPECT_EQ(geometry.ledgerLines(c.name), c.ledgers);
+        EXPECT_EQ(geometry.underOttava(c.name), c.ottava);
+    }
+}
+
+// Every spelling of every position an instrument can play is on its staff.
+TEST(StaffGeometry, EveryWrittenNoteOfEveryPresetIsOnItsStaff) {
+    for (const InstrumentPreset& preset : instrumentPresets()) {
+        SCOPED_TRACE(preset.keyword);
+        const Instrument instrument = makeInstrument({std::string(preset.keyword), {}, 24, 0});
+        StaffGeometry geometry;
+        geometry.setInstrument(instrument);
+        const SpellingTable table(instrument);
+        for (int s = 1; s <= instrument.strings(); ++s)
+            for (int fret = 0; fret <= instrument.frets; ++fret)
+                for (const std::string& spelling : table.spellingsAt({s, fret})) {
+                    const int top = geometry.headTop(upperCased(spelling));
+                    ASSERT_GE(top, 1) << spelling;
+                    ASSERT_LE(top + StaffGeometry::HeadHeight, 202) << spelling;
+                    if (geometry.underOttava(upperCased(spelling)))
+                        ASSERT_GE(top - StaffGeometry::OttavaAboveHead, 1) << spelling;
+                }
+    }
+}
+
+// What the pointer writes is shown where it points, on either clef, and
+// covers exactly the naturals written without the octave line.
+TEST(StaffGeometry, PointerWritesWhatItsRowShowsOnEveryStaff) {
+    for (const char* preset : {"guitar", "guitar8", "bass5", "ukulele"}) {
+        SCOPED_TRACE(preset);
+        const StaffGeometry geometry = staffOf(preset);
+        int lowest = 999, highest = -999;
+        for (int y = 0; y < 204; ++y) {
+            const std::string natural = geometry.noteAtRow(y);
+            if (natural.empty())
+                continue;
+            const int top = geometry.headTop(natural);
+            EXPECT_TRUE(y >= top && y < top + 6) << y << " " << natural;
+            EXPECT_FALSE(geometry.underOttava(natural)) << natural;
+            const int step = Spelling::parse(natural)->staffStep();
+            lowest = std::min(lowest, step);
+            highest = std::max(highest, step);
+            EXPECT_EQ(geometry.writtenNoteAt(StaffGeometry::HeadLeft - 1, y), natural + "f");
+        }
+        EXPECT_EQ(lowest, geometry.lowestStep());
+        EXPECT_EQ(highest, geometry.highestPlainStep());
+    }
+    EXPECT_EQ(staffOf("bass5").writtenNoteAt(140, 170), "B-1");
+    EXPECT_EQ(staffOf("guitar8").writtenNoteAt(160, 190), "F0s");
 }
 
 } // namespace

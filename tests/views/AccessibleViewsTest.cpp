@@ -1,3 +1,4 @@
+#include "model/InstrumentPresets.h"
 #include "model/SpellingTable.h"
 #include "views/AccessibleAnnouncement.h"
 #include "views/AccessibleFactory.h"
@@ -215,12 +216,21 @@ TEST(AccessibleStaffTest, DescribesTheNoteShownAndWhetherItCanBeWritten) {
         const char* description;
     } cases[] = {
         {"", false, "No note is shown."},
-        {"e2", false, "Shows E4 on the treble clef."},
-        {"E1", false, "Shows E3 on the treble clef."},
-        {"f3s", false, "Shows F sharp 5 on the treble clef."},
-        {"c2ff", false, "Shows C double flat 4 on the treble clef."},
+        {"e2", false,
+         "Treble clef, written an octave above its sound. Shows E4 on the first line."},
+        {"E1", false,
+         "Treble clef, written an octave above its sound. Shows E3 below the third ledger line "
+         "below the staff."},
+        {"f3s", false,
+         "Treble clef, written an octave above its sound. Shows F sharp 5 on the fifth line."},
+        {"c2ff", false,
+         "Treble clef, written an octave above its sound. Shows C double flat 4 on the first "
+         "ledger line below the staff."},
+        {"d2", false,
+         "Treble clef, written an octave above its sound. Shows D4 just below the staff."},
         {"b2f", true,
-         "Shows B flat 4 on the treble clef. Click a line or a space to write a note."},
+         "Treble clef, written an octave above its sound. Shows B flat 4 on the third line. "
+         "Click a line or a space to write a note."},
         {"", true, "No note is shown. Click a line or a space to write a note."},
     };
     staff.show();
@@ -230,6 +240,41 @@ TEST(AccessibleStaffTest, DescribesTheNoteShownAndWhetherItCanBeWritten) {
         staff.setWritable(c.writable);
         EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(c.description));
     }
+    // Each clef names itself and counts its own lines; a note above the
+    // octave line's start is told as written, with the line.
+    const struct {
+        const char* preset;
+        const char* spelling;
+        const char* description;
+    } clefs[] = {
+        {"bass5", "b-1",
+         "Bass clef, written an octave above its sound. Shows B1 below the second ledger line "
+         "below the staff."},
+        {"bass4", "a1",
+         "Bass clef, written an octave above its sound. Shows A3 on the fifth line."},
+        {"bass6", "c4",
+         "Bass clef, written an octave above its sound. Shows C6 under an 8va line, above the "
+         "fourth ledger line above the staff."},
+        {"ukulele", "c2", "Treble clef. Shows C4 on the first ledger line below the staff."},
+        {"ukulele", "a3", "Treble clef. Shows A5 on the first ledger line above the staff."},
+        {"guitar8", "f0s",
+         "Treble clef, written an octave above its sound. Shows F sharp 2 below the sixth "
+         "ledger line below the staff."},
+        {"guitar8", "e5",
+         "Treble clef, written an octave above its sound. Shows E7 under an 8va line, on the "
+         "third ledger line above the staff."},
+        {"guitar7", "c3",
+         "Treble clef, written an octave above its sound. Shows C5 in the third space."},
+    };
+    staff.setWritable(false);
+    for (const auto& c : clefs) {
+        SCOPED_TRACE(c.description);
+        staff.setInstrument(makeInstrument({c.preset, {}, 0, 0}));
+        staff.showNote(c.spelling);
+        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), c.description);
+    }
+    staff.setInstrument(Instrument::standardGuitar());
+
     // Hidden, it may hold a question whose answer it is (Name note).
     staff.showNote("a3");
     staff.setWritable(false);
@@ -247,6 +292,8 @@ TEST(AccessibleNoteWordsTest, SpellingsAreSpokenInWords) {
         {"a4f", "A flat"},
         {"f2ss", "F double sharp"},
         {"B1ff", "B double flat"},
+        {"b-1f", "B flat"},
+        {"f0s", "F sharp"},
         {"", ""},
         {"h2", ""},
         {"c9", ""},
@@ -259,6 +306,9 @@ TEST(AccessibleNoteWordsTest, SpellingsAreSpokenInWords) {
     EXPECT_TRUE(spokenPitchClass(-1).isEmpty());
     EXPECT_TRUE(spokenPitchClass(12).isEmpty());
     EXPECT_TRUE(spokenWrittenNote("c9").isEmpty());
+    EXPECT_EQ(spokenWrittenNote("b-1", Clef::Bass), QStringLiteral("B1 on the bass clef"));
+    EXPECT_EQ(spokenWrittenNote("f0s"), QStringLiteral("F sharp 2 on the treble clef"));
+    EXPECT_TRUE(spokenWrittenNote("b-2").isEmpty());
     EXPECT_TRUE(spokenWrittenPitch(-1).isEmpty());
 }
 

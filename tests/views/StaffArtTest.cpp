@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 using namespace kelvaro;
 
 namespace {
@@ -35,19 +39,79 @@ bool inClef(int x) {
     return x >= 41 && x <= 68;
 }
 
-TEST_F(StaffArtTest, ThirteenPicturesAtTheirBindingSizes) {
+TEST_F(StaffArtTest, PicturesAtTheirBindingSizes) {
     const QSize head(StaffGeometry::HeadWidth, StaffGeometry::HeadHeight);
-    const QSize sizes[] = {{287, 206}, head,     {34, 100}, {14, 30}, {14, 28}, {10, 10},  {14, 14},
-                           {14, 14},   {14, 14}, {14, 14},  {14, 14}, {14, 14}, {287, 206}};
-    ASSERT_EQ(pictures.size(), 13u);
-    for (int i = 0; i < 13; ++i) {
+    const QSize staff(287, 206);
+    const QSize sizes[] = {staff,    head,     {34, 100}, {14, 30}, {14, 28}, {10, 10}, {14, 14},
+                           {14, 14}, {14, 14}, {14, 14},  {14, 14}, {14, 14}, staff,    staff,
+                           staff,    staff,    staff,     {36, 14}, {14, 14}, {14, 14}};
+    ASSERT_EQ(pictures.size(), std::size(sizes));
+    for (size_t i = 0; i < std::size(sizes); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(pictures[static_cast<size_t>(i)].first, QStringLiteral("staff/%1.png").arg(i));
-        EXPECT_EQ(picture(i).size(), sizes[i]);
+        EXPECT_EQ(pictures[i].first, QStringLiteral("staff/%1.png").arg(i));
+        EXPECT_EQ(picture(static_cast<int>(i)).size(), sizes[i]);
         // What the program loads is what the generator drew.
         const QImage compiled(QStringLiteral(":/art/staff/%1.png").arg(i));
         EXPECT_EQ(compiled.size(), sizes[i]);
     }
+}
+
+// The raised treble staff (13, 14) and the bass staff (15, 16): five lines,
+// and ledger lines every twelve rows beyond them in the pictures that have
+// them, on the rows the geometry places the heads between.
+TEST_F(StaffArtTest, OtherStaffsHaveTheirLinesAndLedgerLinesOnTheirRows) {
+    const struct {
+        int index;
+        int topLine;
+        std::vector<int> ledgers;
+        bool withLedgers;
+    } staffs[] = {
+        {13, 67, {55, 43, 31, 19, 127, 139, 151, 163, 175, 187}, true},
+        {14, 67, {55, 43, 31, 19, 127, 139, 151, 163, 175, 187}, false},
+        {15, 97, {85, 73, 61, 50, 38, 26, 157, 169, 181}, true},
+        {16, 97, {85, 73, 61, 50, 38, 26, 157, 169, 181}, false},
+    };
+    for (const auto& c : staffs) {
+        SCOPED_TRACE(c.index);
+        const QImage& staff = picture(c.index);
+        for (int line = 0; line < 5; ++line) {
+            const int row = c.topLine + 12 * line;
+            EXPECT_EQ(staff.pixel(100, row), StaffLine) << row;
+            EXPECT_EQ(staff.pixel(100, row - 1), White) << row;
+        }
+        EXPECT_EQ(staff.pixel(100, c.topLine + 49), White);
+        for (int row : c.ledgers)
+            EXPECT_EQ(staff.pixel(StaffGeometry::LedgerLeft + 1, row),
+                      c.withLedgers ? LedgerLine : White)
+                << row;
+        const int outermost = *std::min_element(c.ledgers.begin(), c.ledgers.end());
+        EXPECT_EQ(staff.pixel(StaffGeometry::LedgerLeft + 1, outermost - 12), White);
+    }
+    // The raised treble clef is the treble clef drawn thirty rows higher.
+    for (int y = 0; y + StaffGeometry::LowTrebleRaise < 206; ++y)
+        for (int x = 31; x < 128; ++x)
+            ASSERT_EQ(picture(13).pixel(x, y),
+                      picture(0).pixel(x, y + StaffGeometry::LowTrebleRaise))
+                << x << "," << y;
+}
+
+// An F clef: its ball on the F line (the fourth from the bottom) at the
+// left, the two dots in the spaces above and below that line, right of the
+// curve, and its tail ending above the bottom line.
+TEST_F(StaffArtTest, BassClefHoldsTheFLineBetweenItsDots) {
+    const QImage& staff = picture(15);
+    const auto ink = [&](int x, int y) { return qGray(staff.pixel(x, y)) < 100; };
+    EXPECT_TRUE(ink(44, 109)) << "the ball on the F line";
+    EXPECT_FALSE(ink(44, 97)) << "the ball is clear of the top line";
+    int dotColumn = -1;
+    for (int x = 69; x < 80 && dotColumn < 0; ++x)
+        if (ink(x, 103) && ink(x, 115))
+            dotColumn = x;
+    ASSERT_GE(dotColumn, 0) << "the dots in the spaces around the F line";
+    EXPECT_FALSE(ink(dotColumn, 109)) << "the F line runs between the dots";
+    for (int y = 145; y < 206; ++y)
+        for (int x = 31; x < 128; ++x)
+            ASSERT_FALSE(ink(x, y) && staff.pixel(x, y) != StaffLine) << x << "," << y;
 }
 
 TEST_F(StaffArtTest, StaffLinesBarsAndLedgerLinesSitOnTheirRowsAndColumns) {
@@ -113,7 +177,7 @@ TEST_F(StaffArtTest, ClefFillsItsBoxNearTheLeftEnd) {
 }
 
 TEST_F(StaffArtTest, MaskedPicturesAreDarkOnClearWithOpacity) {
-    for (int index : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
+    for (int index : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 18, 19}) {
         SCOPED_TRACE(index);
         const QImage& glyph = picture(index);
         // Clear pixels are white with opacity 0 (the double sharp's corners

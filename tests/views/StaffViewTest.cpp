@@ -1,5 +1,7 @@
 #include "views/StaffView.h"
 
+#include "model/InstrumentPresets.h"
+
 #include "views/PanelDragger.h"
 #include "views/PictureLayer.h"
 #include "views/RaisedLabel.h"
@@ -115,11 +117,18 @@ TEST_F(StaffViewTest, ForcedStringShowsItsNumberBesideTheHead) {
     for (int s = 1; s <= 6; ++s)
         EXPECT_EQ(staff.stringNumber(s)->isHidden(), s != 3) << s;
     EXPECT_EQ(staff.stringNumber(3)->pos(), QPoint(152, 146 - 2));
-    for (int forced : {0, -1, 7}) {
+    for (int forced : {0, -1, 9}) {
         staff.showNote("d2", forced);
-        for (int s = 1; s <= 6; ++s)
+        for (int s = 1; s <= StaffView::MaxStringNumber; ++s)
             EXPECT_TRUE(staff.stringNumber(s)->isHidden()) << forced;
     }
+    // The low strings of a seven- and an eight-string guitar have their
+    // own numbers.
+    staff.setInstrument(makeInstrument({"guitar8", {}, 0, 0}));
+    staff.showNote("f0s", 8);
+    EXPECT_FALSE(staff.stringNumber(8)->isHidden());
+    EXPECT_EQ(staff.stringNumber(8)->pictureIndex(), StaffView::EighthStringPicture);
+    EXPECT_EQ(staff.stringNumber(7)->pictureIndex(), StaffView::SeventhStringPicture);
     staff.showNote("", 3);
     EXPECT_TRUE(staff.stringNumber(3)->isHidden());
 }
@@ -368,6 +377,92 @@ TEST_F(StaffViewTest, FlashFadesTheEmptyStaffInOverTheNote) {
     EXPECT_FALSE(staff.flashing());
     EXPECT_EQ(staff.flashCover()->opacity(), 0);
     EXPECT_FALSE(staff.flashCover()->isEnabled()) << "the cover never takes the pointer";
+}
+
+// Another instrument's staff and back leaves the guitar's staff as it was,
+// pixel for pixel, notes and all.
+TEST_F(StaffViewTest, TheGuitarStaffReturnsUnchangedFromAnotherInstrument) {
+    staff.showNote("f1s", 2);
+    staff.showRevealedNote("e3");
+    const QImage before = seen();
+    for (const char* preset : {"bass6", "guitar8", "ukulele", "guitar"}) {
+        staff.setInstrument(makeInstrument({preset, {}, 0, 0}));
+        EXPECT_EQ(staff.note(), "f1s") << preset; // every staff writes it
+    }
+    EXPECT_FALSE(staff.stringNumber(2)->isHidden());
+    EXPECT_EQ(seen(), before);
+}
+
+TEST_F(StaffViewTest, EachStaffShowsTheLedgerLinesAndTheOctaveLineItsNoteNeeds) {
+    const struct {
+        const char* preset;
+        const char* note;
+        std::vector<int> shownRows;
+        std::vector<int> hiddenRows;
+        bool ottava;
+    } cases[] = {
+        {"bass5", "b-1", {157, 169}, {181, 85, 145 + 36}, false},
+        {"bass4", "g3", {85, 73, 61, 50, 38, 26}, {157}, false},
+        {"bass6", "c4", {85, 73, 61, 50}, {38, 26, 157}, true},
+        {"guitar8", "f0s", {127, 139, 151, 163, 175, 187}, {55}, false},
+        {"guitar8", "e5", {55, 43, 31}, {19, 127}, true},
+        {"ukulele", "c4", {85, 73}, {61, 157}, false},
+        // At rest every staff hides all its ledger lines.
+        {"bass5", "", {}, {85, 73, 61, 50, 38, 26, 157, 169, 181}, false},
+        {"guitar8", "", {}, {55, 43, 31, 19, 127, 139, 151, 163, 175, 187}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.preset << " " << c.note);
+        staff.setInstrument(makeInstrument({c.preset, {}, 0, 0}));
+        staff.showNote(c.note);
+        const QImage picture = seen();
+        for (int row : c.shownRows)
+            EXPECT_EQ(picture.pixelColor(StaffGeometry::LedgerLeft, row), LedgerLine) << row;
+        for (int row : c.hiddenRows)
+            EXPECT_EQ(picture.pixelColor(StaffGeometry::LedgerLeft, row), Black) << row;
+        EXPECT_EQ(!staff.ottavaSign()->isHidden(), c.ottava);
+        if (c.ottava) {
+            // Over the head, clear of it and inside the panel.
+            const QRect sign = staff.ottavaSign()->designGeometry();
+            const QRect head = staff.noteHead()->designGeometry();
+            EXPECT_LT(sign.bottom(), head.top());
+            EXPECT_GT(sign.top(), 0);
+            EXPECT_GE(sign.right(), head.right());
+        }
+        // The revealed note has its own octave line.
+        staff.showRevealedNote(c.note);
+        EXPECT_EQ(!staff.revealedOttavaSign()->isHidden(), c.ottava);
+        staff.clearRevealedNote();
+    }
+}
+
+// On either clef, the note the pointer shows is the one a click writes, and
+// the name beside it names it.
+TEST_F(StaffViewTest, ThePointerWritesWhatItShowsOnEveryStaff) {
+    staff.show();
+    staff.setWritable(true);
+    QSignalSpy spy(&staff, &StaffView::noteWritten);
+    const struct {
+        const char* preset;
+        QPoint at;
+        const char* shown;
+        const char* name;
+    } cases[] = {
+        {"bass5", {StaffGeometry::HeadLeft + 4, 172}, "B-1", "B"},
+        {"bass5", {StaffGeometry::HeadLeft - 4, 142}, "G0f", "G\u266d"},
+        {"guitar8", {StaffGeometry::HeadLeft + 30, 190}, "F0s", "F\u266f"},
+        {"ukulele", {StaffGeometry::HeadLeft + 4, 154}, "C2", "C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        staff.setInstrument(makeInstrument({c.preset, {}, 0, 0}));
+        hover(c.at);
+        EXPECT_EQ(staff.note(), c.shown);
+        EXPECT_EQ(staff.noteName(), QString::fromUtf8(c.name));
+        QTest::mouseClick(staff.staffPicture(), Qt::LeftButton, {}, c.at);
+        ASSERT_FALSE(spy.isEmpty());
+        EXPECT_EQ(written(spy, spy.size() - 1), c.shown);
+    }
 }
 
 } // namespace

@@ -1,29 +1,66 @@
-// The thirteen pictures of the staff view, stored dark on white: the staff
+// The pictures of the staff view, stored dark on white: the treble staff
 // with and without its nine ledger lines, the ledger cover, the note head,
-// the signs and the six ringed string numbers. The program inverts them at
-// start-up, so they normally show light on black. Rows, columns and colours
-// of the lines are binding: the staff view tests pixels on them. The glyphs
-// are drawn by pen. Each picture is also drawn at 2x and 3x for sharp screens
-// and large windows.
+// the signs and the six ringed string numbers; then the raised treble staff
+// of the low guitars and the bass staff, each with and without its ledger
+// lines, the "8va" sign and the numbers of a seventh and an eighth string. The program inverts them
+// at start-up, so they normally show light on black. Rows, columns and colours of the lines are
+// binding: the staff view tests pixels on them. The glyphs are drawn by pen. Each picture is also
+// drawn at 2x and 3x for sharp screens and large windows.
 #include "ArtSet.h"
 #include "ArtStyle.h"
 #include "StaffGlyphs.h"
 #include "model/StaffGeometry.h"
 
+#include <QFont>
 #include <QPainter>
 
 #include <functional>
+#include <vector>
 
 namespace kelvaro::art {
 namespace {
 
 const QColor StaffLineColour(165, 162, 165);
 const QColor LedgerLineColour(132, 130, 132);
-constexpr int StaffLineRows[] = {97, 109, 121, 133, 145};
-constexpr int LedgerLineRows[] = {85, 73, 61, 50, 38, 26, 157, 169, 181};
+constexpr int OttavaWidth = 36, OttavaHeight = 14;
 constexpr int StaffLeft = 30, StaffRight = 246;
 constexpr int LedgerLeft = StaffGeometry::LedgerLeft, LedgerRight = StaffGeometry::LedgerRight;
-const QRectF ClefBox(41, 85, 28, 79); // ink from x 41 to 68, y 85 to 163
+constexpr int ClefLeft = 41;
+constexpr double LineSpace = 12;
+
+// One staff picture: the rows of its five lines (top first) and of its
+// ledger lines, and its clef.
+struct StaffDrawing {
+    std::vector<int> lineRows;
+    std::vector<int> ledgerRows;
+    StaffLayout layout;
+};
+
+// The treble staff as it has always been drawn; its rows are binding.
+StaffDrawing trebleStaff() {
+    return {{97, 109, 121, 133, 145}, {85, 73, 61, 50, 38, 26, 157, 169, 181}, StaffLayout::Treble};
+}
+
+// Raised so that six ledger lines fit below it, with four above.
+StaffDrawing lowTrebleStaff() {
+    constexpr int Raise = StaffGeometry::LowTrebleRaise;
+    StaffDrawing staff{{}, {}, StaffLayout::LowTreble};
+    for (int row : {97, 109, 121, 133, 145})
+        staff.lineRows.push_back(row - Raise);
+    for (int n = 1; n <= 4; ++n)
+        staff.ledgerRows.push_back(97 - Raise - 12 * n);
+    for (int n = 1; n <= 6; ++n)
+        staff.ledgerRows.push_back(145 - Raise + 12 * n);
+    return staff;
+}
+
+// The bass clef's lines stand on the treble's rows, and so do its ledger
+// lines.
+StaffDrawing bassStaff() {
+    StaffDrawing staff = trebleStaff();
+    staff.layout = StaffLayout::Bass;
+    return staff;
+}
 
 // width x height logical pixels; at a scale of 2 with twice the pixels and
 // that device pixel ratio, so the same drawing lands on the same places.
@@ -64,22 +101,57 @@ void fillPath(QPainter& p, const QPainterPath& path, const QColor& colour = Qt::
     p.drawPath(path);
 }
 
-QImage staffPicture(bool withLedgerLines, qreal scale) {
+QPainterPath clefOf(const StaffDrawing& staff) {
+    const int top = staff.lineRows.front();
+    if (staff.layout == StaffLayout::Bass) {
+        // The F line is the second from the top; a row's line covers the
+        // pixel below its number.
+        return bassClef(ClefLeft, staff.lineRows[1] + 0.5, LineSpace);
+    }
+    // Ink from x 41 to 68, from a line above the staff to the ball below it.
+    return trebleClef(QRectF(ClefLeft, top - 12, 28, 79));
+}
+
+QImage staffPicture(const StaffDrawing& staff, bool withLedgerLines, qreal scale) {
     QImage image = opaquePicture(287, 206, scale);
     QPainter p(&image);
-    for (int row : StaffLineRows)
+    for (int row : staff.lineRows)
         p.fillRect(QRect(QPoint(StaffLeft, row), QPoint(StaffRight, row)), StaffLineColour);
-    const int top = StaffLineRows[0], bottom = StaffLineRows[4];
+    const int top = staff.lineRows.front(), bottom = staff.lineRows.back();
     for (int column : {30, 233})
         p.fillRect(QRect(QPoint(column, top), QPoint(column, bottom)), StaffLineColour);
     p.fillRect(QRect(QPoint(240, top), QPoint(246, bottom)), StaffLineColour);
     if (withLedgerLines) {
-        for (int row : LedgerLineRows)
+        for (int row : staff.ledgerRows)
             p.fillRect(QRect(QPoint(LedgerLeft, row), QPoint(LedgerRight, row)), LedgerLineColour);
     }
     p.setRenderHint(QPainter::Antialiasing);
-    fillPath(p, trebleClef(ClefBox));
+    fillPath(p, clefOf(staff));
     return image;
+}
+
+// "8va" in the engraver's bold italic, then a dashed line over the note
+// ending in a hook down.
+QImage ottavaPicture(qreal scale) {
+    return maskedPicture(OttavaWidth, OttavaHeight, scale, [](QPainter& p) {
+        QFont eight(QStringLiteral("Liberation Serif"));
+        eight.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        eight.setPixelSize(14);
+        eight.setBold(true);
+        eight.setItalic(true);
+        eight.setHintingPreference(QFont::PreferNoHinting);
+        QFont va = eight;
+        va.setPixelSize(9);
+        va.setBold(false);
+        QPainterPath text;
+        text.addText(QPointF(0.6, 11.0), eight, QStringLiteral("8"));
+        text.addText(QPointF(8.2, 11.0), va, QStringLiteral("va"));
+        fillPath(p, text);
+        const double line = 4.6;
+        for (double x = 21.0; x + 2.4 <= OttavaWidth - 1.2; x += 4.0)
+            p.fillRect(QRectF(x, line - 0.6, 2.4, 1.2), Qt::black);
+        p.fillRect(QRectF(OttavaWidth - 1.8, line - 0.6, 1.2, 7.0), Qt::black);
+    });
 }
 
 // The head fills its picture but for a thin margin; the view places the
@@ -123,9 +195,10 @@ QImage ringedDigit(int digit, qreal scale) {
 } // namespace
 
 void addStaffArt(ArtSet& set) {
+    const StaffDrawing treble = trebleStaff();
     const auto name = [](int index) { return QStringLiteral("staff/%1.png").arg(index); };
     set.addScalable(
-        name(0), [](qreal s) { return staffPicture(true, s); }, FinestScale);
+        name(0), [treble](qreal s) { return staffPicture(treble, true, s); }, FinestScale);
     set.addScalable(name(1), noteHead, FinestScale);
     set.addScalable(name(2), coverPicture, FinestScale);
     set.addScalable(name(3), sharpPicture, FinestScale);
@@ -135,7 +208,18 @@ void addStaffArt(ArtSet& set) {
         set.addScalable(
             name(5 + digit), [digit](qreal s) { return ringedDigit(digit, s); }, FinestScale);
     set.addScalable(
-        name(12), [](qreal s) { return staffPicture(false, s); }, FinestScale);
+        name(12), [treble](qreal s) { return staffPicture(treble, false, s); }, FinestScale);
+    int index = 13;
+    for (const StaffDrawing& staff : {lowTrebleStaff(), bassStaff()}) {
+        for (const bool ledgers : {true, false})
+            set.addScalable(
+                name(index++),
+                [staff, ledgers](qreal s) { return staffPicture(staff, ledgers, s); }, FinestScale);
+    }
+    set.addScalable(name(index++), ottavaPicture, FinestScale);
+    for (int digit = 7; digit <= 8; ++digit)
+        set.addScalable(
+            name(index++), [digit](qreal s) { return ringedDigit(digit, s); }, FinestScale);
 }
 
 } // namespace kelvaro::art

@@ -125,6 +125,34 @@ QPainterPath trebleClef(const QRectF& box) {
     return fit.map(clef);
 }
 
+QPainterPath bassClef(double left, double fLineCentre, double space) {
+    // Designed in staff spaces: u to the right of the ball's left edge, v
+    // upwards from the F line. The stroke leaves the ball thinly, swells
+    // where it turns down right of the staff's upper spaces and thins again
+    // into a tail ending near the second line.
+    struct Key {
+        double u, v, width;
+    };
+    const Key stroke[] = {{0.34, 0.30, 0.08},  {0.55, 0.72, 0.11},  {0.98, 1.00, 0.15},
+                          {1.52, 0.98, 0.24},  {1.98, 0.66, 0.34},  {2.18, 0.12, 0.40},
+                          {2.10, -0.52, 0.38}, {1.80, -1.14, 0.31}, {1.32, -1.70, 0.22},
+                          {0.74, -2.16, 0.14}, {0.12, -2.52, 0.07}};
+    constexpr double Across = 0.92; // the glyph is a little narrower than high
+    std::vector<PenPoint> points;
+    for (const auto& k : stroke)
+        points.push_back(
+            {QPointF(left + k.u * Across * space, fLineCentre - k.v * space), k.width * space});
+    QPainterPath clef = penStroke(points, 20);
+    // The ball hangs a little below the line, its top where the stroke
+    // begins.
+    clef.addEllipse(QPointF(left + 0.36 * space, fLineCentre + 0.04 * space), 0.36 * space,
+                    0.37 * space);
+    for (const double v : {0.5, -0.5})
+        clef.addEllipse(QPointF(left + 2.62 * Across * space, fLineCentre - v * space),
+                        0.14 * space, 0.14 * space);
+    return clef;
+}
+
 QPainterPath wholeNoteHead(const QRectF& box) {
     QPainterPath head;
     head.addEllipse(box);

@@ -20,6 +20,10 @@ QPainterPath penStroke(const std::vector<PenPoint>& points, int samplesPerSegmen
 
 // The engraved glyphs of the staff, each in the pixel space of its picture.
 QPainterPath trebleClef(const QRectF& box); // fitted exactly to box
+// The F clef: its ball on the line at fLineCentre, the ball's left edge at
+// left, the two dots in the spaces either side of that line; space is the
+// distance between two staff lines.
+QPainterPath bassClef(double left, double fLineCentre, double space);
 QPainterPath wholeNoteHead(const QRectF& box);
 QPainterPath sharpSign();       // 14 x 30, centred on row 15
 QPainterPath flatSign();        // 14 x 28, bowl centred on row 19.5
