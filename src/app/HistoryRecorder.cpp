@@ -104,39 +104,52 @@ void HistoryRecorder::judged(const Verdict& v) {
     a.responseMs = v.responseMs;
     a.adaptive = v.adaptive;
     a.input = v.source;
+    a.instrument = m_instrument.preset;
+    a.tuning = m_instrument.tuningText();
     store().record(a);
     followStore();
 }
 
-std::optional<QuestionMaker::Weights> HistoryRecorder::weightsFor(DrillType type) {
-    const PracticeStats stats = store().queries().practiceStats(skillOf(type));
+std::optional<PositionValues<double>> HistoryRecorder::weakSpotWeights(DrillType type) {
+    const PracticeStats stats = store().queries().practiceStats(skillOf(type), m_instrument);
     if (stats.empty())
         return std::nullopt;
-    const std::int64_t at = now();
-    QuestionMaker::Weights weights{};
-    for (int s = 1; s <= Position::Strings; ++s)
-        for (int f = 0; f < Position::Frets; ++f)
-            weights[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(f)] =
-                stats.weight({s, f}, at);
-    return weights;
+    return stats.weights(now());
+}
+
+std::optional<PositionValues<double>> HistoryRecorder::dueWeights(Skill skill) {
+    const PracticeStats stats = store().queries().practiceStats(skill, m_instrument);
+    const PositionValues<double> weights = stats.dueWeights(now());
+    bool any = false;
+    weights.forEach([&](Position, double w) { any = any || w > 0; });
+    return any ? std::optional(weights) : std::nullopt;
 }
 
 std::vector<Position> HistoryRecorder::lastDrillMisses(DrillType type) {
-    return store().queries().lastDrillMisses(static_cast<int>(type), skillOf(type));
+    return store().queries().lastDrillMisses(static_cast<int>(type), skillOf(type), m_instrument);
+}
+
+namespace {
+std::optional<QuestionMaker::Weights> inTable(const std::optional<PositionValues<double>>& grid) {
+    if (!grid)
+        return std::nullopt;
+    QuestionMaker::Weights weights{};
+    grid->forEach([&](Position p, double w) {
+        const auto string = static_cast<std::size_t>(p.string - 1);
+        const auto fret = static_cast<std::size_t>(p.fret);
+        if (string < weights.size() && fret < weights[string].size())
+            weights[string][fret] = w;
+    });
+    return weights;
+}
+} // namespace
+
+std::optional<QuestionMaker::Weights> HistoryRecorder::weightsFor(DrillType type) {
+    return inTable(weakSpotWeights(type));
 }
 
 std::optional<QuestionMaker::Weights> HistoryRecorder::dueWeightsFor(Skill skill) {
-    const PracticeStats stats = store().queries().practiceStats(skill);
-    const std::int64_t at = now();
-    QuestionMaker::Weights weights{};
-    bool any = false;
-    for (int s = 1; s <= Position::Strings; ++s)
-        for (int f = 0; f < Position::Frets; ++f)
-            if (stats.due({s, f}, at)) {
-                weights[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(f)] = 1.0;
-                any = true;
-            }
-    return any ? std::optional(weights) : std::nullopt;
+    return inTable(dueWeights(skill));
 }
 
 std::string HistoryRecorder::defaultPath() {

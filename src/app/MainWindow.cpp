@@ -325,6 +325,8 @@ void MainWindow::applySettings(const Settings& next) {
 // instrument, each through its own setter.
 void MainWindow::applyInstrument(const Instrument& instrument) {
     m_spellingTable.setInstrument(instrument);
+    m_history->setInstrument(instrument);
+    m_progress->setInstrument(instrument);
 }
 
 // The switch shows the guitar a click changes to.
