@@ -249,7 +249,7 @@ QString ProgressController::positionNote(Position position) const {
     return QString::fromStdString(pitchClassName(pitchClassOf(spellings.front()), m_nameStyle));
 }
 
-void ProgressController::showSkill(PracticeStats stats) {
+void ProgressController::showSkill(const PracticeStats& stats) {
     QStringList weakest;
     for (const Position p : stats.weakest(10)) {
         const PracticeStats::PositionRecord& r = *stats.at(p);

@@ -90,7 +90,7 @@ private:
     void readOlderDrills();
     void show(Reading reading);
     void fillSkill(Skill skill);
-    void showSkill(PracticeStats stats);
+    void showSkill(const PracticeStats& stats);
     // The note a position sounds, named in the chosen style: "F♯/G♭".
     QString positionNote(Position position) const;
     void showHeatmap();
