@@ -133,10 +133,19 @@ bool HistorySummary::create(sqlite3* db) {
     std::map<std::int64_t, Totals> days;
     std::map<std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>, Position>
         positions;
+    // The open strings of the few instruments, looked up here rather than
+    // by the database once per answer.
+    std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> openStrings;
+    {
+        SqliteStatement strings(db, "SELECT instrument, string, open_midi FROM instrument_strings");
+        while (strings.step())
+            openStrings[{strings.integer(0), strings.integer(1)}] = strings.integer(2);
+        if (!strings.done())
+            return false;
+    }
     {
         SqliteStatement answers(db, "SELECT id, session, time_utc_ms, skill, string, fret, "
-                                    "correct, response_ms, " +
-                                        openMidiOf("answers") + " FROM answers ORDER BY id");
+                                    "correct, response_ms, instrument FROM answers ORDER BY id");
         while (answers.step()) {
             const std::int64_t id = answers.integer(0);
             const std::int64_t time = answers.integer(2);
@@ -150,8 +159,10 @@ bool HistorySummary::create(sqlite3* db) {
                 t->correct += correct;
                 t->times.push_back(ms);
             }
-            Position& p = positions[{answers.integer(3), answers.integer(4), answers.integer(8),
-                                     answers.integer(5)}];
+            const auto open = openStrings.find({answers.integer(8), answers.integer(4)});
+            Position& p =
+                positions[{answers.integer(3), answers.integer(4),
+                           open != openStrings.end() ? open->second : -1, answers.integer(5)}];
             ++p.attempts;
             p.correct += correct;
             p.quickSinceMiss = correct ? p.quickSinceMiss + PracticeStats::quick(ms) : 0;
