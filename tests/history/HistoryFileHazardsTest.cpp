@@ -145,6 +145,11 @@ TEST_F(HistoryFileHazards, AnswersThatCannotBeWrittenWaitAndAreWrittenLater) {
         std::vector<AnswerRecord> during;
         for (int fret = 2; fret <= 4; ++fret) {
             during.push_back(answer(session, fret, fret != 3));
+            if (fret == 4) { // on an instrument the file has not seen yet
+                during.back().instrument = "guitar7";
+                during.back().tuning = "B1 E2 A2 D3 G3 B3 E4";
+                during.back().string = 7;
+            }
             EXPECT_FALSE(store.record(during.back()));
         }
         EXPECT_EQ(store.notice(), hazard.notice) << store.message();
@@ -171,6 +176,9 @@ TEST_F(HistoryFileHazards, AnswersThatCannotBeWrittenWaitAndAreWrittenLater) {
             EXPECT_EQ(answers[i + 1].fret, during[i].fret);
             EXPECT_EQ(answers[i + 1].correct, during[i].correct);
             EXPECT_EQ(answers[i + 1].drillType, 2); // filed under the drill begun meanwhile
+            EXPECT_EQ(answers[i + 1].instrument, during[i].instrument);
+            EXPECT_EQ(answers[i + 1].tuning, during[i].tuning);
+            EXPECT_EQ(answers[i + 1].string, during[i].string);
         }
         EXPECT_EQ(later.sessions().size(), 3u);
     }
