@@ -8,6 +8,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace kelvaro {
@@ -112,11 +114,23 @@ PracticeStats HistoryQueries::practiceStats(Skill skill, const Instrument& instr
                                  "quick_since_miss, last_seen_utc_ms FROM position_totals "
                                  "WHERE skill = ?");
     totals.bind(1, static_cast<int>(skill));
-    // Newest first through the index by position, skipping the answers of
-    // strings tuned otherwise.
-    SqliteStatement recent(m_db, std::string("SELECT correct, response_ms FROM answers a "
-                                             "WHERE skill = ? AND string = ? AND fret = ? AND ") +
-                                     OpenMidiOfAnswer + " = ? ORDER BY id DESC LIMIT ?");
+    // The latest answers of a position, newest first through the index by
+    // position: of each string, those of the instruments that tune it as
+    // this one does (a few rows: the file's instruments).
+    std::map<int, std::string> sharing;
+    {
+        SqliteStatement strings(m_db, "SELECT string, instrument FROM instrument_strings "
+                                      "WHERE string = ? AND open_midi = ?");
+        for (int s = 1; s <= instrument.strings(); ++s) {
+            strings.reset();
+            strings.bind(1, s).bind(2, instrument.openMidiOf(s));
+            std::string ids;
+            while (strings.step())
+                ids += (ids.empty() ? "" : ", ") + std::to_string(strings.integer(1));
+            sharing[s] = ids;
+        }
+    }
+    std::map<int, std::unique_ptr<SqliteStatement>> recentOf;
     while (totals.step()) {
         PracticeStats::PositionTally t;
         t.position = {static_cast<int>(totals.integer(0)), static_cast<int>(totals.integer(2))};
@@ -127,12 +141,18 @@ PracticeStats HistoryQueries::practiceStats(Skill skill, const Instrument& instr
         t.correct = static_cast<int>(totals.integer(4));
         t.quickSinceMiss = totals.integer(5);
         t.lastSeenMs = totals.integer(6);
+        auto& statement = recentOf[t.position.string];
+        if (!statement)
+            statement = std::make_unique<SqliteStatement>(
+                m_db, "SELECT correct, response_ms FROM answers WHERE skill = ? AND string = ? "
+                      "AND fret = ? AND instrument IN (" +
+                          sharing[t.position.string] + ") ORDER BY id DESC LIMIT ?");
+        SqliteStatement& recent = *statement;
         recent.reset();
         recent.bind(1, static_cast<int>(skill))
             .bind(2, t.position.string)
             .bind(3, t.position.fret)
-            .bind(4, openMidi)
-            .bind(5, PracticeStats::RecentAnswers);
+            .bind(4, PracticeStats::RecentAnswers);
         while (recent.step())
             t.recent.push_back({recent.integer(0) != 0, static_cast<int>(recent.integer(1))});
         tallies.push_back(std::move(t));
