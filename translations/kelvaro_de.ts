@@ -1133,6 +1133,74 @@
 <context>
     <name>kelvaro::ProgressController</name>
     <message>
+        <source>Custom tuning (%1)</source>
+        <translation>Eigene Stimmung (%1)</translation>
+    </message>
+    <message>
+        <source>Guitar</source>
+        <translation>Gitarre</translation>
+    </message>
+    <message>
+        <source>Guitar, drop D</source>
+        <translation>Gitarre, Drop D</translation>
+    </message>
+    <message>
+        <source>Guitar, D standard</source>
+        <translation>Gitarre, D-Standard</translation>
+    </message>
+    <message>
+        <source>Guitar, half a step down</source>
+        <translation>Gitarre, einen Halbton tiefer</translation>
+    </message>
+    <message>
+        <source>Guitar, DADGAD</source>
+        <translation>Gitarre, DADGAD</translation>
+    </message>
+    <message>
+        <source>Guitar, open G</source>
+        <translation>Gitarre, Open G</translation>
+    </message>
+    <message>
+        <source>Guitar, open D</source>
+        <translation>Gitarre, Open D</translation>
+    </message>
+    <message>
+        <source>Guitar, open E</source>
+        <translation>Gitarre, Open E</translation>
+    </message>
+    <message>
+        <source>7-string guitar</source>
+        <translation>7-saitige Gitarre</translation>
+    </message>
+    <message>
+        <source>7-string guitar, drop A</source>
+        <translation>7-saitige Gitarre, Drop A</translation>
+    </message>
+    <message>
+        <source>8-string guitar</source>
+        <translation>8-saitige Gitarre</translation>
+    </message>
+    <message>
+        <source>4-string bass</source>
+        <translation>4-saitiger Bass</translation>
+    </message>
+    <message>
+        <source>5-string bass</source>
+        <translation>5-saitiger Bass</translation>
+    </message>
+    <message>
+        <source>6-string bass</source>
+        <translation>6-saitiger Bass</translation>
+    </message>
+    <message>
+        <source>Ukulele</source>
+        <translation>Ukulele</translation>
+    </message>
+    <message>
+        <source>Ukulele, low G</source>
+        <translation>Ukulele, tiefes G</translation>
+    </message>
+    <message>
         <source>Accuracy</source>
         <translation>Trefferquote</translation>
     </message>
@@ -1187,6 +1255,10 @@
 </context>
 <context>
     <name>kelvaro::ProgressWindow</name>
+    <message>
+        <source>Instrument: %1</source>
+        <translation>Instrument: %1</translation>
+    </message>
     <message>
         <source>Loading the history…</source>
         <translation>Der Verlauf wird geladen…</translation>

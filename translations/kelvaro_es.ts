@@ -1133,6 +1133,74 @@
 <context>
     <name>kelvaro::ProgressController</name>
     <message>
+        <source>Custom tuning (%1)</source>
+        <translation>Afinación propia (%1)</translation>
+    </message>
+    <message>
+        <source>Guitar</source>
+        <translation>Guitarra</translation>
+    </message>
+    <message>
+        <source>Guitar, drop D</source>
+        <translation>Guitarra, drop D</translation>
+    </message>
+    <message>
+        <source>Guitar, D standard</source>
+        <translation>Guitarra, Re estándar</translation>
+    </message>
+    <message>
+        <source>Guitar, half a step down</source>
+        <translation>Guitarra, medio tono abajo</translation>
+    </message>
+    <message>
+        <source>Guitar, DADGAD</source>
+        <translation>Guitarra, DADGAD</translation>
+    </message>
+    <message>
+        <source>Guitar, open G</source>
+        <translation>Guitarra, Sol abierto</translation>
+    </message>
+    <message>
+        <source>Guitar, open D</source>
+        <translation>Guitarra, Re abierto</translation>
+    </message>
+    <message>
+        <source>Guitar, open E</source>
+        <translation>Guitarra, Mi abierto</translation>
+    </message>
+    <message>
+        <source>7-string guitar</source>
+        <translation>Guitarra de 7 cuerdas</translation>
+    </message>
+    <message>
+        <source>7-string guitar, drop A</source>
+        <translation>Guitarra de 7 cuerdas, drop A</translation>
+    </message>
+    <message>
+        <source>8-string guitar</source>
+        <translation>Guitarra de 8 cuerdas</translation>
+    </message>
+    <message>
+        <source>4-string bass</source>
+        <translation>Bajo de 4 cuerdas</translation>
+    </message>
+    <message>
+        <source>5-string bass</source>
+        <translation>Bajo de 5 cuerdas</translation>
+    </message>
+    <message>
+        <source>6-string bass</source>
+        <translation>Bajo de 6 cuerdas</translation>
+    </message>
+    <message>
+        <source>Ukulele</source>
+        <translation>Ukelele</translation>
+    </message>
+    <message>
+        <source>Ukulele, low G</source>
+        <translation>Ukelele, Sol grave</translation>
+    </message>
+    <message>
         <source>Accuracy</source>
         <translation>Acierto</translation>
     </message>
@@ -1187,6 +1255,10 @@
 </context>
 <context>
     <name>kelvaro::ProgressWindow</name>
+    <message>
+        <source>Instrument: %1</source>
+        <translation>Instrumento: %1</translation>
+    </message>
     <message>
         <source>Loading the history…</source>
         <translation>Cargando el historial…</translation>

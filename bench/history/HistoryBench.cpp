@@ -373,7 +373,7 @@ void BM_WeakSpotDrillStart(benchmark::State& state) {
         const long before = statusKib("VmRSS");
         state.ResumeTiming();
         const auto begin = std::chrono::steady_clock::now();
-        const auto weights = recorder.weightsFor(DrillType::ShowNote);
+        const auto weights = recorder.weakSpotWeights(DrillType::ShowNote);
         recorder.drillBegun(DrillType::ShowNote, 3, true);
         costs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)

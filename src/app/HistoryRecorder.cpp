@@ -104,38 +104,29 @@ void HistoryRecorder::judged(const Verdict& v) {
     a.responseMs = v.responseMs;
     a.adaptive = v.adaptive;
     a.input = v.source;
+    a.instrument = m_instrument.preset;
+    a.tuning = m_instrument.tuningText();
     store().record(a);
     followStore();
 }
 
-std::optional<QuestionMaker::Weights> HistoryRecorder::weightsFor(DrillType type) {
-    const PracticeStats stats = store().queries().practiceStats(skillOf(type));
+std::optional<PositionGrid<double>> HistoryRecorder::weakSpotWeights(DrillType type) {
+    const PracticeStats stats = store().queries().practiceStats(skillOf(type), m_instrument);
     if (stats.empty())
         return std::nullopt;
-    const std::int64_t at = now();
-    QuestionMaker::Weights weights(Position::Strings, Position::Frets - 1);
-    for (int s = 1; s <= Position::Strings; ++s)
-        for (int f = 0; f < Position::Frets; ++f)
-            weights.at({s, f}) = stats.weight({s, f}, at);
-    return weights;
+    return stats.weights(now());
+}
+
+std::optional<PositionGrid<double>> HistoryRecorder::dueWeights(Skill skill) {
+    const PracticeStats stats = store().queries().practiceStats(skill, m_instrument);
+    const PositionGrid<double> weights = stats.dueWeights(now());
+    bool any = false;
+    weights.forEach([&](Position, double w) { any = any || w > 0; });
+    return any ? std::optional(weights) : std::nullopt;
 }
 
 std::vector<Position> HistoryRecorder::lastDrillMisses(DrillType type) {
-    return store().queries().lastDrillMisses(static_cast<int>(type), skillOf(type));
-}
-
-std::optional<QuestionMaker::Weights> HistoryRecorder::dueWeightsFor(Skill skill) {
-    const PracticeStats stats = store().queries().practiceStats(skill);
-    const std::int64_t at = now();
-    QuestionMaker::Weights weights(Position::Strings, Position::Frets - 1);
-    bool any = false;
-    for (int s = 1; s <= Position::Strings; ++s)
-        for (int f = 0; f < Position::Frets; ++f)
-            if (stats.due({s, f}, at)) {
-                weights.at({s, f}) = 1.0;
-                any = true;
-            }
-    return any ? std::optional(weights) : std::nullopt;
+    return store().queries().lastDrillMisses(static_cast<int>(type), skillOf(type), m_instrument);
 }
 
 std::string HistoryRecorder::defaultPath() {

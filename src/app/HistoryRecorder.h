@@ -3,6 +3,8 @@
 #include "drill/AnswerRecorder.h"
 #include "drill/QuestionMaker.h"
 #include "history/HistoryStore.h"
+#include "model/PositionGrid.h"
+#include "model/Instrument.h"
 
 #include <QObject>
 #include <QTimer>
@@ -40,15 +42,21 @@ public:
     }
     void drillBegun(DrillType type, int drillMode, bool adaptive) override;
     void judged(const Verdict& verdict) override;
+    // The instrument answers are played on from now; what the history
+    // tells (weights, misses) is told of its positions.
+    void setInstrument(const Instrument& instrument) { m_instrument = instrument; }
+    const Instrument& instrument() const { return m_instrument; }
 
-    // The weights of the positions for a drill type's skill; nothing while
-    // that skill has no history (the draw stays uniform).
-    std::optional<QuestionMaker::Weights> weightsFor(DrillType type);
-    // Each position missed in the last drill of a type with answers, once,
-    // first miss first.
+    // The weights of the instrument's positions for a drill type's skill;
+    // nothing while no answer of that skill counts on it (the draw stays
+    // uniform).
+    std::optional<PositionGrid<double>> weakSpotWeights(DrillType type);
+    // Weight only on the instrument's positions of a skill that are due for
+    // review; nothing when none is due.
+    std::optional<PositionGrid<double>> dueWeights(Skill skill);
+    // Each position of the instrument missed in the last drill of a type
+    // with answers on it, once, first miss first.
     std::vector<Position> lastDrillMisses(DrillType type);
-    // Weight only on the positions of a skill that are due for review.
-    std::optional<QuestionMaker::Weights> dueWeightsFor(Skill skill);
 
     // Tries now to write what waits; true when nothing waits any more.
     bool flushNow();
@@ -75,6 +83,7 @@ private:
     std::string m_path;
     std::function<std::int64_t()> m_wallClock;
     HistoryStore m_store;
+    Instrument m_instrument;
     std::int64_t m_session = 0;
     std::function<void()> m_onDrillBegun;
     QTimer m_retry;

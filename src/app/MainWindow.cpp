@@ -98,7 +98,7 @@ void MainWindow::createHistory() {
     // drills are, not only in the progress window.
     m_historyNotice = new HistoryNotice(*m_client, *m_history, this);
     m_drill->engine().setWeightSource([this](DrillType type) {
-        return m_settings.practice.focusOnWeakSpots ? m_history->weightsFor(type) : std::nullopt;
+        return m_settings.practice.focusOnWeakSpots ? m_history->weakSpotWeights(type) : std::nullopt;
     });
     m_drill->engine().setLastMissesSource(
         [this](DrillType type) { return m_history->lastDrillMisses(type); });
@@ -146,7 +146,7 @@ void MainWindow::showHeard(const std::optional<PitchReading>& pitch) {
 void MainWindow::startReview(Skill skill) {
     if (m_drill->engine().running())
         return;
-    const auto weights = m_history->dueWeightsFor(skill);
+    const auto weights = m_history->dueWeights(skill);
     if (!weights)
         return;
     Settings next = m_settings;
@@ -335,6 +335,8 @@ void MainWindow::applyInstrument(const Instrument& instrument) {
     m_drill->instrumentChanged();
     if (m_cursorKeys)
         m_cursorKeys->describeKeys(m_settings.type());
+    m_history->setInstrument(instrument);
+    m_progress->setInstrument(instrument);
 }
 
 // The switch shows the guitar a click changes to.

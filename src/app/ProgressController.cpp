@@ -8,6 +8,7 @@
 #include "history/Heatmap.h"
 #include "history/HistoryReader.h"
 #include "history/PracticeStats.h"
+#include "model/InstrumentPresets.h"
 #include "model/NoteSpelling.h"
 #include "views/DrillTexts.h"
 #include "views/FretboardView.h"
@@ -26,7 +27,48 @@ namespace kelvaro {
 
 namespace {
 constexpr double MostOfTheScreen = 0.9;
+
+// The presets' names, as the model gives them in English, for translation.
+[[maybe_unused]] constexpr const char* PresetNames[] = {
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar, drop D"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar, D standard"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar, half a step down"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar, DADGAD"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar, open G"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar, open D"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar, open E"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "7-string guitar"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "7-string guitar, drop A"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "8-string guitar"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "4-string bass"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "5-string bass"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "6-string bass"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Ukulele"),
+    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Ukulele, low G"),
+};
 } // namespace
+
+QString ProgressController::instrumentName(const Instrument& instrument) {
+    const InstrumentPreset* preset = findPreset(instrument.preset);
+    if (!preset)
+        return tr("Custom tuning (%1)").arg(QString::fromStdString(instrument.tuningText()));
+    return tr(std::string(preset->name).c_str());
+}
+
+void ProgressController::setInstrument(const Instrument& instrument) {
+    if (instrument == m_instrument)
+        return;
+    m_instrument = instrument;
+    m_spellings.setInstrument(instrument);
+    if (!m_progress)
+        return;
+    m_progress->setInstrumentName(instrumentName(instrument));
+    // The figures of the old neck are not shown on the new one.
+    m_stats.reset();
+    showHeatmap();
+    read(false);
+}
 
 ProgressController::ProgressController(QWidget& owner, FretboardView& fretboard,
                                        HistoryRecorder& history)
@@ -48,6 +90,7 @@ void ProgressController::openWindow() {
         for (int i = 0; i < DrillModeCount; ++i)
             modes << DrillTexts::modeName(i);
         m_progress->setDrillNames(types, modes);
+        m_progress->setInstrumentName(instrumentName(m_instrument));
         // First the skill of the drill chosen in the main window.
         m_progress->setSkill(skillOf(m_drillType));
         connect(m_progress, &ProgressWindow::skillChosen, this,
@@ -117,6 +160,7 @@ void ProgressController::read(bool whole) {
     Reading reading;
     reading.whole = whole;
     reading.skill = m_progress->skill();
+    reading.stats = PracticeStats(m_instrument, std::vector<AnswerRecord>{});
     const int request = whole ? ++m_wholeRead : ++m_skillRead;
     if (whole)
         ++m_skillRead; // a whole read brings the skill too
@@ -128,7 +172,7 @@ void ProgressController::read(bool whole) {
     auto result = std::make_shared<Reading>(std::move(reading));
     const std::string path = store.path();
     m_workers->start(
-        [result, path] {
+        [result, path, instrument = m_instrument] {
             HistoryReader reader(path);
             if (!reader.begin())
                 return;
@@ -137,7 +181,7 @@ void ProgressController::read(bool whole) {
                 result->sessions = queries.sessions(ListedDrills);
                 result->trend = queries.trend();
             }
-            result->stats = queries.practiceStats(result->skill);
+            result->stats = queries.practiceStats(result->skill, instrument);
             reader.end();
         },
         [this, result, request, whole] {
@@ -183,7 +227,9 @@ void ProgressController::show(Reading reading) {
         m_progress->setTrend(reading.trend);
     }
     m_progress->setLoading(false);
-    if (reading.skill == m_progress->skill())
+    // Figures read for another skill or instrument than now shown wait for
+    // the read that follows.
+    if (reading.skill == m_progress->skill() && reading.stats.instrument() == m_instrument)
         showSkill(reading.stats);
     Q_EMIT loaded();
 }
@@ -203,7 +249,7 @@ QString ProgressController::positionNote(Position position) const {
     return QString::fromStdString(pitchClassName(pitchClassOf(spellings.front()), m_nameStyle));
 }
 
-void ProgressController::showSkill(PracticeStats stats) {
+void ProgressController::showSkill(const PracticeStats& stats) {
     QStringList weakest;
     for (const Position p : stats.weakest(10)) {
         const PracticeStats::PositionRecord& r = *stats.at(p);
@@ -330,6 +376,7 @@ bool ProgressController::clearHistory() {
     Reading empty;
     empty.whole = true;
     empty.skill = m_progress->skill();
+    empty.stats = PracticeStats(m_instrument, std::vector<AnswerRecord>{});
     show(std::move(empty));
     return cleared;
 }

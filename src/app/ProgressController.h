@@ -4,6 +4,7 @@
 #include "history/DailyTrend.h"
 #include "history/HistoryStore.h"
 #include "history/PracticeStats.h"
+#include "model/Instrument.h"
 #include "model/NoteNames.h"
 #include "model/SpellingTable.h"
 #include "views/ProgressWindow.h"
@@ -58,6 +59,12 @@ public:
     void setDrillType(DrillType type) { m_drillType = type; }
     // The owner's UI scale, which the window takes when it first opens.
     void setScale(double scale) { m_scale = scale; }
+    // The instrument whose positions the window and the heatmap show; an
+    // open window is filled again for it.
+    void setInstrument(const Instrument& instrument);
+    // The instrument as the window names it, in the user's language:
+    // "Guitar, drop D", "Custom tuning (D2 A2 D3 G3 B3 E4)".
+    static QString instrumentName(const Instrument& instrument);
 
 Q_SIGNALS:
     // A drill of the positions of a skill that are due for review.
@@ -75,7 +82,7 @@ private:
         std::vector<SessionSummary> sessions;
         std::vector<DayPoint> trend;
         Skill skill = Skill::StaffToPosition;
-        PracticeStats stats{std::vector<AnswerRecord>{}};
+        PracticeStats stats;
     };
     void placeWindow();
     static QString noticeText(const HistoryStore& store);
@@ -83,7 +90,7 @@ private:
     void readOlderDrills();
     void show(Reading reading);
     void fillSkill(Skill skill);
-    void showSkill(PracticeStats stats);
+    void showSkill(const PracticeStats& stats);
     // The note a position sounds, named in the chosen style: "F♯/G♭".
     QString positionNote(Position position) const;
     void showHeatmap();
@@ -104,6 +111,7 @@ private:
     std::int64_t m_oldestListed = 0;
     bool m_olderDrills = false;
     bool m_readingOlder = false;
+    Instrument m_instrument;
     SpellingTable m_spellings; // a position's note, for its name
     NoteNameStyle m_nameStyle = NoteNameStyle::English;
     bool m_drillRunning = false;

@@ -23,4 +23,22 @@ std::string_view inputKeyword(InputMethod method) {
     }
 }
 
+int openMidiOf(const AnswerRecord& answer) {
+    // Answers come in runs of one tuning: the last one read is kept.
+    thread_local std::string lastText;
+    thread_local std::vector<int> lastOpen;
+    if (answer.tuning != lastText || (lastText.empty() && lastOpen.empty())) {
+        lastOpen = parseTuning(answer.tuning);
+        lastText = answer.tuning;
+    }
+    if (answer.string < 1 || answer.string > static_cast<int>(lastOpen.size()))
+        return -1;
+    return lastOpen[static_cast<std::size_t>(answer.string - 1)];
+}
+
+bool sameStringOn(const Instrument& instrument, const AnswerRecord& answer) {
+    return instrument.has({answer.string, answer.fret}) &&
+           instrument.openMidiOf(answer.string) == openMidiOf(answer);
+}
+
 } // namespace kelvaro

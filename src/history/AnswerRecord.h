@@ -2,6 +2,7 @@
 
 #include "model/DrillChoice.h"
 #include "model/InputMethod.h"
+#include "model/Instrument.h"
 
 #include <cstdint>
 #include <string>
@@ -76,9 +77,21 @@ struct AnswerRecord {
     int responseMs = 0; // from the question on the screen to the answer
     InputMethod input = InputMethod::Mouse;
     bool adaptive = false; // drawn by the weak-spot draw
+    // The instrument it was played on: its preset's keyword and its open
+    // strings as Instrument::tuningText() writes them, lowest first. Answers
+    // of earlier versions were all played on the standard guitar.
+    std::string instrument = "guitar";
+    std::string tuning = "E2 A2 D3 G3 B3 E4";
 
     friend bool operator==(const AnswerRecord&, const AnswerRecord&) = default;
 };
+
+// The open sounding pitch of the string an answer was played on, from its
+// tuning; -1 when the tuning does not name that string.
+int openMidiOf(const AnswerRecord& answer);
+// Whether an answer was played on a string that the instrument has, tuned
+// the same, at a fret it has: the same position then, whatever else differs.
+bool sameStringOn(const Instrument& instrument, const AnswerRecord& answer);
 
 // One drill as the history lists it.
 struct SessionSummary {

@@ -19,6 +19,10 @@ AnswerRecord AnswerRow::fromRow(const SqliteStatement& row) {
     a.responseMs = static_cast<int>(row.integer(10));
     a.input = static_cast<InputMethod>(row.integer(11));
     a.adaptive = row.integer(12) != 0;
+    // An answer whose instrument row is lost keeps no instrument rather
+    // than claim one.
+    a.instrument = row.text(13);
+    a.tuning = row.text(14);
     return a;
 }
 
@@ -38,8 +42,12 @@ AnswerRecord AnswerRow::fromTableRow(const SqliteStatement& row, int first) {
     return a;
 }
 
+std::int64_t AnswerRow::instrumentOfTableRow(const SqliteStatement& row, int first) {
+    return row.integer(first + 11);
+}
+
 void AnswerRow::bind(SqliteStatement& insert, int first, std::int64_t session,
-                     const AnswerRecord& a) {
+                     const AnswerRecord& a, std::int64_t instrument) {
     insert.bind(first, session)
         .bind(first + 1, a.timeUtcMs)
         .bind(first + 2, static_cast<int>(a.skill))
@@ -50,7 +58,8 @@ void AnswerRow::bind(SqliteStatement& insert, int first, std::int64_t session,
         .bind(first + 7, a.correct ? 1 : 0)
         .bind(first + 8, a.responseMs)
         .bind(first + 9, static_cast<int>(a.input))
-        .bind(first + 10, a.adaptive ? 1 : 0);
+        .bind(first + 10, a.adaptive ? 1 : 0)
+        .bind(first + 11, instrument);
 }
 
 } // namespace kelvaro

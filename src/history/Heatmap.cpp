@@ -6,32 +6,28 @@
 
 namespace kelvaro {
 
-namespace {
-std::size_t index(int value) {
-    return static_cast<std::size_t>(value);
-}
-} // namespace
+Heatmap::Heatmap(int strings, int lastFret, Measure measure)
+    : m_measure(measure), m_values(strings, lastFret) {}
 
-Heatmap::Heatmap(const PracticeStats& stats, Measure measure) : m_measure(measure) {
-    for (int s = 1; s <= Position::Strings; ++s)
-        for (int f = 0; f < Position::Frets; ++f)
-            if (const PracticeStats::PositionRecord* r = stats.at({s, f}))
-                set({s, f}, measure == Measure::Accuracy ? double(r->correct) / r->attempts
-                                                         : double(r->medianMs));
+Heatmap::Heatmap(const PracticeStats& stats, Measure measure)
+    : Heatmap(stats.instrument().strings(), stats.instrument().frets, measure) {
+    m_values.forEach([&](Position p, const std::optional<double>&) {
+        if (const PracticeStats::PositionRecord* r = stats.at(p))
+            set(p, measure == Measure::Accuracy ? double(r->correct) / r->attempts
+                                                : double(r->medianMs));
+    });
 }
 
 void Heatmap::set(Position position, double value) {
-    if (!position.onBoard())
+    std::optional<double>* slot = m_values.find(position);
+    if (!slot)
         return;
-    auto& slot = m_values[index(position.string - 1)][index(position.fret)];
-    m_seen += !slot.has_value();
-    slot = value;
+    m_seen += !slot->has_value();
+    *slot = value;
 }
 
 std::optional<double> Heatmap::value(Position position) const {
-    if (!position.onBoard())
-        return std::nullopt;
-    return m_values[index(position.string - 1)][index(position.fret)];
+    return m_values[position];
 }
 
 double Heatmap::levelOf(Measure measure, double value) {

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "model/PositionGrid.h"
+#include "model/Instrument.h"
 #include "model/Position.h"
 
-#include <array>
 #include <optional>
 
 namespace kelvaro {
 
 class PracticeStats;
 
-// One skill's figure for every position, for colouring the fretboard: the
-// share of right answers or the median time of the recent answers. A
-// position never asked has no figure and stays uncoloured.
+// One skill's figure for every position of an instrument's neck, for
+// colouring the fretboard: the share of right answers or the median time of
+// the recent answers. A position never asked, or off the neck, has no
+// figure and stays uncoloured.
 class Heatmap {
 public:
     enum class Measure { Accuracy, ResponseTime };
@@ -22,10 +24,17 @@ public:
     static constexpr int FastMs = 1000;
     static constexpr int SlowMs = 6000;
 
-    Heatmap() = default;
+    // Empty, with room for a six-string neck of the most frets: a map
+    // built by hand with set().
+    Heatmap() : Heatmap(6, Instrument::MaxFrets) {}
+    // Empty, the size of the neck of strings up to the last fret.
+    Heatmap(int strings, int lastFret, Measure measure = Measure::Accuracy);
+    // The figures of the stats, sized from their instrument.
     Heatmap(const PracticeStats& stats, Measure measure);
 
     Measure measure() const { return m_measure; }
+    int strings() const { return m_values.strings(); }
+    int lastFret() const { return m_values.lastFret(); }
     bool empty() const { return m_seen == 0; }
     // A fraction (0..1) for accuracy, milliseconds for time; none when unseen.
     std::optional<double> value(Position position) const;
@@ -39,7 +48,7 @@ public:
 
 private:
     Measure m_measure = Measure::Accuracy;
-    std::array<std::array<std::optional<double>, Position::Frets>, Position::Strings> m_values{};
+    PositionGrid<std::optional<double>> m_values;
     int m_seen = 0;
 };
 

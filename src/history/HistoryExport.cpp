@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <string_view>
 
 namespace kelvaro {
@@ -52,10 +53,12 @@ std::string jsonString(std::string_view text) {
     return out + '"';
 }
 
-// The columns, in order, as each writer names them.
-constexpr const char* Columns[] = {"time",        "session", "drill_type", "drill_mode", "skill",
-                                   "string",      "fret",    "asked",      "given",      "correct",
-                                   "response_ms", "input",   "adaptive"};
+// The columns, in order, as each writer names them. Columns added later go
+// at the end, so that what reads the earlier ones by place still can.
+constexpr const char* Columns[] = {"time",     "session",    "drill_type",  "drill_mode",
+                                   "skill",    "string",     "fret",        "asked",
+                                   "given",    "correct",    "response_ms", "input",
+                                   "adaptive", "instrument", "tuning",      "open_string"};
 
 std::vector<std::string> fieldsOf(const AnswerRecord& a) {
     return {isoTime(a.timeUtcMs),
@@ -70,7 +73,10 @@ std::vector<std::string> fieldsOf(const AnswerRecord& a) {
             a.correct ? "true" : "false",
             std::to_string(a.responseMs),
             std::string(inputKeyword(a.input)),
-            a.adaptive ? "true" : "false"};
+            a.adaptive ? "true" : "false",
+            a.instrument,
+            a.tuning,
+            openMidiOf(a) < 0 ? std::string() : midiName(openMidiOf(a))};
 }
 
 } // namespace
@@ -87,8 +93,9 @@ std::string isoTime(std::int64_t utcMs) {
 }
 
 namespace {
-constexpr bool JsonQuoted[] = {true, false, false, false, true, false, false,
-                               true, true,  false, false, true, false};
+constexpr bool JsonQuoted[] = {true, false, false, false, true,  false, false, true,
+                               true, false, false, true,  false, true,  true,  true};
+static_assert(std::size(JsonQuoted) == std::size(Columns));
 
 template <typename Fields> void csvRow(std::ostream& out, const Fields& fields) {
     bool first = true;

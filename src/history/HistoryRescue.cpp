@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 
 namespace kelvaro {
@@ -79,7 +80,7 @@ void walk(sqlite3* db, const std::string& table, const std::string& columns,
 
 } // namespace
 
-RescuedHistory rescueHistory(sqlite3* db) {
+RescuedHistory rescueHistory(sqlite3* db, int version) {
     RescuedHistory rescued;
     walk(db, "sessions", "id, started_utc_ms, drill_type, drill_mode, adaptive",
          [&](const SqliteStatement& row) {
@@ -87,8 +88,26 @@ RescuedHistory rescueHistory(sqlite3* db) {
                                          static_cast<int>(row.integer(2)),
                                          static_cast<int>(row.integer(3)), row.integer(4) != 0});
          });
+    if (version < 3) {
+        walk(db, "answers", AnswerRow::TableColumnsV2, [&](const SqliteStatement& row) {
+            rescued.answers.emplace_back(row.integer(0), AnswerRow::fromTableRow(row, 1));
+        });
+        return rescued;
+    }
+    // The first instrument of every file is the standard guitar, also when
+    // its row is lost.
+    const Instrument guitar = Instrument::standardGuitar();
+    std::map<std::int64_t, std::pair<std::string, std::string>> instruments{
+        {1, {guitar.preset, guitar.tuningText()}}};
+    walk(db, "instruments", "id, preset, tuning", [&](const SqliteStatement& row) {
+        instruments[row.integer(0)] = {row.text(1), row.text(2)};
+    });
     walk(db, "answers", AnswerRow::TableColumns, [&](const SqliteStatement& row) {
-        rescued.answers.emplace_back(row.integer(0), AnswerRow::fromTableRow(row, 1));
+        AnswerRecord a = AnswerRow::fromTableRow(row, 1);
+        const auto instrument = instruments.find(AnswerRow::instrumentOfTableRow(row, 1));
+        a.instrument = instrument != instruments.end() ? instrument->second.first : "";
+        a.tuning = instrument != instruments.end() ? instrument->second.second : "";
+        rescued.answers.emplace_back(row.integer(0), std::move(a));
     });
     return rescued;
 }

@@ -24,10 +24,13 @@ struct RescuedHistory {
     };
     std::vector<Session> sessions;
     // Each answer with its row id; drillType and drillMode are not read
-    // (they belong to the session).
+    // (they belong to the session). An answer whose instrument's row could
+    // not be read has no instrument.
     std::vector<std::pair<std::int64_t, AnswerRecord>> answers;
 };
 
-RescuedHistory rescueHistory(sqlite3* db);
+// version: the file's, which says which columns its answers have (before
+// version 3 every answer was played on the standard guitar).
+RescuedHistory rescueHistory(sqlite3* db, int version);
 
 } // namespace kelvaro

@@ -50,7 +50,41 @@ CREATE INDEX IF NOT EXISTS answers_by_position ON answers(skill, string, fret);
 CREATE INDEX IF NOT EXISTS answers_by_session ON answers(session);
 )";
 
+// Version 3: the instrument of each answer, with the open pitch of each of
+// its strings. Its first row is the standard guitar, which every answer of
+// an earlier version was played on: the column's default files them under
+// it without rewriting a row.
+constexpr const char* SchemaV3 = R"(
+CREATE TABLE IF NOT EXISTS instruments(
+    id INTEGER PRIMARY KEY,
+    preset TEXT NOT NULL,
+    tuning TEXT NOT NULL,
+    UNIQUE(preset, tuning));
+CREATE TABLE IF NOT EXISTS instrument_strings(
+    instrument INTEGER NOT NULL REFERENCES instruments(id),
+    string INTEGER NOT NULL,
+    open_midi INTEGER NOT NULL,
+    PRIMARY KEY(instrument, string)) WITHOUT ROWID;
+)";
+constexpr std::int64_t StandardGuitarRow = 1;
+
 constexpr const char* SessionColumns = "id, started_utc_ms, drill_type, drill_mode, adaptive";
+constexpr const char* InstrumentColumns = "id, preset, tuning";
+constexpr const char* InstrumentStringColumns = "instrument, string, open_midi";
+
+// The columns a table of the program's has in a file of a version; nullptr
+// for a table that is not the program's.
+const char* expectedColumns(const std::string& table, int version) {
+    if (table == "sessions")
+        return SessionColumns;
+    if (table == "answers")
+        return version < 3 ? AnswerRow::TableColumnsV2 : AnswerRow::TableColumns;
+    if (table == "instruments" && version >= 3)
+        return InstrumentColumns;
+    if (table == "instrument_strings" && version >= 3)
+        return InstrumentStringColumns;
+    return HistorySummary::tableColumns(table, version);
+}
 
 bool damaged(int result) {
     const int primary = result & 0xFF;
@@ -103,6 +137,7 @@ void HistoryStore::reset() {
 
 void HistoryStore::close() {
     m_insertAnswer.reset();
+    m_instrumentRows.clear();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -240,13 +275,12 @@ bool HistoryStore::inspect() {
         tell(Notice::Newer, m_path);
         return false;
     }
+    m_fileVersion = static_cast<int>(from);
     SqliteStatement tables(m_db, "SELECT name FROM sqlite_schema WHERE type = 'table' "
                                  "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
     while (tables.step()) {
         const std::string name = tables.text(0);
-        const char* expected = name == "sessions"  ? SessionColumns
-                               : name == "answers" ? AnswerRow::TableColumns
-                                                   : HistorySummary::tableColumns(name);
+        const char* expected = expectedColumns(name, static_cast<int>(from));
         if (!expected || columnsOf(m_db, name) != expected) {
             tell(Notice::Foreign, m_path);
             return false;
@@ -278,28 +312,108 @@ bool HistoryStore::configure() {
 // version 1 that is missing (a file cut down by hand or by another tool) is
 // made again, its answers keeping their drills.
 bool HistoryStore::migrate() {
-    SqliteStatement version(m_db, "PRAGMA user_version");
-    if (!version.step())
-        return false;
-    const std::int64_t from = version.integer(0);
-    SqliteStatement count(m_db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
-                                "name IN ('sessions', 'answers')");
-    if (!count.step())
-        return false;
-    const bool whole = count.integer(0) == 2;
+    std::int64_t from = 0;
+    bool whole = false;
+    // Read and let go of before the steps: a table is not dropped or
+    // renamed while a statement still reads the schema.
+    {
+        SqliteStatement version(m_db, "PRAGMA user_version");
+        if (!version.step())
+            return false;
+        from = version.integer(0);
+        SqliteStatement count(m_db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
+                                    "name IN ('sessions', 'answers', 'instruments', "
+                                    "'instrument_strings')");
+        if (!count.step())
+            return false;
+        whole = count.integer(0) == 4;
+    }
     if (from == SchemaVersion && whole)
         return true;
     if (!execute("BEGIN IMMEDIATE"))
         return false;
-    bool done = execute(SchemaV1) && repairMissingSessions();
+    bool done = execute(SchemaV1) && repairMissingSessions() && fileInstruments();
     if (from < 2)
         done = done && HistorySummary::create(m_db);
+    else if (from < 3)
+        done = done && HistorySummary::keyByOpenString(m_db);
     done = done && execute(("PRAGMA user_version=" + std::to_string(SchemaVersion)).c_str());
     if (!done) {
         execute("ROLLBACK");
         return false;
     }
     return execute("COMMIT");
+}
+
+// The instruments' tables, the standard guitar as their first row and the
+// answers' column naming the instrument (answers without it were played on
+// that guitar); each step only where it is missing.
+bool HistoryStore::fileInstruments() {
+    if (!execute(SchemaV3))
+        return false;
+    const Instrument guitar = Instrument::standardGuitar();
+    {
+        SqliteStatement first(m_db, "INSERT OR IGNORE INTO instruments(id, preset, tuning) "
+                                    "VALUES(?, ?, ?)");
+        first.bind(1, StandardGuitarRow)
+            .bind(2, std::string_view(guitar.preset))
+            .bind(3, std::string_view(guitar.tuningText()));
+        first.step();
+        if (!first.done())
+            return false;
+    }
+    if (!fileStrings(StandardGuitarRow, guitar.tuningText()))
+        return false;
+    if (columnsOf(m_db, "answers") == AnswerRow::TableColumns)
+        return true;
+    return execute(("ALTER TABLE answers ADD COLUMN instrument INTEGER NOT NULL DEFAULT " +
+                    std::to_string(StandardGuitarRow))
+                       .c_str());
+}
+
+bool HistoryStore::fileStrings(std::int64_t instrument, const std::string& tuning) {
+    const std::vector<int> open = parseTuning(tuning);
+    SqliteStatement insert(m_db, "INSERT OR IGNORE INTO instrument_strings(instrument, string, "
+                                 "open_midi) VALUES(?, ?, ?)");
+    for (std::size_t s = 0; s < open.size(); ++s) {
+        insert.reset();
+        insert.bind(1, instrument).bind(2, static_cast<int>(s + 1)).bind(3, open[s]);
+        insert.step();
+        if (!insert.done())
+            return false;
+    }
+    return true;
+}
+
+// The row of an instrument, made with its strings when the file has none
+// yet; 0 when it cannot be. Part of the caller's transaction; known rows
+// are kept in ids, which the caller keeps once the transaction is in.
+std::int64_t HistoryStore::instrumentRow(const std::string& preset, const std::string& tuning,
+                                         InstrumentRows& ids) {
+    const auto key = std::make_pair(preset, tuning);
+    if (const auto known = ids.find(key); known != ids.end())
+        return known->second;
+    std::int64_t id = 0;
+    {
+        SqliteStatement find(m_db, "SELECT id FROM instruments WHERE preset = ? AND tuning = ?");
+        find.bind(1, std::string_view(preset)).bind(2, std::string_view(tuning));
+        if (find.step())
+            id = find.integer(0);
+        else if (!find.done())
+            return 0;
+    }
+    if (id == 0) {
+        SqliteStatement insert(m_db, "INSERT INTO instruments(preset, tuning) VALUES(?, ?)");
+        insert.bind(1, std::string_view(preset)).bind(2, std::string_view(tuning));
+        insert.step();
+        if (!insert.done())
+            return 0;
+        id = sqlite3_last_insert_rowid(m_db);
+        if (!fileStrings(id, tuning))
+            return 0;
+    }
+    ids[key] = id;
+    return id;
 }
 
 // Answers whose drill row is gone get one made from what they tell: the
@@ -444,7 +558,7 @@ bool HistoryStore::moveAside(std::int64_t nowUtcMs) {
 // aside whole (its log not written back into it), and the rows read go into
 // the fresh file with their ids, in one transaction.
 void HistoryStore::rescue(std::int64_t nowUtcMs, int attempt) {
-    RescuedHistory rows = rescueHistory(m_db);
+    RescuedHistory rows = rescueHistory(m_db, m_fileVersion);
     close();
     if (attempt > 0 || !moveAside(nowUtcMs)) {
         m_state = State::Off;
@@ -472,13 +586,18 @@ void HistoryStore::rescue(std::int64_t nowUtcMs, int attempt) {
             done = session.done();
         }
         SqliteStatement answer(m_db, std::string("INSERT INTO answers(") + AnswerRow::TableColumns +
-                                         ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                                         ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        InstrumentRows instruments;
         for (const auto& [id, a] : rows.answers) {
+            if (!done)
+                break;
+            const std::int64_t instrument = instrumentRow(a.instrument, a.tuning, instruments);
+            done = instrument != 0;
             if (!done)
                 break;
             answer.reset();
             answer.bind(1, id);
-            AnswerRow::bind(answer, 2, a.session, a);
+            AnswerRow::bind(answer, 2, a.session, a, instrument);
             answer.step();
             done = answer.done();
         }
@@ -562,7 +681,8 @@ bool HistoryStore::writePending(bool mayReopen) {
     if (!m_insertAnswer || !m_insertAnswer->valid())
         m_insertAnswer = std::make_unique<SqliteStatement>(
             m_db, "INSERT INTO answers(session, time_utc_ms, skill, string, fret, asked, given, "
-                  "correct, response_ms, input, adaptive) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                  "correct, response_ms, input, adaptive, instrument) "
+                  "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     std::map<std::int64_t, Begun> begun = m_begun;
     std::set<std::int64_t> owners;
     for (const AnswerRecord& a : m_pending)
@@ -590,12 +710,19 @@ bool HistoryStore::writePending(bool mayReopen) {
         b.confirmed = done;
     }
     SqliteStatement& insert = *m_insertAnswer;
+    auto instruments = m_instrumentRows;
     for (const AnswerRecord& a : m_pending) {
         if (!done)
             break;
         const auto owner = begun.find(a.session);
+        const std::int64_t instrument = instrumentRow(a.instrument, a.tuning, instruments);
+        if (instrument == 0) {
+            done = false;
+            break;
+        }
         insert.reset();
-        AnswerRow::bind(insert, 1, owner != begun.end() ? owner->second.id : a.session, a);
+        AnswerRow::bind(insert, 1, owner != begun.end() ? owner->second.id : a.session, a,
+                        instrument);
         insert.step();
         done = insert.done();
     }
@@ -603,6 +730,7 @@ bool HistoryStore::writePending(bool mayReopen) {
     insert.reset(); // lets go of the file until the next answer
     if (done && execute("COMMIT")) {
         m_begun = std::move(begun);
+        m_instrumentRows = std::move(instruments);
         m_pending.clear();
         trouble(Notice::None, {});
         return true;

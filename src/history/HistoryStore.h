@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -26,7 +27,9 @@ namespace kelvaro {
 class HistoryStore {
 public:
     // 2: the totals the progress window and the weak-spot draw read.
-    static constexpr int SchemaVersion = 2;
+    // 3: the instrument of each answer; positions totalled by string, its
+    // open pitch and fret.
+    static constexpr int SchemaVersion = 3;
     enum class State { Closed, On, Off };
 
     HistoryStore() = default;
@@ -106,6 +109,11 @@ private:
     bool configure();
     bool migrate();
     bool repairMissingSessions();
+    bool fileInstruments();
+    bool fileStrings(std::int64_t instrument, const std::string& tuning);
+    using InstrumentRows = std::map<std::pair<std::string, std::string>, std::int64_t>;
+    std::int64_t instrumentRow(const std::string& preset, const std::string& tuning,
+                               InstrumentRows& ids);
     bool execute(const char* sql);
     void tell(Notice notice, const std::string& file);
     void trouble(Notice notice, const std::string& file);
@@ -129,6 +137,8 @@ private:
     std::string m_troubleFile;
     bool m_reopen = false; // the connection cannot write: open anew to retry
     int m_kept = 0;
+    int m_fileVersion = 0;           // of the file as it was opened
+    InstrumentRows m_instrumentRows; // by preset and tuning, in the open file
 
     std::map<std::int64_t, Begun> m_begun; // by the id beginSession() gave
     std::int64_t m_nextProvisional = -1;

@@ -25,12 +25,20 @@ std::string dayOf(const std::string& time) {
     return "(" + time + " - ((" + time + " % 86400000) + 86400000) % 86400000)";
 }
 
+// The open pitch of an answer's string, from its instrument's strings: the
+// key that lets the same string, tuned the same, carry over between
+// instruments. An answer whose instrument names no such string gets -1,
+// which no instrument's string has.
+std::string openMidiOf(const std::string& answer) {
+    return "coalesce((SELECT open_midi FROM instrument_strings WHERE instrument = " + answer +
+           ".instrument AND string = " + answer + ".string), -1)";
+}
+
 // A median needs all of its values, so an answer only marks the medians of
 // its drill and its day as out of date (NULL); settle() works them out
 // later, once for each drill, and a reader works out the few still open.
-std::string schema() {
+std::string dayAndSessionSchema() {
     const std::string day = dayOf("NEW.time_utc_ms");
-    const std::string quick = std::to_string(PracticeStats::SlowMs);
     return R"(
 CREATE TABLE session_totals(
     session INTEGER PRIMARY KEY REFERENCES sessions(id),
@@ -44,15 +52,6 @@ CREATE TABLE day_totals(
     first_id INTEGER NOT NULL,
     last_id INTEGER NOT NULL,
     median_ms INTEGER);
-CREATE TABLE position_totals(
-    skill INTEGER NOT NULL,
-    string INTEGER NOT NULL,
-    fret INTEGER NOT NULL,
-    attempts INTEGER NOT NULL,
-    correct INTEGER NOT NULL,
-    quick_since_miss INTEGER NOT NULL,
-    last_seen_utc_ms INTEGER NOT NULL,
-    PRIMARY KEY(skill, string, fret)) WITHOUT ROWID;
 CREATE TRIGGER answers_to_session_totals AFTER INSERT ON answers BEGIN
     INSERT INTO session_totals(session, questions, correct, median_ms)
         VALUES(NEW.session, 1, NEW.correct, NEW.response_ms)
@@ -72,13 +71,30 @@ CREATE TRIGGER answers_to_day_totals AFTER INSERT ON answers BEGIN
         last_id = max(last_id, NEW.id),
         median_ms = NULL;
 END;
+)";
+}
+
+std::string positionSchema() {
+    const std::string quick = std::to_string(PracticeStats::SlowMs);
+    return R"(
+CREATE TABLE position_totals(
+    skill INTEGER NOT NULL,
+    string INTEGER NOT NULL,
+    open_midi INTEGER NOT NULL,
+    fret INTEGER NOT NULL,
+    attempts INTEGER NOT NULL,
+    correct INTEGER NOT NULL,
+    quick_since_miss INTEGER NOT NULL,
+    last_seen_utc_ms INTEGER NOT NULL,
+    PRIMARY KEY(skill, string, open_midi, fret)) WITHOUT ROWID;
 CREATE TRIGGER answers_to_position_totals AFTER INSERT ON answers BEGIN
-    INSERT INTO position_totals(skill, string, fret, attempts, correct, quick_since_miss,
-                                last_seen_utc_ms)
-        VALUES(NEW.skill, NEW.string, NEW.fret, 1, NEW.correct,
+    INSERT INTO position_totals(skill, string, open_midi, fret, attempts, correct,
+                                quick_since_miss, last_seen_utc_ms)
+        VALUES(NEW.skill, NEW.string, )" +
+           openMidiOf("NEW") + R"(, NEW.fret, 1, NEW.correct,
                NEW.correct AND NEW.response_ms <= )" +
            quick + R"(, NEW.time_utc_ms)
-    ON CONFLICT(skill, string, fret) DO UPDATE SET
+    ON CONFLICT(skill, string, open_midi, fret) DO UPDATE SET
         attempts = attempts + 1,
         correct = correct + excluded.correct,
         quick_since_miss = CASE WHEN NEW.correct = 0 THEN 0
@@ -98,7 +114,7 @@ bool execute(sqlite3* db, const std::string& sql) {
 // them in the order they came (as the triggers would have seen them); a
 // million answers take about a second, once.
 bool HistorySummary::create(sqlite3* db) {
-    if (!execute(db, schema()))
+    if (!execute(db, dayAndSessionSchema() + positionSchema()))
         return false;
     struct Totals {
         int questions = 0;
@@ -115,10 +131,21 @@ bool HistorySummary::create(sqlite3* db) {
     };
     std::map<std::int64_t, Totals> sessions;
     std::map<std::int64_t, Totals> days;
-    std::map<std::tuple<std::int64_t, std::int64_t, std::int64_t>, Position> positions;
+    std::map<std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>, Position>
+        positions;
+    // The open strings of the few instruments, looked up here rather than
+    // by the database once per answer.
+    std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> openStrings;
+    {
+        SqliteStatement strings(db, "SELECT instrument, string, open_midi FROM instrument_strings");
+        while (strings.step())
+            openStrings[{strings.integer(0), strings.integer(1)}] = strings.integer(2);
+        if (!strings.done())
+            return false;
+    }
     {
         SqliteStatement answers(db, "SELECT id, session, time_utc_ms, skill, string, fret, "
-                                    "correct, response_ms FROM answers ORDER BY id");
+                                    "correct, response_ms, instrument FROM answers ORDER BY id");
         while (answers.step()) {
             const std::int64_t id = answers.integer(0);
             const std::int64_t time = answers.integer(2);
@@ -132,7 +159,10 @@ bool HistorySummary::create(sqlite3* db) {
                 t->correct += correct;
                 t->times.push_back(ms);
             }
-            Position& p = positions[{answers.integer(3), answers.integer(4), answers.integer(5)}];
+            const auto open = openStrings.find({answers.integer(8), answers.integer(4)});
+            Position& p =
+                positions[{answers.integer(3), answers.integer(4),
+                           open != openStrings.end() ? open->second : -1, answers.integer(5)}];
             ++p.attempts;
             p.correct += correct;
             p.quickSinceMiss = correct ? p.quickSinceMiss + PracticeStats::quick(ms) : 0;
@@ -166,22 +196,40 @@ bool HistorySummary::create(sqlite3* db) {
         day.step();
         done = done && day.done();
     }
-    SqliteStatement position(db, "INSERT INTO position_totals(skill, string, fret, attempts, "
-                                 "correct, quick_since_miss, last_seen_utc_ms) "
-                                 "VALUES(?, ?, ?, ?, ?, ?, ?)");
+    SqliteStatement position(db, "INSERT INTO position_totals(skill, string, open_midi, fret, "
+                                 "attempts, correct, quick_since_miss, last_seen_utc_ms) "
+                                 "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
     for (const auto& [key, p] : positions) {
         position.reset();
         position.bind(1, std::get<0>(key))
             .bind(2, std::get<1>(key))
             .bind(3, std::get<2>(key))
-            .bind(4, p.attempts)
-            .bind(5, p.correct)
-            .bind(6, p.quickSinceMiss)
-            .bind(7, p.lastSeenMs);
+            .bind(4, std::get<3>(key))
+            .bind(5, p.attempts)
+            .bind(6, p.correct)
+            .bind(7, p.quickSinceMiss)
+            .bind(8, p.lastSeenMs);
         position.step();
         done = done && position.done();
     }
     return done;
+}
+
+// Every answer of an earlier version was played on the standard guitar,
+// whose strings the migration has just filed as the file's first
+// instrument: each position's totals get its string's open pitch, a few
+// hundred rows whatever the length of the history.
+bool HistorySummary::keyByOpenString(sqlite3* db) {
+    return execute(db, "DROP TRIGGER IF EXISTS answers_to_position_totals;"
+                       "ALTER TABLE position_totals RENAME TO position_totals_v2;" +
+                           positionSchema() +
+                           "INSERT INTO position_totals(skill, string, open_midi, fret, attempts, "
+                           "correct, quick_since_miss, last_seen_utc_ms) "
+                           "SELECT p.skill, p.string, coalesce((SELECT open_midi FROM "
+                           "instrument_strings WHERE instrument = 1 AND string = p.string), -1), "
+                           "p.fret, p.attempts, p.correct, p.quick_since_miss, "
+                           "p.last_seen_utc_ms FROM position_totals_v2 p;"
+                           "DROP TABLE position_totals_v2;");
 }
 
 int HistorySummary::sessionMedian(sqlite3* db, std::int64_t session) {
@@ -253,13 +301,16 @@ bool HistorySummary::clear(sqlite3* db) {
                        "DELETE FROM position_totals;");
 }
 
-const char* HistorySummary::tableColumns(const std::string& table) {
+const char* HistorySummary::tableColumns(const std::string& table, int version) {
     if (table == "session_totals")
         return "session, questions, correct, median_ms";
     if (table == "day_totals")
         return "day_utc_ms, answers, correct, first_id, last_id, median_ms";
     if (table == "position_totals")
-        return "skill, string, fret, attempts, correct, quick_since_miss, last_seen_utc_ms";
+        return version < 3 ? "skill, string, fret, attempts, correct, quick_since_miss, "
+                             "last_seen_utc_ms"
+                           : "skill, string, open_midi, fret, attempts, correct, "
+                             "quick_since_miss, last_seen_utc_ms";
     return nullptr;
 }
 

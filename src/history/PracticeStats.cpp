@@ -18,10 +18,6 @@ constexpr double UnseenDaysPerWeight = 14.0;
 constexpr double UnseenWeightLimit = 2.0;
 constexpr double OlderMissFactor = 0.7;
 
-std::size_t index(int value) {
-    return static_cast<std::size_t>(value);
-}
-
 } // namespace
 
 std::int64_t PracticeStats::reviewIntervalMs(int box) {
@@ -29,16 +25,23 @@ std::int64_t PracticeStats::reviewIntervalMs(int box) {
     return Days[std::clamp(box, 1, Boxes) - 1] * DayMs;
 }
 
-PracticeStats::PracticeStats(const std::vector<AnswerRecord>& answers) {
+PracticeStats::PracticeStats(const Instrument& instrument)
+    : m_instrument(instrument), m_records(instrument) {}
+
+PracticeStats::PracticeStats(const Instrument& instrument, const std::vector<AnswerRecord>& answers)
+    : PracticeStats(instrument) {
     take(answers, std::nullopt);
 }
 
-PracticeStats::PracticeStats(const std::vector<AnswerRecord>& answers, Skill skill) {
+PracticeStats::PracticeStats(const Instrument& instrument, const std::vector<AnswerRecord>& answers,
+                             Skill skill)
+    : PracticeStats(instrument) {
     take(answers, skill);
 }
 
-PracticeStats PracticeStats::fromTallies(const std::vector<PositionTally>& tallies) {
-    PracticeStats stats(std::vector<AnswerRecord>{});
+PracticeStats PracticeStats::fromTallies(const Instrument& instrument,
+                                         const std::vector<PositionTally>& tallies) {
+    PracticeStats stats(instrument);
     for (const PositionTally& tally : tallies)
         stats.take(tally);
     return stats;
@@ -46,12 +49,12 @@ PracticeStats PracticeStats::fromTallies(const std::vector<PositionTally>& talli
 
 // Each position's tally, as the store keeps it, from its answers in order.
 void PracticeStats::take(const std::vector<AnswerRecord>& answers, std::optional<Skill> skill) {
-    std::array<std::array<PositionTally, Position::Frets>, Position::Strings> tallies;
+    PositionGrid<PositionTally> tallies(m_instrument);
     for (const AnswerRecord& a : answers) {
         const Position p{a.string, a.fret};
-        if ((skill && a.skill != *skill) || !p.onBoard())
+        if ((skill && a.skill != *skill) || !sameStringOn(m_instrument, a))
             continue;
-        PositionTally& t = tallies[index(a.string - 1)][index(a.fret)];
+        PositionTally& t = *tallies.find(p);
         t.position = p;
         ++t.attempts;
         t.correct += a.correct;
@@ -61,18 +64,19 @@ void PracticeStats::take(const std::vector<AnswerRecord>& answers, std::optional
         if (t.recent.size() > RecentAnswers)
             t.recent.pop_back();
     }
-    for (const auto& string : tallies)
-        for (const PositionTally& tally : string)
-            if (tally.attempts > 0)
-                take(tally);
+    tallies.forEach([this](Position, const PositionTally& tally) {
+        if (tally.attempts > 0)
+            take(tally);
+    });
 }
 
 // The box follows from the quick right answers since the last miss: each
 // moves the position up one, to the last box at most.
 void PracticeStats::take(const PositionTally& t) {
-    if (!t.position.onBoard() || t.attempts <= 0)
+    auto* cell = m_records.find(t.position);
+    if (!cell || t.attempts <= 0)
         return;
-    auto& slot = m_records[index(t.position.string - 1)][index(t.position.fret)];
+    auto& slot = *cell;
     m_seen += !slot.has_value();
     PositionRecord r;
     r.attempts = t.attempts;
@@ -101,9 +105,7 @@ void PracticeStats::take(const PositionTally& t) {
 }
 
 const PracticeStats::PositionRecord* PracticeStats::at(Position position) const {
-    if (!position.onBoard())
-        return nullptr;
-    const auto& record = m_records[index(position.string - 1)][index(position.fret)];
+    const auto& record = m_records[position];
     return record ? &*record : nullptr;
 }
 
@@ -114,9 +116,7 @@ bool PracticeStats::due(Position position, std::int64_t nowUtcMs) const {
 
 int PracticeStats::dueCount(std::int64_t nowUtcMs) const {
     int count = 0;
-    for (int s = 1; s <= Position::Strings; ++s)
-        for (int f = 0; f < Position::Frets; ++f)
-            count += due({s, f}, nowUtcMs);
+    m_records.forEach([&](Position p, const auto&) { count += due(p, nowUtcMs); });
     return count;
 }
 
@@ -135,10 +135,10 @@ double PracticeStats::weight(Position position, std::int64_t nowUtcMs) const {
 
 std::vector<Position> PracticeStats::weakest(int count) const {
     std::vector<std::pair<Position, const PositionRecord*>> seen;
-    for (int s = 1; s <= Position::Strings; ++s)
-        for (int f = 0; f < Position::Frets; ++f)
-            if (const PositionRecord* r = at({s, f}))
-                seen.push_back({{s, f}, r});
+    m_records.forEach([&](Position p, const std::optional<PositionRecord>& r) {
+        if (r)
+            seen.push_back({p, &*r});
+    });
     std::stable_sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
         const double accuracyA = double(a.second->correct) / a.second->attempts;
         const double accuracyB = double(b.second->correct) / b.second->attempts;
@@ -149,6 +149,19 @@ std::vector<Position> PracticeStats::weakest(int count) const {
     std::vector<Position> result;
     for (std::size_t i = 0; i < seen.size() && int(i) < count; ++i)
         result.push_back(seen[i].first);
+    return result;
+}
+
+PositionGrid<double> PracticeStats::weights(std::int64_t nowUtcMs) const {
+    PositionGrid<double> result(m_instrument);
+    m_records.forEach([&](Position p, const auto&) { result.set(p, weight(p, nowUtcMs)); });
+    return result;
+}
+
+PositionGrid<double> PracticeStats::dueWeights(std::int64_t nowUtcMs) const {
+    PositionGrid<double> result(m_instrument);
+    m_records.forEach(
+        [&](Position p, const auto&) { result.set(p, due(p, nowUtcMs) ? 1.0 : 0.0); });
     return result;
 }
 

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "history/AnswerRecord.h"
+#include "model/PositionGrid.h"
+#include "model/Instrument.h"
 #include "model/Position.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace kelvaro {
 
-// What the history says about each position for one skill, and what follows
-// from it: how strongly the weak-spot draw should favour the position, and
-// when it is due for review.
+// What the history says about each position of an instrument for one
+// skill, and what follows from it: how strongly the weak-spot draw should
+// favour the position, and when it is due for review. A position is its
+// string, that string's open pitch and the fret: answers played on another
+// instrument count where its string of that number was tuned the same.
 //
 // The review schedule is five Leitner boxes, which users can follow: a
 // position starts in box 1; a right answer within SlowMs moves it up a box,
@@ -53,12 +56,18 @@ public:
         std::vector<Answer> recent; // newest first, at most RecentAnswers
     };
 
-    // answers: one skill's answers, oldest first.
-    explicit PracticeStats(const std::vector<AnswerRecord>& answers);
+    // Nothing known, of the standard guitar.
+    PracticeStats() : PracticeStats(Instrument::standardGuitar()) {}
+    // answers: one skill's answers, oldest first, on any instrument.
+    PracticeStats(const Instrument& instrument, const std::vector<AnswerRecord>& answers);
     // Only skill's answers among answers of every skill, oldest first.
-    PracticeStats(const std::vector<AnswerRecord>& answers, Skill skill);
-    static PracticeStats fromTallies(const std::vector<PositionTally>& tallies);
+    PracticeStats(const Instrument& instrument, const std::vector<AnswerRecord>& answers,
+                  Skill skill);
+    // tallies: the instrument's positions, as the store keeps them.
+    static PracticeStats fromTallies(const Instrument& instrument,
+                                     const std::vector<PositionTally>& tallies);
 
+    const Instrument& instrument() const { return m_instrument; }
     bool empty() const { return m_seen == 0; }
     const PositionRecord* at(Position position) const; // null when never asked
     bool due(Position position, std::int64_t nowUtcMs) const;
@@ -69,18 +78,22 @@ public:
     // The positions seen, weakest first (by accuracy, then by speed), at
     // most count of them.
     std::vector<Position> weakest(int count) const;
+    // weight() of every position of the instrument, for the weak-spot draw.
+    PositionGrid<double> weights(std::int64_t nowUtcMs) const;
+    // 1 on the positions due for review, 0 on the others.
+    PositionGrid<double> dueWeights(std::int64_t nowUtcMs) const;
 
     static std::int64_t reviewIntervalMs(int box);
     // Whether a right answer moves its position up a box.
     static bool quick(int responseMs) { return responseMs <= SlowMs; }
 
 private:
+    explicit PracticeStats(const Instrument& instrument);
     void take(const std::vector<AnswerRecord>& answers, std::optional<Skill> skill);
     void take(const PositionTally& tally);
 
-    using Table =
-        std::array<std::array<std::optional<PositionRecord>, Position::Frets>, Position::Strings>;
-    Table m_records;
+    Instrument m_instrument;
+    PositionGrid<std::optional<PositionRecord>> m_records;
     int m_seen = 0;
 };
 

@@ -64,6 +64,12 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     chartPolicy.setRetainSizeWhenHidden(true);
     m_chart->setSizePolicy(chartPolicy);
 
+    // The figures of the positions are of one instrument; the drills and
+    // the days above are of every instrument played.
+    m_instrument = new QLabel(this);
+    m_instrument->setObjectName(QStringLiteral("progressInstrument"));
+    m_instrument->setWordWrap(true);
+
     m_skill = new QComboBox(this);
     m_skill->setAccessibleName(tr("Skill"));
     for (const char* name : SkillNames)
@@ -83,13 +89,14 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     auto* skillBox = new QGroupBox(tr("Skill"), this);
     auto* skillGrid = new QGridLayout(skillBox);
-    skillGrid->addWidget(m_skill, 0, 0, 1, 2);
-    skillGrid->addWidget(m_due, 1, 0);
-    skillGrid->addWidget(m_review, 1, 1);
-    skillGrid->addWidget(new QLabel(tr("Weakest positions"), skillBox), 2, 0, 1, 2);
-    skillGrid->addWidget(m_weakest, 3, 0, 1, 2);
-    skillGrid->addWidget(m_heatmap, 4, 0);
-    skillGrid->addWidget(m_measure, 4, 1);
+    skillGrid->addWidget(m_instrument, 0, 0, 1, 2);
+    skillGrid->addWidget(m_skill, 1, 0, 1, 2);
+    skillGrid->addWidget(m_due, 2, 0);
+    skillGrid->addWidget(m_review, 2, 1);
+    skillGrid->addWidget(new QLabel(tr("Weakest positions"), skillBox), 3, 0, 1, 2);
+    skillGrid->addWidget(m_weakest, 4, 0, 1, 2);
+    skillGrid->addWidget(m_heatmap, 5, 0);
+    skillGrid->addWidget(m_measure, 5, 1);
 
     m_sessions = new QTableWidget(0, 8, this);
     m_sessions->setAccessibleName(tr("Drills"));
@@ -179,6 +186,11 @@ Heatmap::Measure ProgressWindow::heatmapMeasure() const {
 void ProgressWindow::setDrillNames(const QStringList& types, const QStringList& modes) {
     m_typeNames = types;
     m_modeNames = modes;
+}
+
+void ProgressWindow::setInstrumentName(const QString& name) {
+    m_instrument->setText(tr("Instrument: %1").arg(name));
+    m_instrument->setAccessibleName(m_instrument->text());
 }
 
 void ProgressWindow::setNotice(const QString& notice) {

@@ -35,6 +35,8 @@ public:
 
     // The names the lists use, by drill-type and drill-mode index.
     void setDrillNames(const QStringList& types, const QStringList& modes);
+    // The instrument whose positions the skill's figures are of, named.
+    void setInstrumentName(const QString& name);
     // One line about the history itself (moved aside, off); empty for none.
     void setNotice(const QString& notice);
     void setSessions(const std::vector<SessionSummary>& sessions);
@@ -56,6 +58,7 @@ public:
 
     // For tests.
     QLabel* notice() const { return m_notice; }
+    QLabel* instrumentLabel() const { return m_instrument; }
     QTableWidget* sessionTable() const { return m_sessions; }
     TrendChart* trendChart() const { return m_chart; }
     QComboBox* skillList() const { return m_skill; }
@@ -83,6 +86,7 @@ private:
     QStringList m_typeNames;
     QStringList m_modeNames;
     QLabel* m_notice = nullptr;
+    QLabel* m_instrument = nullptr;
     TrendChart* m_chart = nullptr;
     QComboBox* m_skill = nullptr;
     QLabel* m_due = nullptr;

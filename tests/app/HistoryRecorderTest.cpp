@@ -1,6 +1,7 @@
 // The drills' verdicts reach the history file, and the history gives the
 // weak-spot draw its weights.
 #include "app/HistoryRecorder.h"
+#include "model/InstrumentPresets.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,7 +21,7 @@ TEST(HistoryRecorder, FilesEachVerdictUnderItsDrillAndSkill) {
     std::int64_t clock = 1'797'408'000'000;
     HistoryRecorder recorder(QDir(folder.path()).filePath("Kelvaro/history.sqlite").toStdString(),
                              [&] { return clock; });
-    EXPECT_FALSE(recorder.weightsFor(DrillType::NameNote)); // no history: uniform
+    EXPECT_FALSE(recorder.weakSpotWeights(DrillType::NameNote)); // no history: uniform
     recorder.drillBegun(DrillType::NameNote, 3, false);
     recorder.judged({DrillType::NameNote, 3, {"b1f", {5, 1}}, "as", true, 1500, false});
     clock += 2000;
@@ -39,9 +40,9 @@ TEST(HistoryRecorder, FilesEachVerdictUnderItsDrillAndSkill) {
     EXPECT_NE(answers[0].session, answers[2].session);
     EXPECT_EQ(recorder.store().sessions().size(), 2u);
 
-    const auto weights = recorder.weightsFor(DrillType::NameNote);
+    const auto weights = recorder.weakSpotWeights(DrillType::NameNote);
     ASSERT_TRUE(weights);
-    EXPECT_GT(weights->at({5, 3}), weights->at({5, 1})); // the miss weighs more than the hit
+    EXPECT_GT(((*weights)[{5, 3}]), ((*weights)[{5, 1}])); // the miss weighs more than the hit
 }
 
 // Another program (a backup, a look in an SQLite browser) holds the write
@@ -113,6 +114,44 @@ TEST(HistoryRecorder, GivesTheMissesOfTheLastDrillOfAType) {
     EXPECT_EQ(recorder.lastDrillMisses(DrillType::ShowNote),
               (std::vector<Position>{{5, 3}, {6, 0}}));
     EXPECT_EQ(recorder.lastDrillMisses(DrillType::NameNote), (std::vector<Position>{{4, 4}}));
+}
+
+// Answers are filed with the instrument they were played on, and the
+// weights come for the instrument's neck: on a seven-string guitar, its
+// seventh string too.
+TEST(HistoryRecorder, FilesTheInstrumentAndWeighsItsNeck) {
+    QTemporaryDir folder;
+    HistoryRecorder recorder(QDir(folder.path()).filePath("history.sqlite").toStdString(),
+                             [] { return std::int64_t{1'797'408'000'000}; });
+    const Instrument seven = presetInstrument(*findPreset("guitar7"));
+    recorder.setInstrument(seven);
+    recorder.drillBegun(DrillType::ShowNote, 3, false);
+    recorder.judged({DrillType::ShowNote, 3, {"b-1", {7, 0}}, "s7f0", false, 900, false});
+    recorder.judged({DrillType::ShowNote, 3, {"e1", {6, 0}}, "s6f0", true, 900, false});
+
+    const auto answers = recorder.store().answers();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].instrument, "guitar7");
+    EXPECT_EQ(answers[0].tuning, seven.tuningText());
+    EXPECT_EQ(openMidiOf(answers[0]), seven.openMidiOf(7));
+
+    const auto weights = recorder.weakSpotWeights(DrillType::ShowNote);
+    ASSERT_TRUE(weights);
+    EXPECT_EQ(weights->strings(), 7);
+    EXPECT_EQ(weights->lastFret(), seven.frets);
+    EXPECT_GT((*weights)[Position(7, 0)], (*weights)[Position(6, 0)]);
+    const auto due = recorder.dueWeights(Skill::StaffToPosition);
+    ASSERT_TRUE(due);
+    EXPECT_EQ((*due)[Position(7, 0)], 1.0);
+    EXPECT_EQ(recorder.lastDrillMisses(DrillType::ShowNote), (std::vector<Position>{{7, 0}}));
+
+    // The standard guitar shares the six strings above, not the seventh.
+    recorder.setInstrument(Instrument::standardGuitar());
+    EXPECT_TRUE(recorder.lastDrillMisses(DrillType::ShowNote).empty());
+    EXPECT_FALSE(recorder.dueWeights(Skill::StaffToPosition));
+    const auto six = recorder.weakSpotWeights(DrillType::ShowNote);
+    ASSERT_TRUE(six);
+    EXPECT_EQ(six->strings(), 6);
 }
 
 } // namespace

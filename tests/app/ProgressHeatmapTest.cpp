@@ -4,12 +4,15 @@
 #include "app/HistoryRecorder.h"
 #include "app/MainWindow.h"
 #include "app/ProgressController.h"
+#include "model/InstrumentPresets.h"
 #include "views/FretboardView.h"
 #include "views/ProgressWindow.h"
 #include "views/TrendChart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -95,6 +98,48 @@ TEST_F(ProgressHeatmapTest, ADrillHidesItAndItsEndBringsItBackWithTheNewAnswers)
     for (const DayPoint& day : progress().trendChart()->trend())
         answers += day.answers;
     EXPECT_EQ(answers, 3);
+}
+
+// The positions shown are the instrument's: its neck's size, and what was
+// learnt on strings of its numbers tuned as its are. The window says which
+// instrument it is.
+TEST_F(ProgressHeatmapTest, ItShowsTheInstrumentChosenAndFollowsAChange) {
+    drill(DrillType::ShowNote, {{{6, 5}, false, 2500}, {{2, 3}, true, 900}});
+    const Instrument dropD = presetInstrument(*findPreset("guitar-drop-d"));
+    recorder->setInstrument(dropD);
+    drill(DrillType::ShowNote, {{{6, 5}, true, 1100}}); // the low D, not the low E
+    openLoaded(*controller);
+    chooseSkill(*controller, Skill::StaffToPosition);
+    progress().heatmapBox()->setChecked(true);
+    ASSERT_TRUE(board().heatmap().has_value());
+    EXPECT_EQ(board().heatmap()->value({6, 5}), 0.0);
+    EXPECT_EQ(progress().instrumentLabel()->text(), QStringLiteral("Instrument: Guitar"));
+
+    const struct {
+        const char* preset;
+        std::optional<double> lowString; // string 6, fret 5
+        std::optional<double> second;    // string 2, fret 3
+        QString named;
+    } cases[] = {
+        {"guitar-drop-d", 1.0, 1.0, QStringLiteral("Instrument: Guitar, drop D")},
+        {"guitar7", 0.0, 1.0, QStringLiteral("Instrument: 7-string guitar")},
+        {"bass4", std::nullopt, std::nullopt, QStringLiteral("Instrument: 4-string bass")},
+        {"guitar", 0.0, 1.0, QStringLiteral("Instrument: Guitar")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preset);
+        const Instrument instrument = presetInstrument(*findPreset(c.preset));
+        ASSERT_TRUE(loadedAfter(*controller, [&] { controller->setInstrument(instrument); }));
+        ASSERT_TRUE(board().heatmap().has_value());
+        EXPECT_EQ(board().heatmap()->strings(), instrument.strings());
+        EXPECT_EQ(board().heatmap()->lastFret(), instrument.frets);
+        EXPECT_EQ(board().heatmap()->value({6, 5}), c.lowString);
+        EXPECT_EQ(board().heatmap()->value({2, 3}), c.second);
+        EXPECT_EQ(progress().instrumentLabel()->text(), c.named);
+        // The weakest positions listed are the instrument's, or none.
+        EXPECT_EQ(progress().weakestList()->item(0)->text().startsWith(QStringLiteral("String")),
+                  c.second.has_value());
+    }
 }
 
 } // namespace

@@ -30,7 +30,7 @@ protected:
     static QuestionMaker::Weights weightsAvoiding(const std::vector<Position>& avoided) {
         QuestionMaker::Weights weights(6, 24, 1.0);
         for (const Position p : avoided)
-            weights.at(p) = 0;
+            weights.set(p, 0);
         return weights;
     }
     // Runs a whole drill; the user misses about one answer in missOneIn.

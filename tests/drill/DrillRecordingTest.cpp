@@ -81,9 +81,9 @@ TEST_F(DrillRecording, TheWeakSpotDrawFavoursHeavyPositionsWithinTheLimits) {
         s.highFret = 7;
     });
     QuestionMaker::Weights weights(6, 24, 1.0);
-    weights.at({6, 4}) = 6.0; // missed twice
-    weights.at({6, 6}) = 0.3; // mastered
-    weights.at({6, 12}) = 50; // outside the range: never drawn
+    weights.set({6, 4}, 6.0); // missed twice
+    weights.set({6, 6}, 0.3); // mastered
+    weights.set({6, 12}, 50); // outside the range: never drawn
     engine.setWeights(weights);
     choose(TwentyQuestions, DrillType::ShowNote);
     std::map<std::pair<int, int>, int> drawn;

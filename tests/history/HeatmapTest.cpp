@@ -29,7 +29,9 @@ TEST(Heatmap, EachAskedPositionGetsItsAccuracyOrMedianTimeAndNoOtherSkillCounts)
         answer(Skill::PositionToName, {6, 5}, true, 500), // another skill
         answer(Skill::PositionToName, {2, 2}, true, 500),
     };
-    const PracticeStats stats(answers, shown);
+    Instrument guitar = Instrument::standardGuitar();
+    guitar.frets = 24;
+    const PracticeStats stats(guitar, answers, shown);
     const Heatmap accuracy(stats, Heatmap::Measure::Accuracy);
     const Heatmap time(stats, Heatmap::Measure::ResponseTime);
     const struct {
@@ -52,7 +54,7 @@ TEST(Heatmap, EachAskedPositionGetsItsAccuracyOrMedianTimeAndNoOtherSkillCounts)
         EXPECT_EQ(accuracy.level(c.position).has_value(), c.accuracy.has_value());
     }
     EXPECT_FALSE(accuracy.empty());
-    EXPECT_TRUE(Heatmap(PracticeStats({}), Heatmap::Measure::Accuracy).empty());
+    EXPECT_TRUE(Heatmap(PracticeStats(), Heatmap::Measure::Accuracy).empty());
 }
 
 TEST(Heatmap, LevelsRunFromPoorToGoodAndStayInRange) {

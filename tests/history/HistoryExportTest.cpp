@@ -88,4 +88,32 @@ TEST(HistoryExport, JsonEscapesStringsAndKeepsNumbersAndBooleans) {
     EXPECT_EQ(empty.str(), "[]\n");
 }
 
+// What reads an export of an earlier version by place still can: its
+// columns keep their names and order, the instrument's come after them.
+TEST(HistoryExport, TheInstrumentColumnsFollowTheEarlierOnes) {
+    AnswerRecord bass = awkward();
+    bass.instrument = "bass5";
+    bass.tuning = "B0 E1 A1 D2 G2";
+    bass.string = 5;
+    std::ostringstream csv;
+    writeCsv(csv, {awkward(), bass});
+    const auto rows = readCsv(csv.str());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"time", "session", "drill_type", "drill_mode",
+                                                 "skill", "string", "fret", "asked", "given",
+                                                 "correct", "response_ms", "input", "adaptive",
+                                                 "instrument", "tuning", "open_string"}));
+    EXPECT_EQ(std::vector<std::string>(rows[1].begin() + 13, rows[1].end()),
+              (std::vector<std::string>{"guitar", "E2 A2 D3 G3 B3 E4", "B3"}));
+    EXPECT_EQ(std::vector<std::string>(rows[2].begin() + 13, rows[2].end()),
+              (std::vector<std::string>{"bass5", "B0 E1 A1 D2 G2", "B0"}));
+
+    std::ostringstream json;
+    writeJson(json, {bass});
+    EXPECT_NE(json.str().find(R"("adaptive": false, "instrument": "bass5", )"
+                              R"("tuning": "B0 E1 A1 D2 G2", "open_string": "B0"})"),
+              std::string::npos)
+        << json.str();
+}
+
 } // namespace

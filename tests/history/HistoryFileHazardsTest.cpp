@@ -2,12 +2,14 @@
 // get in the way: no answer is dropped unseen, another program's database
 // is never changed, and a damaged file gives up every row it still can.
 #include "../settings/AsUnprivilegedUser.h"
+#include "OldHistoryFile.h"
 #include "history/HistoryStore.h"
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -143,6 +145,11 @@ TEST_F(HistoryFileHazards, AnswersThatCannotBeWrittenWaitAndAreWrittenLater) {
         std::vector<AnswerRecord> during;
         for (int fret = 2; fret <= 4; ++fret) {
             during.push_back(answer(session, fret, fret != 3));
+            if (fret == 4) { // on an instrument the file has not seen yet
+                during.back().instrument = "guitar7";
+                during.back().tuning = "B1 E2 A2 D3 G3 B3 E4";
+                during.back().string = 7;
+            }
             EXPECT_FALSE(store.record(during.back()));
         }
         EXPECT_EQ(store.notice(), hazard.notice) << store.message();
@@ -169,6 +176,9 @@ TEST_F(HistoryFileHazards, AnswersThatCannotBeWrittenWaitAndAreWrittenLater) {
             EXPECT_EQ(answers[i + 1].fret, during[i].fret);
             EXPECT_EQ(answers[i + 1].correct, during[i].correct);
             EXPECT_EQ(answers[i + 1].drillType, 2); // filed under the drill begun meanwhile
+            EXPECT_EQ(answers[i + 1].instrument, during[i].instrument);
+            EXPECT_EQ(answers[i + 1].tuning, during[i].tuning);
+            EXPECT_EQ(answers[i + 1].string, during[i].string);
         }
         EXPECT_EQ(later.sessions().size(), 3u);
     }
@@ -338,10 +348,13 @@ class DamagedHistory : public HistoryFileHazards {
 protected:
     static constexpr int Answers = 3006;
 
-    void write(int inLog) {
-        {
+    // version: of the file written; 0 for this program's own.
+    void write(int inLog, int version) {
+        if (version == 0) {
             HistoryStore store;
             ASSERT_EQ(store.open(path, Dec16), HistoryStore::State::On);
+        } else {
+            ASSERT_TRUE(test::writeOldHistory(path, version, {}));
         }
         OtherProgram writer(path);
         ASSERT_TRUE(writer.run("BEGIN"));
@@ -361,7 +374,10 @@ protected:
                 std::to_string(Dec16 + i) + ", 1, " + std::to_string(1 + i % 6) + ", " +
                 std::to_string(i % 13) + ", 'a1', 's6f" + std::to_string(i % 13) + "', " +
                 std::to_string(i % 3 != 0) + ", " + std::to_string(500 + i) + ", 0, 0";
-            ASSERT_TRUE(writer.run("INSERT INTO answers VALUES(" + row + ")"));
+            ASSERT_TRUE(writer.run("INSERT INTO answers(id, session, time_utc_ms, skill, string, "
+                                   "fret, asked, given, correct, response_ms, input, adaptive) "
+                                   "VALUES(" +
+                                   row + ")"));
         }
         ASSERT_TRUE(writer.run("COMMIT"));
         if (!inLog) {
@@ -399,16 +415,18 @@ TEST_F(DamagedHistory, IsMovedAsideWithItsLogAndEveryReadableAnswerKept) {
         const char* page;
         int inLog; // answers still in the write-ahead log
         bool rowsLost;
+        int version = 0; // of the damaged file; 0: this program's
     } cases[] = {
         {"an index page", "answers_by_position", 0, false},
         {"a page of the answers", "answers", 0, true},
         {"a page of the answers, the last answers in the log", "answers", 6, true},
+        {"a page of the answers of a version 2 file", "answers", 0, true, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(folder / "Kelvaro");
         fs::create_directories(folder / "Kelvaro");
-        write(c.inLog);
+        write(c.inLog, c.version);
         const int lostCells = flipBit(c.page);
         const std::string damagedBytes = bytesOf(path);
         const std::string log = bytesOf(path + "-wal");
@@ -429,6 +447,10 @@ TEST_F(DamagedHistory, IsMovedAsideWithItsLogAndEveryReadableAnswerKept) {
         for (std::size_t i = 1; i < answers.size(); ++i)
             ASSERT_LT(answers[i - 1].timeUtcMs, answers[i].timeUtcMs); // in order, none twice
         EXPECT_EQ(answers.back().timeUtcMs, Dec16 + total);            // the log's answers too
+        // Answers of every version were played on the standard guitar.
+        EXPECT_TRUE(std::all_of(answers.begin(), answers.end(), [](const AnswerRecord& a) {
+            return a.instrument == "guitar" && a.tuning == "E2 A2 D3 G3 B3 E4";
+        }));
 
         const std::int64_t session = store.beginSession(1, 3, false, Dec16);
         EXPECT_TRUE(store.record(answer(session, 2, true)));

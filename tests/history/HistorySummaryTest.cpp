@@ -2,13 +2,16 @@
 // the weak-spot figures, the days and the drills read from them equal those
 // computed from every answer, for answers recorded one by one and for a
 // file from before the totals, brought up to date when opened.
+#include "OldHistoryFile.h"
 #include "history/HistoryStore.h"
 #include "history/PracticeStats.h"
+#include "model/InstrumentPresets.h"
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -64,10 +67,17 @@ protected:
         result[20][0].timeUtcMs -= Day; // a clock set back for one answer
         return result;
     }
+    // Necks the totals are read for: the one played, one sharing some of
+    // its strings and one sharing none.
+    static std::vector<Instrument> instruments() {
+        return {Instrument::standardGuitar(), presetInstrument(*findPreset("guitar-drop-d")),
+                presetInstrument(*findPreset("bass4"))};
+    }
     static void expectSameStats(const PracticeStats& kept, const PracticeStats& computed) {
         EXPECT_EQ(kept.empty(), computed.empty());
-        for (int s = 1; s <= Position::Strings; ++s)
-            for (int f = 0; f < Position::Frets; ++f) {
+        const Instrument& on = computed.instrument();
+        for (int s = 1; s <= on.strings(); ++s)
+            for (int f = 0; f <= on.frets; ++f) {
                 SCOPED_TRACE(testing::Message() << "string " << s << " fret " << f);
                 const auto* k = kept.at({s, f});
                 const auto* c = computed.at({s, f});
@@ -94,7 +104,9 @@ protected:
         ASSERT_FALSE(answers.empty());
         for (const Skill skill :
              {Skill::StaffToPosition, Skill::PositionToName, Skill::FlashToPosition})
-            expectSameStats(store.queries().practiceStats(skill), PracticeStats(answers, skill));
+            for (const Instrument& instrument : instruments())
+                expectSameStats(store.queries().practiceStats(skill, instrument),
+                                PracticeStats(instrument, answers, skill));
         EXPECT_EQ(store.queries().trend(), dailyTrend(answers));
         const std::vector<SessionSummary> all = store.sessions();
         const std::vector<SessionSummary> kept = store.queries().sessions(1000);
@@ -133,66 +145,68 @@ TEST_F(HistorySummaryTest, TotalsKeptAsAnswersArriveMatchTheAnswers) {
     }
 }
 
-// A file of the first version: every answer stays, and the totals are
-// made from them when the file is opened.
+// Files of the first and the second version: every answer stays, played
+// on the standard guitar, and the totals are made (or re-keyed) from them
+// when the file is opened.
 TEST_F(HistorySummaryTest, AnOlderFileKeepsItsAnswersAndGetsItsTotals) {
-    {
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "version " << version);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const auto old = drills(4);
+        ASSERT_TRUE(test::writeOldHistory(path, version, old));
+        std::vector<AnswerRecord> written;
+        for (const auto& drill : old)
+            written.insert(written.end(), drill.begin(), drill.end());
+
         HistoryStore store;
-        ASSERT_EQ(store.open(path, Start), HistoryStore::State::On);
-    }
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    // Back to the first version's tables, then answers as it wrote them.
-    ASSERT_EQ(sqlite3_exec(db,
-                           "DROP TRIGGER answers_to_session_totals; "
-                           "DROP TRIGGER answers_to_day_totals; "
-                           "DROP TRIGGER answers_to_position_totals; DROP TABLE session_totals; "
-                           "DROP TABLE day_totals; DROP TABLE position_totals; "
-                           "PRAGMA user_version=1;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(db);
-    int written = 0;
-    for (const auto& drill : drills(4)) {
-        const std::string session =
-            "INSERT INTO sessions(started_utc_ms, drill_type, drill_mode, adaptive) VALUES(" +
-            std::to_string(drill[0].timeUtcMs) + ", " + std::to_string(drill[0].drillType) +
-            ", 3, 0)";
-        ASSERT_EQ(sqlite3_exec(db, session.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-        const auto id = sqlite3_last_insert_rowid(db);
-        for (const AnswerRecord& a : drill) {
-            const std::string insert =
-                "INSERT INTO answers(session, time_utc_ms, skill, string, fret, asked, given, "
-                "correct, response_ms, input, adaptive) VALUES(" +
-                std::to_string(id) + ", " + std::to_string(a.timeUtcMs) + ", " +
-                std::to_string(static_cast<int>(a.skill)) + ", " + std::to_string(a.string) + ", " +
-                std::to_string(a.fret) + ", 'a1', 's6f5', " + std::to_string(a.correct) + ", " +
-                std::to_string(a.responseMs) + ", 0, 0)";
-            ASSERT_EQ(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-            ++written;
+        ASSERT_EQ(store.open(path, Start), HistoryStore::State::On) << store.message();
+        const std::vector<AnswerRecord> kept = store.answers();
+        ASSERT_EQ(kept.size(), written.size());
+        for (const std::size_t i : {std::size_t(0), written.size() / 2, written.size() - 1}) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(kept[i].timeUtcMs, written[i].timeUtcMs);
+            EXPECT_EQ(kept[i].skill, written[i].skill);
+            EXPECT_EQ((Position{kept[i].string, kept[i].fret}),
+                      (Position{written[i].string, written[i].fret}));
+            EXPECT_EQ(kept[i].correct, written[i].correct);
+            EXPECT_EQ(kept[i].responseMs, written[i].responseMs);
+            EXPECT_EQ(kept[i].drillType, written[i].drillType);
         }
-    }
-    sqlite3_close(db);
-
-    HistoryStore store;
-    ASSERT_EQ(store.open(path, Start), HistoryStore::State::On);
-    EXPECT_EQ(int(store.answers().size()), written);
-    {
-        SCOPED_TRACE("as the upgrade made them");
+        EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](const AnswerRecord& a) {
+            return a.instrument == "guitar" && a.tuning == "E2 A2 D3 G3 B3 E4";
+        }));
+        {
+            SCOPED_TRACE("as the upgrade made them");
+            expectTotalsMatchAnswers(store);
+        }
+        // Answers recorded after the upgrade join the totals made from the
+        // old ones, and another instrument's answers keep to their strings.
+        AnswerRecord more = kept.back();
+        more.timeUtcMs += 1000;
+        more.correct = false;
+        more.session = store.beginSession(more.drillType, 3, false, more.timeUtcMs);
+        ASSERT_TRUE(store.record(more));
+        AnswerRecord dropD = more;
+        dropD.instrument = "guitar-drop-d";
+        dropD.tuning = "D2 A2 D3 G3 B3 E4";
+        dropD.string = 6;
+        ASSERT_TRUE(store.record(dropD));
         expectTotalsMatchAnswers(store);
-    }
-    // Answers recorded after the upgrade join the totals made from the old ones.
-    AnswerRecord more = store.answers().back();
-    more.timeUtcMs += 1000;
-    more.correct = false;
-    more.session = store.beginSession(more.drillType, 3, false, more.timeUtcMs);
-    ASSERT_TRUE(store.record(more));
-    expectTotalsMatchAnswers(store);
 
-    EXPECT_TRUE(store.clear());
-    EXPECT_TRUE(store.queries().trend().empty());
-    EXPECT_TRUE(store.queries().practiceStats(Skill::StaffToPosition).empty());
-    EXPECT_TRUE(store.queries().sessions(10).empty());
+        // Opened again, the file is of this version and nothing is redone.
+        store.reset();
+        ASSERT_EQ(store.open(path, Start), HistoryStore::State::On);
+        EXPECT_EQ(store.answers().size(), written.size() + 2);
+        expectTotalsMatchAnswers(store);
+
+        EXPECT_TRUE(store.clear());
+        EXPECT_TRUE(store.queries().trend().empty());
+        EXPECT_TRUE(store.queries()
+                        .practiceStats(Skill::StaffToPosition, Instrument::standardGuitar())
+                        .empty());
+        EXPECT_TRUE(store.queries().sessions(10).empty());
+    }
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST(PracticeStats, LeitnerBoxesFollowTheAnswers) {
     add(answers, {1, 1}, Start, {{true, 900}, {true, 800}, {true, 700}});  // box 4
     add(answers, {1, 2}, Start, {{true, 900}, {true, 5000}});              // slow: stays in 2
     add(answers, {1, 3}, Start, {{true, 900}, {true, 900}, {false, 900}}); // back to 1
-    const PracticeStats stats(answers);
+    const PracticeStats stats(Instrument::standardGuitar(), answers);
     EXPECT_EQ(stats.at({1, 1})->box, 4);
     EXPECT_EQ(stats.at({1, 2})->box, 2);
     EXPECT_EQ(stats.at({1, 3})->box, 1);
@@ -50,7 +50,7 @@ TEST(PracticeStats, MissesSlownessAndNoveltyWeighMoreThanMastery) {
     add(answers, {6, 7}, Start,
         {{true, 700}, {true, 700}, {true, 700}, {true, 700}, {true, 700}}); // mastered
     add(answers, {6, 8}, Start, {{true, 4500}, {true, 5200}});              // slow
-    const PracticeStats stats(answers);
+    const PracticeStats stats(Instrument::standardGuitar(), answers);
     const double missed = stats.weight({6, 5}, now);
     const double mastered = stats.weight({6, 7}, now);
     const double slow = stats.weight({6, 8}, now);
@@ -66,7 +66,7 @@ TEST(PracticeStats, MissesSlownessAndNoveltyWeighMoreThanMastery) {
 }
 
 TEST(PracticeStats, NoHistoryMeansNothingToFavour) {
-    const PracticeStats stats({});
+    const PracticeStats stats;
     EXPECT_TRUE(stats.empty());
     EXPECT_EQ(stats.weight({3, 3}, Start), stats.weight({5, 12}, Start));
     EXPECT_EQ(stats.dueCount(Start), 0);
