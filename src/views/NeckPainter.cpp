@@ -1,0 +1,440 @@
+#include "views/NeckPainter.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace kelvaro {
+
+namespace {
+
+// A small deterministic pseudo-random source, so the same neck is always
+// painted the same.
+class Noise {
+public:
+    explicit Noise(unsigned seed) : m_state(seed * 2654435761u + 1) {}
+    double next() {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        return (m_state & 0xffffff) / double(0x1000000);
+    }
+    double range(double low, double high) { return low + (high - low) * next(); }
+
+private:
+    unsigned m_state;
+};
+
+// Wood grain running along x, painted once at a fixed size and stretched
+// over the board: lengthwise grain survives the stretch, and a neck painted
+// at 4K costs no more than one at the design size.
+constexpr QSize GrainSize(1600, 240);
+
+QImage grainTexture(const QColor& base, const QColor& grain, unsigned seed) {
+    struct Entry {
+        QRgb base, grain;
+        unsigned seed;
+        QImage image;
+    };
+    static std::vector<Entry> made; // a handful at most: one per look shown
+    for (const Entry& e : made)
+        if (e.base == base.rgb() && e.grain == grain.rgb() && e.seed == seed)
+            return e.image;
+    QImage image(GrainSize, QImage::Format_RGB32);
+    image.fill(base);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    Noise noise(seed);
+    const int lines = 150;
+    const double step = GrainSize.height() / double(lines);
+    for (int i = 0; i < lines; ++i) {
+        const double y0 = i * step + noise.range(-step, step);
+        const double f1 = noise.range(0.002, 0.006), f2 = noise.range(0.01, 0.025);
+        const double ph1 = noise.range(0, 6.28), ph2 = noise.range(0, 6.28);
+        const double amp = 2.2 * noise.range(0.4, 1.2);
+        QPainterPath path;
+        for (double x = -10; x <= GrainSize.width() + 10; x += 8) {
+            const double y =
+                y0 + amp * std::sin(x * f1 + ph1) + amp * 0.35 * std::sin(x * f2 + ph2);
+            if (x == -10)
+                path.moveTo(x, y);
+            else
+                path.lineTo(x, y);
+        }
+        QColor c = noise.next() < 0.8 ? grain : base.lighter(116);
+        c.setAlphaF(0.5 * noise.range(0.15, 1.0));
+        p.setPen(QPen(c, noise.range(0.5, 2.2)));
+        p.drawPath(path);
+    }
+    // Pores: short dark flecks along the grain.
+    for (int i = 0; i < 900; ++i) {
+        QColor c = grain;
+        c.setAlphaF(noise.range(0.1, 0.35));
+        const double x = noise.range(0, GrainSize.width()), y = noise.range(0, GrainSize.height());
+        p.setPen(QPen(c, noise.range(0.6, 1.2)));
+        p.drawLine(QPointF(x, y), QPointF(x + noise.range(3, 12), y));
+    }
+    p.end();
+    made.push_back({base.rgb(), grain.rgb(), seed, image});
+    return image;
+}
+
+void paintWood(QPainter& p, const QPainterPath& area, const QColor& base, const QColor& grain,
+               unsigned seed) {
+    p.save();
+    p.setClipPath(area, Qt::IntersectClip);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(area.boundingRect(), grainTexture(base, grain, seed));
+    p.restore();
+}
+
+QPainterPath boardPath(const NeckLayout& l) {
+    const double end = l.boardEnd();
+    QPainterPath path;
+    path.moveTo(0, l.boardTop(0));
+    path.lineTo(end, l.boardTop(end));
+    path.lineTo(end, l.boardBottom(end));
+    path.lineTo(0, l.boardBottom(0));
+    path.closeSubpath();
+    return path;
+}
+
+double unit(const NeckLayout& l) {
+    return std::min(l.width() / 800.0, l.height() / 500.0);
+}
+
+// A ukulele's round body with its sound hole past the fingerboard; a guitar
+// or bass body's upper bout reaching in from the right, in a burst or gloss
+// finish.
+void paintBody(QPainter& p, const NeckLayout& l, const NeckLook& look) {
+    const double w = l.width(), h = l.height(), s = unit(l);
+    const double cy = l.stringY(1, w) / 2 + l.stringY(l.strings(), w) / 2;
+    const bool uke = look.soundHole;
+    const QPointF centre(uke ? w * 1.05 : w * 1.30, cy);
+    const double rx = uke ? w * 0.31 : w * 0.42, ry = uke ? h * 0.48 : h * 0.58;
+    QPainterPath body;
+    body.addEllipse(centre, rx, ry);
+    // Its shadow on the dark behind.
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (int i = 4; i >= 1; --i) {
+        p.setBrush(QColor(0, 0, 0, 30));
+        p.drawEllipse(centre + QPointF(-2 * s, 5 * s), rx + i * 3 * s, ry + i * 3 * s);
+    }
+    p.restore();
+    if (uke)
+        paintWood(p, body, look.body, look.bodyEdge, 31);
+    else
+        p.fillPath(body, look.body);
+    QRadialGradient finish(centre, std::max(rx, ry));
+    if (uke) {
+        finish.setColorAt(0.0, QColor(255, 230, 190, 20));
+        finish.setColorAt(0.8, QColor(90, 40, 0, 60));
+        finish.setColorAt(1.0, QColor(60, 24, 0, 150));
+    } else {
+        QColor edge = look.bodyEdge;
+        finish.setColorAt(0.0, QColor(0, 0, 0, 0));
+        edge.setAlpha(120);
+        finish.setColorAt(0.55, edge);
+        edge.setAlpha(255);
+        finish.setColorAt(0.9, edge);
+    }
+    p.fillPath(body, finish);
+    // The lacquer's sheen.
+    QRadialGradient sheen(centre + QPointF(-rx * 0.55, -ry * 0.45), rx * 0.6);
+    sheen.setColorAt(0.0, QColor(255, 255, 255, 46));
+    sheen.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.fillPath(body, sheen);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(look.binding, 3 * s));
+    p.drawEllipse(centre, rx - 2 * s, ry - 2 * s);
+    p.setPen(QPen(QColor(0, 0, 0, 160), 1.2 * s));
+    p.drawEllipse(centre, rx - 4 * s, ry - 4 * s);
+    if (!uke)
+        return;
+    // The sound hole and its rosette, just past the end of the fingerboard.
+    const double r = std::min(46 * s, (w - l.boardEnd()) * 0.42);
+    const QPointF hole(l.boardEnd() + r * 1.18, cy);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 22, 10));
+    p.drawEllipse(hole, r * 1.24, r * 1.24);
+    p.setBrush(QColor(236, 214, 168));
+    p.drawEllipse(hole, r * 1.18, r * 1.18);
+    p.setBrush(QColor(92, 52, 24));
+    p.drawEllipse(hole, r * 1.12, r * 1.12);
+    p.setBrush(QColor(236, 214, 168));
+    p.drawEllipse(hole, r * 1.06, r * 1.06);
+    QRadialGradient dark(hole, r);
+    dark.setColorAt(0.0, QColor(4, 2, 1));
+    dark.setColorAt(0.85, QColor(14, 8, 4));
+    dark.setColorAt(1.0, QColor(40, 24, 12));
+    p.setBrush(dark);
+    p.drawEllipse(hole, r, r);
+}
+
+void paintBoard(QPainter& p, const NeckLayout& l, const NeckLook& look) {
+    const double s = unit(l);
+    const QPainterPath board = boardPath(l);
+    p.save();
+    p.translate(2 * s, 5 * s);
+    p.setPen(Qt::NoPen);
+    for (int i = 4; i >= 1; --i) {
+        p.setPen(QPen(QColor(0, 0, 0, 44), i * 2.4 * s));
+        p.setBrush(QColor(0, 0, 0, 44));
+        p.drawPath(board);
+    }
+    p.restore();
+    paintWood(p, board, look.board, look.grain, look.grainSeed);
+    // Light falls from above onto the board's curve.
+    const double mid = l.width() / 2.0;
+    QLinearGradient shade(0, l.boardTop(mid), 0, l.boardBottom(mid));
+    shade.setColorAt(0.0, QColor(0, 0, 0, 110));
+    shade.setColorAt(0.06, QColor(255, 255, 255, 12));
+    shade.setColorAt(0.35, QColor(255, 255, 255, 30));
+    shade.setColorAt(0.8, QColor(0, 0, 0, 30));
+    shade.setColorAt(1.0, QColor(0, 0, 0, 140));
+    p.fillPath(board, shade);
+    // The headstock's side of the nut lies a little deeper in shadow.
+    p.fillRect(QRectF(0, l.boardTop(0) - 1, l.nutLeft(), l.boardBottom(0) - l.boardTop(0) + 2),
+               QColor(0, 0, 0, 60));
+    p.setPen(QPen(look.boardEdge, 1.2 * s));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(board);
+}
+
+void paintInlays(QPainter& p, const NeckLayout& l, const NeckLook& look) {
+    for (const NeckLayout::Inlay& dot : l.inlays()) {
+        const QPointF c(dot.x, dot.y);
+        const double r = dot.radius;
+        QRadialGradient fill(c - QPointF(r / 3, r / 3), r * 1.4);
+        if (look.pearlInlays) {
+            fill.setColorAt(0.0, QColor(252, 250, 244));
+            fill.setColorAt(0.5, QColor(226, 226, 214));
+            fill.setColorAt(0.8, QColor(206, 214, 220));
+            fill.setColorAt(1.0, QColor(168, 160, 146));
+        } else {
+            fill.setColorAt(0.0, QColor(74, 66, 60));
+            fill.setColorAt(1.0, QColor(14, 12, 12));
+        }
+        p.setPen(QPen(QColor(0, 0, 0, 110), std::max(0.6, r * 0.12)));
+        p.setBrush(fill);
+        p.drawEllipse(c, r, r);
+    }
+}
+
+void paintWires(QPainter& p, const NeckLayout& l, const NeckLook& look) {
+    const double w = l.wireWidth(), s = unit(l);
+    for (int n = 1; n <= l.lastFret(); ++n) {
+        const double x = l.wireX(n);
+        const double top = l.boardTop(x) + 0.4, bottom = l.boardBottom(x) - 0.4;
+        // Its shadow towards the body, then the crowned nickel wire.
+        p.fillRect(QRectF(x + w / 2, top + 1.5 * s, std::max(1.0, 1.8 * s), bottom - top),
+                   QColor(0, 0, 0, 70));
+        QLinearGradient crown(x - w / 2, 0, x + w / 2, 0);
+        crown.setColorAt(0.0, look.wireEdge);
+        crown.setColorAt(0.35, look.wireFace);
+        crown.setColorAt(0.5, QColor(255, 255, 255));
+        crown.setColorAt(0.7, look.wireFace);
+        crown.setColorAt(1.0, look.wireEdge.darker(130));
+        p.setPen(Qt::NoPen);
+        p.setBrush(crown);
+        p.drawRoundedRect(QRectF(x - w / 2, top, w, bottom - top), w / 2, w / 2);
+    }
+}
+
+void paintNut(QPainter& p, const NeckLayout& l, const NeckLook& look) {
+    const double s = unit(l);
+    const double left = l.nutLeft(), right = l.nutRight();
+    const double top = l.boardTop(left) - 2 * s, bottom = l.boardBottom(left) + 2 * s;
+    p.fillRect(QRectF(right, top + 2 * s, 2.4 * s, bottom - top), QColor(0, 0, 0, 90));
+    QLinearGradient face(left, 0, right, 0);
+    face.setColorAt(0.0, look.nut.darker(128));
+    face.setColorAt(0.4, look.nut.lighter(106));
+    face.setColorAt(1.0, look.nut.darker(114));
+    p.setPen(QPen(look.nut.darker(170), std::max(0.6, 0.5 * s)));
+    p.setBrush(face);
+    p.drawRoundedRect(QRectF(left, top, right - left, bottom - top), 1.2 * s, 1.2 * s);
+}
+
+void paintStrings(QPainter& p, const NeckLayout& l, const NeckLook& look) {
+    const double w = l.width(), s = unit(l);
+    for (int n = 1; n <= l.strings(); ++n) {
+        const QPointF a(0, l.stringY(n, 0)), b(w, l.stringY(n, w));
+        const double g = l.gauge(n);
+        const bool wound = l.wound(n);
+        // A soft shadow on the wood below.
+        for (int i = 3; i >= 1; --i) {
+            p.setPen(QPen(QColor(0, 0, 0, 34), g + i * 1.2 * s, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(a + QPointF(1.5 * s, 3.6 * s), b + QPointF(1.5 * s, 3.6 * s));
+        }
+        const QColor body = wound ? look.wound : look.plain;
+        const QColor dark = wound ? look.woundDark : body.darker(l.nylon() ? 135 : 220);
+        p.setPen(QPen(dark, g, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(a, b);
+        p.setPen(QPen(body, g * 0.62, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(a + QPointF(0, -g * 0.1), b + QPointF(0, -g * 0.1));
+        if (wound && g >= 1.8) {
+            // The winding: fine slanted grooves along the whole string.
+            QColor groove = dark;
+            groove.setAlpha(150);
+            p.setPen(QPen(groove, std::max(0.6, g * 0.09)));
+            const double slope = (b.y() - a.y()) / w;
+            const double pitch = std::max(2.0, g * 0.5);
+            for (double x = 0; x < w; x += pitch) {
+                const double y = a.y() + slope * x;
+                p.drawLine(QPointF(x - g * 0.22, y - g / 2 + 0.3),
+                           QPointF(x + g * 0.22, y + g / 2 - 0.3));
+            }
+        }
+        const int shine = l.nylon() ? 90 : wound ? 150 : 210;
+        p.setPen(QPen(QColor(255, 255, 255, shine), std::max(0.7, g * 0.18), Qt::SolidLine,
+                      Qt::FlatCap));
+        p.drawLine(a + QPointF(0, -g * 0.22), b + QPointF(0, -g * 0.22));
+    }
+}
+
+// The upper part fades into black, where the other views lie, as on the
+// guitar pictures.
+void paintDarkness(QPainter& p, const NeckLayout& l) {
+    const double w = l.width(), h = l.height(), s = unit(l);
+    const double top = l.boardTop(w) - 20 * s;
+    QLinearGradient fade(0, 0, 0, top);
+    fade.setColorAt(0.0, QColor(0, 0, 0, 255));
+    fade.setColorAt(0.55, QColor(0, 0, 0, 235));
+    fade.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.fillRect(QRectF(0, 0, w, top), fade);
+    const double low = l.boardBottom(w) + 16 * s;
+    QLinearGradient below(0, low, 0, h);
+    below.setColorAt(0.0, QColor(0, 0, 0, 0));
+    below.setColorAt(1.0, QColor(0, 0, 0, 170));
+    p.fillRect(QRectF(0, low, w, h - low), below);
+}
+
+} // namespace
+
+QImage NeckPainter::paint(const NeckLayout& layout, const NeckLook& look, qreal ratio) {
+    const QSize size(qRound(layout.width() * ratio), qRound(layout.height() * ratio));
+    if (size.isEmpty())
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintBody(p, layout, look);
+    paintBoard(p, layout, look);
+    paintInlays(p, layout, look);
+    paintWires(p, layout, look);
+    paintNut(p, layout, look);
+    paintStrings(p, layout, look);
+    paintDarkness(p, layout);
+    return image;
+}
+
+void NeckPainter::paintCapo(QPainter& p, const QRectF& bar, bool mirrored) {
+    if (bar.isEmpty())
+        return;
+    const double w = bar.width();
+    const double towardsBody = mirrored ? -1.0 : 1.0;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    // The shadow it throws on the board and strings, towards the body.
+    p.setBrush(QColor(0, 0, 0, 100));
+    p.drawRoundedRect(bar.translated(towardsBody * w * 0.35, w * 0.3), w * 0.45, w * 0.45);
+    // The rubber pad that presses the strings, showing on the nut's side of
+    // the bar.
+    QLinearGradient rubber(bar.left(), 0, bar.right(), 0);
+    rubber.setColorAt(0.0, QColor(18, 18, 20));
+    rubber.setColorAt(0.5, QColor(54, 54, 58));
+    rubber.setColorAt(1.0, QColor(18, 18, 20));
+    p.setBrush(rubber);
+    p.drawRoundedRect(bar.adjusted(0, w * 0.15, 0, -w * 0.15), w * 0.4, w * 0.4);
+    // The metal bar over it, narrower, on the body's side.
+    const double metalWidth = w * 0.66;
+    const QRectF metal(mirrored ? bar.left() : bar.right() - metalWidth, bar.top(), metalWidth,
+                       bar.height() - w * 0.5);
+    QLinearGradient chrome(metal.left(), 0, metal.right(), 0);
+    chrome.setColorAt(0.0, QColor(90, 92, 98));
+    chrome.setColorAt(0.3, QColor(206, 208, 214));
+    chrome.setColorAt(0.45, QColor(252, 252, 254));
+    chrome.setColorAt(0.7, QColor(150, 152, 160));
+    chrome.setColorAt(1.0, QColor(64, 66, 72));
+    p.setBrush(chrome);
+    p.setPen(QPen(QColor(24, 24, 28), std::max(0.6, w * 0.05)));
+    p.drawRoundedRect(metal, metalWidth * 0.45, metalWidth * 0.45);
+    // The clamp below the neck: the spring housing the bar hinges on, and
+    // the screw that sets its pressure.
+    const double housingWidth = w * 1.5;
+    const QRectF housing(metal.center().x() - housingWidth / 2, bar.bottom() - w * 1.6,
+                         housingWidth, w * 1.6);
+    QLinearGradient body(housing.left(), 0, housing.right(), 0);
+    body.setColorAt(0.0, QColor(30, 30, 34));
+    body.setColorAt(0.4, QColor(86, 86, 92));
+    body.setColorAt(1.0, QColor(22, 22, 26));
+    p.setBrush(body);
+    p.setPen(QPen(QColor(0, 0, 0, 200), std::max(0.6, w * 0.05)));
+    p.drawRoundedRect(housing, housingWidth * 0.3, housingWidth * 0.3);
+    const double knob = housingWidth * 0.32;
+    const QPointF screw = housing.center() + QPointF(0, w * 0.2);
+    QRadialGradient head(screw - QPointF(knob * 0.4, knob * 0.4), knob * 1.6);
+    head.setColorAt(0.0, QColor(245, 245, 248));
+    head.setColorAt(0.6, QColor(150, 152, 160));
+    head.setColorAt(1.0, QColor(60, 62, 68));
+    p.setBrush(head);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(screw, knob, knob);
+    p.restore();
+}
+
+QImage NeckPainter::swatch(const NeckLook& look, QSize size, qreal ratio) {
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    if (size.isEmpty())
+        return image;
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double h = size.height(), w = size.width();
+    const QRectF board(w * 0.06, h * 0.22, w * 0.88, h * 0.56);
+    QPainterPath path;
+    path.addRoundedRect(board, h * 0.06, h * 0.06);
+    paintWood(p, path, look.board, look.grain, look.grainSeed);
+    QLinearGradient shade(0, board.top(), 0, board.bottom());
+    shade.setColorAt(0.0, QColor(0, 0, 0, 90));
+    shade.setColorAt(0.35, QColor(255, 255, 255, 30));
+    shade.setColorAt(1.0, QColor(0, 0, 0, 110));
+    p.fillPath(path, shade);
+    // A dot between two frets, then the wires and four strings.
+    const QPointF dot(board.left() + board.width() * 0.5, board.center().y());
+    p.setPen(Qt::NoPen);
+    p.setBrush(look.pearlInlays ? QColor(240, 238, 228) : QColor(24, 20, 18));
+    p.drawEllipse(dot, h * 0.07, h * 0.07);
+    for (const double at : {0.22, 0.78}) {
+        const double x = board.left() + board.width() * at;
+        QLinearGradient crown(x - 1.2, 0, x + 1.2, 0);
+        crown.setColorAt(0.0, look.wireEdge);
+        crown.setColorAt(0.5, QColor(255, 255, 255));
+        crown.setColorAt(1.0, look.wireEdge);
+        p.setBrush(crown);
+        p.drawRect(QRectF(x - 1.2, board.top(), 2.4, board.height()));
+    }
+    for (int n = 0; n < 4; ++n) {
+        const double y = board.top() + board.height() * (0.14 + 0.24 * n);
+        p.setPen(QPen(QColor(0, 0, 0, 120), 1.0 + 0.45 * n));
+        p.drawLine(QPointF(board.left(), y + 1), QPointF(board.right(), y + 1));
+        p.setPen(QPen(n >= 2 ? look.wound : look.plain, 0.7 + 0.45 * n));
+        p.drawLine(QPointF(board.left(), y), QPointF(board.right(), y));
+    }
+    p.setPen(QPen(look.boardEdge.darker(140), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    return image;
+}
+
+} // namespace kelvaro
