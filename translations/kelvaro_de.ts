@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Switch between the classical and the electric guitar</source>
-        <translation>Zwischen Konzert- und E-Gitarre wechseln</translation>
+        <translation type="vanished">Zwischen Konzert- und E-Gitarre wechseln</translation>
     </message>
     <message>
         <source>Minimise</source>
@@ -1366,6 +1366,25 @@
         <source>english</source>
         <comment>The note names readers of this language expect: english (C D E F G A B), german (C D E F G A H, B for B flat) or solfege (Do Re Mi). A keyword, not shown.</comment>
         <translation>german</translation>
+    </message>
+</context>
+<context>
+    <name>NeckLook</name>
+    <message>
+        <source>Switch to the electric guitar</source>
+        <translation>Zur E-Gitarre wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to the classical guitar</source>
+        <translation>Zur Konzertgitarre wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to the maple fingerboard</source>
+        <translation>Zum Ahorngriffbrett wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to the rosewood fingerboard</source>
+        <translation>Zum Palisandergriffbrett wechseln</translation>
     </message>
 </context>
 </TS>

@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Switch between the classical and the electric guitar</source>
-        <translation>Cambiar entre la guitarra clásica y la eléctrica</translation>
+        <translation type="vanished">Cambiar entre la guitarra clásica y la eléctrica</translation>
     </message>
     <message>
         <source>Minimise</source>
@@ -1366,6 +1366,25 @@
         <source>english</source>
         <comment>The note names readers of this language expect: english (C D E F G A B), german (C D E F G A H, B for B flat) or solfege (Do Re Mi). A keyword, not shown.</comment>
         <translation>solfege</translation>
+    </message>
+</context>
+<context>
+    <name>NeckLook</name>
+    <message>
+        <source>Switch to the electric guitar</source>
+        <translation>Cambiar a la guitarra eléctrica</translation>
+    </message>
+    <message>
+        <source>Switch to the classical guitar</source>
+        <translation>Cambiar a la guitarra clásica</translation>
+    </message>
+    <message>
+        <source>Switch to the maple fingerboard</source>
+        <translation>Cambiar al diapasón de arce</translation>
+    </message>
+    <message>
+        <source>Switch to the rosewood fingerboard</source>
+        <translation>Cambiar al diapasón de palisandro</translation>
     </message>
 </context>
 </TS>
