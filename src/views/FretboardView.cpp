@@ -268,6 +268,8 @@ void FretboardView::paintEvent(QPaintEvent* event) {
     const QImage& picture = m_geometry.drawn() ? drawnNeck() : scaledPicture();
     if (picture.isNull())
         p.fillRect(event->rect(), Qt::black);
+    else if (m_geometry.drawn()) // made at the widget's size and ratio: a plain copy
+        p.drawImage(QPointF(0, 0), picture);
     else // the picture has the window's device pixels, whatever their ratio
         p.drawImage(QRectF(rect()), picture, QRectF(picture.rect()));
     // The classical fingerboard is plain, as on the instrument; the electric

@@ -35,8 +35,8 @@ NeckLook neckLook(InstrumentFamily family, const Skin& skin) {
         look.boardEdge = QColor(160, 112, 56);
         look.pearlInlays = false;
         look.grainSeed = 21;
-        look.body = QColor(28, 28, 32); // black gloss
-        look.bodyEdge = QColor(8, 8, 10);
+        look.body = QColor(190, 34, 30); // a deep red gloss
+        look.bodyEdge = QColor(60, 6, 6);
     } else {
         look.board = QColor(74, 42, 26);
         look.grain = QColor(34, 18, 10);

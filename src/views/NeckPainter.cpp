@@ -30,12 +30,84 @@ private:
     unsigned m_state;
 };
 
-// Wood grain running along x, painted once at a fixed size and stretched
+// Wood grain running along x, made once at a fixed size and stretched
 // over the board: lengthwise grain survives the stretch, and a neck painted
-// at 4K costs no more than one at the design size.
+// at 4K costs no more than one at the design size. The grain is a profile
+// of fine lines across the board, bent by slow waves that differ from band
+// to band, worked out pixel by pixel: far quicker than painting each line.
 constexpr QSize GrainSize(1600, 240);
 
-QImage grainTexture(const QColor& base, const QColor& grain, unsigned seed) {
+QImage makeGrain(const QColor& base, const QColor& grain, unsigned seed) {
+    const int w = GrainSize.width(), h = GrainSize.height();
+    constexpr int Fine = 4; // profile samples per pixel
+    const int margin = 16;
+    const int samples = (h + 2 * margin) * Fine;
+    std::vector<float> dark(static_cast<std::size_t>(samples), 0.0F);
+    std::vector<float> light(static_cast<std::size_t>(samples), 0.0F);
+    Noise noise(seed);
+    const int lines = 170;
+    const double step = (h + 2.0 * margin) / lines;
+    for (int i = 0; i < lines; ++i) {
+        const double centre = (i * step + noise.range(-step, step)) * Fine;
+        const double half = noise.range(0.25, 1.1) * Fine;
+        const bool isDark = noise.next() < 0.8;
+        const double alpha = 0.5 * noise.range(0.15, 1.0);
+        std::vector<float>& profile = isDark ? dark : light;
+        for (int k = std::max(0, int(centre - half - Fine));
+             k < std::min(samples, int(centre + half + Fine)); ++k) {
+            const double cover =
+                std::clamp(half + Fine / 2.0 - std::abs(k - centre), 0.0, double(Fine)) / Fine;
+            float& v = profile[static_cast<std::size_t>(k)];
+            v = float(1.0 - (1.0 - v) * (1.0 - alpha * cover));
+        }
+    }
+    // Slow waves, one set per band across the board, blended between bands.
+    constexpr int Bands = 12;
+    std::vector<float> warp(static_cast<std::size_t>(Bands * w));
+    for (int band = 0; band < Bands; ++band) {
+        const double f1 = noise.range(0.002, 0.006), f2 = noise.range(0.01, 0.025);
+        const double ph1 = noise.range(0, 6.28), ph2 = noise.range(0, 6.28);
+        const double amp = 2.2 * noise.range(0.4, 1.2);
+        for (int x = 0; x < w; ++x)
+            warp[static_cast<std::size_t>(band * w + x)] =
+                float(amp * std::sin(x * f1 + ph1) + amp * 0.35 * std::sin(x * f2 + ph2));
+    }
+    const QColor pale = base.lighter(116);
+    QImage image(GrainSize, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double at = double(y) / h * (Bands - 1);
+        const int band = std::min(Bands - 2, int(at));
+        const double t = at - band;
+        const float* wa = &warp[static_cast<std::size_t>(band * w)];
+        const float* wb = &warp[static_cast<std::size_t>((band + 1) * w)];
+        for (int x = 0; x < w; ++x) {
+            const double pos = (y + margin + wa[x] * (1 - t) + wb[x] * t) * Fine;
+            const int k = std::clamp(int(pos), 0, samples - 2);
+            const double f = pos - k;
+            const std::size_t i = static_cast<std::size_t>(k);
+            const double d = dark[i] * (1 - f) + dark[i + 1] * f;
+            const double l = light[i] * (1 - f) + light[i + 1] * f;
+            const auto mix = [&](int b, int g, int p) {
+                return int(std::lround((b * (1 - l) + p * l) * (1 - d) + g * d));
+            };
+            row[x] = qRgb(mix(base.red(), grain.red(), pale.red()),
+                          mix(base.green(), grain.green(), pale.green()),
+                          mix(base.blue(), grain.blue(), pale.blue()));
+        }
+    }
+    // Pores: short dark flecks along the grain.
+    QPainter p(&image);
+    for (int i = 0; i < 900; ++i) {
+        QColor c = grain;
+        c.setAlphaF(noise.range(0.1, 0.35));
+        const double x = noise.range(0, w), y = noise.range(0, h);
+        p.fillRect(QRectF(x, y, noise.range(3, 12), noise.range(0.6, 1.2)), c);
+    }
+    return image;
+}
+
+const QImage& grainTexture(const QColor& base, const QColor& grain, unsigned seed) {
     struct Entry {
         QRgb base, grain;
         unsigned seed;
@@ -45,51 +117,24 @@ QImage grainTexture(const QColor& base, const QColor& grain, unsigned seed) {
     for (const Entry& e : made)
         if (e.base == base.rgb() && e.grain == grain.rgb() && e.seed == seed)
             return e.image;
-    QImage image(GrainSize, QImage::Format_RGB32);
-    image.fill(base);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    Noise noise(seed);
-    const int lines = 150;
-    const double step = GrainSize.height() / double(lines);
-    for (int i = 0; i < lines; ++i) {
-        const double y0 = i * step + noise.range(-step, step);
-        const double f1 = noise.range(0.002, 0.006), f2 = noise.range(0.01, 0.025);
-        const double ph1 = noise.range(0, 6.28), ph2 = noise.range(0, 6.28);
-        const double amp = 2.2 * noise.range(0.4, 1.2);
-        QPainterPath path;
-        for (double x = -10; x <= GrainSize.width() + 10; x += 8) {
-            const double y =
-                y0 + amp * std::sin(x * f1 + ph1) + amp * 0.35 * std::sin(x * f2 + ph2);
-            if (x == -10)
-                path.moveTo(x, y);
-            else
-                path.lineTo(x, y);
-        }
-        QColor c = noise.next() < 0.8 ? grain : base.lighter(116);
-        c.setAlphaF(0.5 * noise.range(0.15, 1.0));
-        p.setPen(QPen(c, noise.range(0.5, 2.2)));
-        p.drawPath(path);
-    }
-    // Pores: short dark flecks along the grain.
-    for (int i = 0; i < 900; ++i) {
-        QColor c = grain;
-        c.setAlphaF(noise.range(0.1, 0.35));
-        const double x = noise.range(0, GrainSize.width()), y = noise.range(0, GrainSize.height());
-        p.setPen(QPen(c, noise.range(0.6, 1.2)));
-        p.drawLine(QPointF(x, y), QPointF(x + noise.range(3, 12), y));
-    }
-    p.end();
-    made.push_back({base.rgb(), grain.rgb(), seed, image});
-    return image;
+    made.push_back({base.rgb(), grain.rgb(), seed, makeGrain(base, grain, seed)});
+    return made.back().image;
 }
 
+// The area filled with the texture stretched over its bounds, as a brush:
+// no clipping, which costs more than the fill at large sizes.
 void paintWood(QPainter& p, const QPainterPath& area, const QColor& base, const QColor& grain,
                unsigned seed) {
+    const QImage& texture = grainTexture(base, grain, seed);
+    const QRectF box = area.boundingRect();
+    QBrush brush(texture);
+    brush.setTransform(QTransform::fromTranslate(box.left(), box.top())
+                           .scale(box.width() / texture.width(), box.height() / texture.height()));
     p.save();
-    p.setClipPath(area, Qt::IntersectClip);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(area.boundingRect(), grainTexture(base, grain, seed));
+    p.setPen(Qt::NoPen);
+    p.setBrush(brush);
+    p.drawPath(area);
     p.restore();
 }
 
@@ -122,9 +167,9 @@ void paintBody(QPainter& p, const NeckLayout& l, const NeckLook& look) {
     // Its shadow on the dark behind.
     p.save();
     p.setPen(Qt::NoPen);
-    for (int i = 4; i >= 1; --i) {
-        p.setBrush(QColor(0, 0, 0, 30));
-        p.drawEllipse(centre + QPointF(-2 * s, 5 * s), rx + i * 3 * s, ry + i * 3 * s);
+    for (int i = 2; i >= 1; --i) {
+        p.setBrush(QColor(0, 0, 0, 50));
+        p.drawEllipse(centre + QPointF(-2 * s, 5 * s), rx + i * 5 * s, ry + i * 5 * s);
     }
     p.restore();
     if (uke)
@@ -181,12 +226,10 @@ void paintBoard(QPainter& p, const NeckLayout& l, const NeckLook& look) {
     const double s = unit(l);
     const QPainterPath board = boardPath(l);
     p.save();
-    p.translate(2 * s, 5 * s);
     p.setPen(Qt::NoPen);
-    for (int i = 4; i >= 1; --i) {
-        p.setPen(QPen(QColor(0, 0, 0, 44), i * 2.4 * s));
-        p.setBrush(QColor(0, 0, 0, 44));
-        p.drawPath(board);
+    for (int i = 3; i >= 1; --i) {
+        p.setBrush(QColor(0, 0, 0, 50));
+        p.drawPath(board.translated(2 * s, (2 + 2 * i) * s));
     }
     p.restore();
     paintWood(p, board, look.board, look.grain, look.grainSeed);
@@ -241,9 +284,7 @@ void paintWires(QPainter& p, const NeckLayout& l, const NeckLook& look) {
         crown.setColorAt(0.5, QColor(255, 255, 255));
         crown.setColorAt(0.7, look.wireFace);
         crown.setColorAt(1.0, look.wireEdge.darker(130));
-        p.setPen(Qt::NoPen);
-        p.setBrush(crown);
-        p.drawRoundedRect(QRectF(x - w / 2, top, w, bottom - top), w / 2, w / 2);
+        p.fillRect(QRectF(x - w / 2, top, w, bottom - top), crown);
     }
 }
 
@@ -261,40 +302,82 @@ void paintNut(QPainter& p, const NeckLayout& l, const NeckLook& look) {
     p.drawRoundedRect(QRectF(left, top, right - left, bottom - top), 1.2 * s, 1.2 * s);
 }
 
+// A string seen from above, as one tile across its thickness that repeats
+// along it: a dark rim, its lit body and highlight, and on a wound string
+// the slanted grooves of its winding. Made at device pixels, so a neck at
+// 4K fills each string with one textured rectangle.
+QImage stringTile(double thickness, double shadowDrop, bool wound, bool nylon,
+                  const NeckLook& look) {
+    // The tile reaches below the string far enough to hold its soft shadow
+    // on the wood.
+    const int height = int(std::ceil(thickness + 2 * shadowDrop)) + 2;
+    const double pitch = std::max(2.0, thickness * 0.5);
+    const int width = wound ? std::max(2, int(std::lround(pitch * 4))) : 4;
+    const double grooves = wound ? width / std::max(1.0, std::round(width / pitch)) : 0.0;
+    const QColor body = wound ? look.wound : look.plain;
+    const QColor rim = wound ? look.woundDark : body.darker(nylon ? 135 : 220);
+    const int shine = nylon ? 90 : wound ? 150 : 210;
+    QImage tile(width, height, QImage::Format_ARGB32_Premultiplied);
+    const double half = thickness / 2, middle = height / 2.0;
+    const double shadowWidth = half + shadowDrop * 0.8;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        const double u = (y + 0.5 - middle) / half; // -1 at the top edge, 1 at the bottom
+        const double cover = std::clamp(half + 0.5 - std::abs(y + 0.5 - middle), 0.0, 1.0);
+        const double below = (y + 0.5 - middle - shadowDrop) / shadowWidth;
+        const double shade = 0.42 * std::exp(-below * below * 2.2) * (1 - cover);
+        if (cover <= 0) {
+            const int a = int(std::lround(255 * shade));
+            std::fill(row, row + width, qRgba(0, 0, 0, a));
+            continue;
+        }
+        // Lit from above: the body's colour in the middle, the rim at the edges.
+        const double lit = std::clamp(1.0 - std::pow(std::abs(u + 0.15) / 1.05, 2.4), 0.0, 1.0);
+        const double glint = std::exp(-std::pow((u + 0.44) / 0.16, 2)) * shine / 255.0;
+        for (int x = 0; x < width; ++x) {
+            double r = rim.red() + (body.red() - rim.red()) * lit;
+            double g = rim.green() + (body.green() - rim.green()) * lit;
+            double b = rim.blue() + (body.blue() - rim.blue()) * lit;
+            if (wound && grooves > 0) {
+                // Each turn of the winding leans across the string.
+                const double phase =
+                    std::fmod(x + 0.5 + u * half * 0.45 + grooves * 8, grooves) / grooves;
+                const double groove = std::exp(-std::pow((phase - 0.5) / 0.16, 2)) * 0.55;
+                r += (rim.red() - r) * groove;
+                g += (rim.green() - g) * groove;
+                b += (rim.blue() - b) * groove;
+            }
+            r += (255 - r) * glint;
+            g += (255 - g) * glint;
+            b += (255 - b) * glint;
+            const auto channel = [cover](double v) {
+                return int(std::lround(std::clamp(v, 0.0, 255.0) * cover));
+            };
+            // The string's edge pixels lie over its own shadow.
+            row[x] =
+                qRgba(channel(r), channel(g), channel(b), int(std::lround(255 * (cover + shade))));
+        }
+    }
+    return tile;
+}
+
 void paintStrings(QPainter& p, const NeckLayout& l, const NeckLook& look) {
     const double w = l.width(), s = unit(l);
+    const double ratio = p.device()->devicePixelRatioF();
     for (int n = 1; n <= l.strings(); ++n) {
         const QPointF a(0, l.stringY(n, 0)), b(w, l.stringY(n, w));
         const double g = l.gauge(n);
-        const bool wound = l.wound(n);
-        // A soft shadow on the wood below.
-        for (int i = 3; i >= 1; --i) {
-            p.setPen(QPen(QColor(0, 0, 0, 34), g + i * 1.2 * s, Qt::SolidLine, Qt::FlatCap));
-            p.drawLine(a + QPointF(1.5 * s, 3.6 * s), b + QPointF(1.5 * s, 3.6 * s));
-        }
-        const QColor body = wound ? look.wound : look.plain;
-        const QColor dark = wound ? look.woundDark : body.darker(l.nylon() ? 135 : 220);
-        p.setPen(QPen(dark, g, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(a, b);
-        p.setPen(QPen(body, g * 0.62, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(a + QPointF(0, -g * 0.1), b + QPointF(0, -g * 0.1));
-        if (wound && g >= 1.8) {
-            // The winding: fine slanted grooves along the whole string.
-            QColor groove = dark;
-            groove.setAlpha(150);
-            p.setPen(QPen(groove, std::max(0.6, g * 0.09)));
-            const double slope = (b.y() - a.y()) / w;
-            const double pitch = std::max(2.0, g * 0.5);
-            for (double x = 0; x < w; x += pitch) {
-                const double y = a.y() + slope * x;
-                p.drawLine(QPointF(x - g * 0.22, y - g / 2 + 0.3),
-                           QPointF(x + g * 0.22, y + g / 2 - 0.3));
-            }
-        }
-        const int shine = l.nylon() ? 90 : wound ? 150 : 210;
-        p.setPen(QPen(QColor(255, 255, 255, shine), std::max(0.7, g * 0.18), Qt::SolidLine,
-                      Qt::FlatCap));
-        p.drawLine(a + QPointF(0, -g * 0.22), b + QPointF(0, -g * 0.22));
+        const bool wound = l.wound(n) && g * ratio >= 2.5;
+        const QImage tile = stringTile(g * ratio, 3.2 * s * ratio, wound, l.nylon(), look);
+        const double height = tile.height() / ratio;
+        QBrush brush(tile);
+        brush.setTransform(QTransform::fromTranslate(0, -height / 2).scale(1 / ratio, 1 / ratio));
+        p.save();
+        p.translate(a);
+        p.rotate(std::atan2(b.y() - a.y(), b.x() - a.x()) * 180 / M_PI);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.fillRect(QRectF(0, -height / 2, std::hypot(b.x() - a.x(), b.y() - a.y()), height), brush);
+        p.restore();
     }
 }
 
