@@ -29,7 +29,8 @@ std::string_view nextLine(std::string_view text, std::size_t& pos) {
 
 // The skins' tables hold the six strings of a guitar.
 constexpr int PictureStrings = 6;
-constexpr std::size_t Cells = Instrument::MaxStrings * (Instrument::MaxFrets + 1);
+constexpr std::size_t Cells =
+    std::size_t{Instrument::MaxStrings} * std::size_t{Instrument::MaxFrets + 1};
 } // namespace
 
 std::int32_t roundHalfEven(double value) {

@@ -66,7 +66,8 @@ private:
     void rebuild();
     FretRect mirrored(const FretRect& r) const;
     static std::size_t index(Position p) {
-        return static_cast<std::size_t>((p.string - 1) * (Instrument::MaxFrets + 1) + p.fret);
+        return static_cast<std::size_t>(p.string - 1) * (Instrument::MaxFrets + 1) +
+               static_cast<std::size_t>(p.fret);
     }
 
     const Skin* m_skin;

@@ -69,7 +69,8 @@ QImage makeGrain(const QColor& base, const QColor& grain, unsigned seed) {
         const double ph1 = noise.range(0, 6.28), ph2 = noise.range(0, 6.28);
         const double amp = 2.2 * noise.range(0.4, 1.2);
         for (int x = 0; x < w; ++x)
-            warp[static_cast<std::size_t>(band * w + x)] =
+            warp[static_cast<std::size_t>(band) * static_cast<std::size_t>(w) +
+                 static_cast<std::size_t>(x)] =
                 float(amp * std::sin(x * f1 + ph1) + amp * 0.35 * std::sin(x * f2 + ph2));
     }
     const QColor pale = base.lighter(116);
@@ -79,8 +80,8 @@ QImage makeGrain(const QColor& base, const QColor& grain, unsigned seed) {
         const double at = double(y) / h * (Bands - 1);
         const int band = std::min(Bands - 2, int(at));
         const double t = at - band;
-        const float* wa = &warp[static_cast<std::size_t>(band * w)];
-        const float* wb = &warp[static_cast<std::size_t>((band + 1) * w)];
+        const float* wa = &warp[static_cast<std::size_t>(band) * static_cast<std::size_t>(w)];
+        const float* wb = &warp[static_cast<std::size_t>(band + 1) * static_cast<std::size_t>(w)];
         for (int x = 0; x < w; ++x) {
             const double pos = (y + margin + wa[x] * (1 - t) + wb[x] * t) * Fine;
             const int k = std::clamp(int(pos), 0, samples - 2);
@@ -100,7 +101,7 @@ QImage makeGrain(const QColor& base, const QColor& grain, unsigned seed) {
     QPainter p(&image);
     for (int i = 0; i < 900; ++i) {
         QColor c = grain;
-        c.setAlphaF(noise.range(0.1, 0.35));
+        c.setAlphaF(static_cast<float>(noise.range(0.1, 0.35)));
         const double x = noise.range(0, w), y = noise.range(0, h);
         p.fillRect(QRectF(x, y, noise.range(3, 12), noise.range(0.6, 1.2)), c);
     }
