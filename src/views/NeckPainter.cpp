@@ -108,16 +108,21 @@ QImage makeGrain(const QColor& base, const QColor& grain, unsigned seed) {
     return image;
 }
 
-const QImage& grainTexture(const QColor& base, const QColor& grain, unsigned seed) {
+QImage grainTexture(const QColor& base, const QColor& grain, unsigned seed) {
     struct Entry {
         QRgb base, grain;
         unsigned seed;
         QImage image;
     };
-    static std::vector<Entry> made; // a handful at most: one per look shown
+    // The neck's wood, the switch's other wood and a ukulele's body: a few
+    // at a time, the oldest dropped beyond that (1.5 MB each).
+    constexpr std::size_t Kept = 4;
+    static std::vector<Entry> made;
     for (const Entry& e : made)
         if (e.base == base.rgb() && e.grain == grain.rgb() && e.seed == seed)
             return e.image;
+    if (made.size() == Kept)
+        made.erase(made.begin());
     made.push_back({base.rgb(), grain.rgb(), seed, makeGrain(base, grain, seed)});
     return made.back().image;
 }
@@ -126,7 +131,7 @@ const QImage& grainTexture(const QColor& base, const QColor& grain, unsigned see
 // no clipping, which costs more than the fill at large sizes.
 void paintWood(QPainter& p, const QPainterPath& area, const QColor& base, const QColor& grain,
                unsigned seed) {
-    const QImage& texture = grainTexture(base, grain, seed);
+    const QImage texture = grainTexture(base, grain, seed);
     const QRectF box = area.boundingRect();
     QBrush brush(texture);
     brush.setTransform(QTransform::fromTranslate(box.left(), box.top())
