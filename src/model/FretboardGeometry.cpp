@@ -29,8 +29,6 @@ std::string_view nextLine(std::string_view text, std::size_t& pos) {
 
 // The skins' tables hold the six strings of a guitar.
 constexpr int PictureStrings = 6;
-constexpr std::size_t Cells =
-    std::size_t{Instrument::MaxStrings} * std::size_t{Instrument::MaxFrets + 1};
 } // namespace
 
 std::int32_t roundHalfEven(double value) {
@@ -97,7 +95,7 @@ std::vector<Position> FretboardGeometry::positions() const {
 // keeps its design rectangles in its layout at the design size.
 void FretboardGeometry::loadDesignRects() {
     m_lastFret = lastFretShown(m_instrument, *m_skin);
-    m_design.assign(Cells, FretRect{});
+    m_design.assign(cells(), FretRect{});
     if (drawn()) {
         m_designNeck = NeckLayout(m_instrument, DesignSize::Width, DesignSize::Height);
         return;
@@ -112,7 +110,8 @@ void FretboardGeometry::loadDesignRects() {
                 if (pos >= text.size() || !readInteger(nextLine(text, pos), *edge))
                     return;
             }
-            m_design[index({s, fret})] = r;
+            if (fret <= m_lastFret) // an instrument may have fewer frets than the picture
+                m_design[index({s, fret})] = r;
         }
 }
 
@@ -123,7 +122,7 @@ FretRect FretboardGeometry::mirrored(const FretRect& r) const {
 }
 
 void FretboardGeometry::rebuild() {
-    m_scaled.assign(Cells, FretRect{});
+    m_scaled.assign(cells(), FretRect{});
     if (drawn()) {
         // The drawn neck is mirrored pixel for pixel, as its picture is.
         m_neck = NeckLayout(m_instrument, m_width, m_height);

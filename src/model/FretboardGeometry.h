@@ -65,9 +65,13 @@ private:
     void loadDesignRects();
     void rebuild();
     FretRect mirrored(const FretRect& r) const;
-    static std::size_t index(Position p) {
-        return static_cast<std::size_t>(p.string - 1) * (Instrument::MaxFrets + 1) +
+    // A position's cell in the tables, which hold strings() times lastFret() + 1.
+    std::size_t index(Position p) const {
+        return static_cast<std::size_t>(p.string - 1) * static_cast<std::size_t>(m_lastFret + 1) +
                static_cast<std::size_t>(p.fret);
+    }
+    std::size_t cells() const {
+        return static_cast<std::size_t>(strings()) * static_cast<std::size_t>(m_lastFret + 1);
     }
 
     const Skin* m_skin;

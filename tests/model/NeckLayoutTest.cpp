@@ -163,6 +163,16 @@ TEST(FretboardGeometry, SixStringGuitarsKeepThePicturesWhateverTheirTuning) {
         for (const Position p : {Position{1, 0}, Position{6, 22}, Position{3, 12}})
             EXPECT_EQ(tuned.rect(p), standard.rect(p));
     }
+    // A guitar with fewer frets than the picture ends at its own last fret.
+    InstrumentChoice short12;
+    short12.frets = 12;
+    const FretboardGeometry shortNeck =
+        sized(makeInstrument(short12), 1000, 625, false, electricSkin());
+    EXPECT_EQ(shortNeck.lastFret(), 12);
+    EXPECT_EQ(shortNeck.rect({6, 12}),
+              sized(Instrument::standardGuitar(), 1000, 625, false, electricSkin()).rect({6, 12}));
+    EXPECT_EQ(shortNeck.rect({1, 13}), FretRect{});
+    EXPECT_EQ(shortNeck.positions().size(), 6u * 13u);
     // A drawn neck reaches as far as the instrument's frets.
     EXPECT_EQ(sized(preset("bass5"), 800, 500, false).lastFret(), 24);
     EXPECT_TRUE(sized(preset("bass6"), 800, 500, false).drawn());
