@@ -1503,7 +1503,7 @@
     </message>
     <message>
         <source>Switch between the classical and the electric guitar</source>
-        <translation>Zwischen Konzert- und E-Gitarre wechseln</translation>
+        <translation type="vanished">Zwischen Konzert- und E-Gitarre wechseln</translation>
     </message>
     <message>
         <source>Minimise</source>
@@ -1717,6 +1717,25 @@
     <message>
         <source>Custom tuning</source>
         <translation>Eigene Stimmung</translation>
+    </message>
+</context>
+<context>
+    <name>NeckLook</name>
+    <message>
+        <source>Switch to the electric guitar</source>
+        <translation>Zur E-Gitarre wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to the classical guitar</source>
+        <translation>Zur Konzertgitarre wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to the maple fingerboard</source>
+        <translation>Zum Ahorngriffbrett wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to the rosewood fingerboard</source>
+        <translation>Zum Palisandergriffbrett wechseln</translation>
     </message>
 </context>
 </TS>

@@ -1503,7 +1503,7 @@
     </message>
     <message>
         <source>Switch between the classical and the electric guitar</source>
-        <translation>Cambiar entre la guitarra clásica y la eléctrica</translation>
+        <translation type="vanished">Cambiar entre la guitarra clásica y la eléctrica</translation>
     </message>
     <message>
         <source>Minimise</source>
@@ -1717,6 +1717,25 @@
     <message>
         <source>Custom tuning</source>
         <translation>Afinación personalizada</translation>
+    </message>
+</context>
+<context>
+    <name>NeckLook</name>
+    <message>
+        <source>Switch to the electric guitar</source>
+        <translation>Cambiar a la guitarra eléctrica</translation>
+    </message>
+    <message>
+        <source>Switch to the classical guitar</source>
+        <translation>Cambiar a la guitarra clásica</translation>
+    </message>
+    <message>
+        <source>Switch to the maple fingerboard</source>
+        <translation>Cambiar al diapasón de arce</translation>
+    </message>
+    <message>
+        <source>Switch to the rosewood fingerboard</source>
+        <translation>Cambiar al diapasón de palisandro</translation>
     </message>
 </context>
 </TS>

@@ -337,16 +337,13 @@ void MainWindow::applyInstrument(const Instrument& instrument) {
         m_cursorKeys->describeKeys(m_settings.type());
     m_history->setInstrument(instrument);
     m_progress->setInstrument(instrument);
+    m_fretboard->setInstrument(instrument);
+    showSkinButton(skinOrClassical(m_settings.skin));
 }
 
-// The switch shows the guitar a click changes to.
+// The switch shows the guitar or fingerboard a click changes to.
 void MainWindow::showSkinButton(const Skin& skin) {
-    PictureButton* button = m_titleBar->skinButton();
-    button->setPicture(
-        loadArt(QStringLiteral(":/art/fretboard/guitar-%1.png")
-                    .arg(QString::fromLatin1(otherSkin(skin).picture.data(),
-                                             qsizetype(otherSkin(skin).picture.size()))),
-                button->devicePixelRatioF()));
+    m_titleBar->showSkinSwitch(m_spellingTable.instrument(), skin);
 }
 
 void MainWindow::switchSkin() {

@@ -4,6 +4,8 @@
 #include "model/DesignSize.h"
 #include "views/ArtLoader.h"
 #include "views/LogoTagline.h"
+#include "views/NeckLook.h"
+#include "views/NeckPainter.h"
 #include "views/PictureButton.h"
 #include "views/PredrawnLabel.h"
 #include "views/UiScale.h"
@@ -81,7 +83,6 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     m_skin = new PictureButton(this);
     m_skin->setObjectName(QStringLiteral("skinButton"));
     m_skin->resize(SkinSize);
-    m_skin->setToolTip(tr("Switch between the classical and the electric guitar"));
 
     m_minimise = makeButton(this, "minimiseButton", QStringLiteral(":/art/chrome/minimise.png"));
     m_minimise->setToolTip(tr("Minimise"));
@@ -105,6 +106,20 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     connect(m_minimise, &PictureButton::clicked, this, &TitleBar::minimiseClicked);
     connect(m_maximise, &PictureButton::clicked, this, &TitleBar::maximiseToggled);
     connect(m_close, &PictureButton::clicked, this, &TitleBar::closeClicked);
+}
+
+void TitleBar::showSkinSwitch(const Instrument& instrument, const Skin& current) {
+    const Skin& next = otherSkin(current);
+    const qreal ratio = m_skin->devicePixelRatioF();
+    if (instrument.sixStringGuitar())
+        m_skin->setPicture(loadArt(
+            QStringLiteral(":/art/fretboard/guitar-%1.png")
+                .arg(QString::fromLatin1(next.picture.data(), qsizetype(next.picture.size()))),
+            ratio));
+    else
+        m_skin->setPicture(QPixmap::fromImage(
+            NeckPainter::swatch(neckLook(instrument.family, next), SkinSize, ratio * m_scale)));
+    m_skin->setToolTip(skinSwitchToolTip(instrument, current));
 }
 
 void TitleBar::paintEvent(QPaintEvent*) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Instrument.h"
+#include "model/Skin.h"
 #include "views/PictureButton.h"
 #include "views/PredrawnLabel.h"
 
@@ -26,6 +28,10 @@ public:
     PictureButton* progressButton() const { return m_progress; }
     PictureButton* preferencesButton() const { return m_preferences; }
     PictureButton* skinButton() const { return m_skin; }
+    // The skin switch shows, and its tool tip says, what a click changes
+    // to: the other guitar for a six-string guitar, the other fingerboard
+    // for a drawn neck.
+    void showSkinSwitch(const Instrument& instrument, const Skin& current);
     PictureButton* minimiseButton() const { return m_minimise; }
     PictureButton* maximiseButton() const { return m_maximise; }
     PictureButton* closeButton() const { return m_close; }

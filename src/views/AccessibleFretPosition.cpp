@@ -1,6 +1,5 @@
 #include "views/AccessibleFretPosition.h"
 
-#include "model/SoundingPitch.h"
 #include "views/AccessibleNoteWords.h"
 #include "views/FretboardView.h"
 
@@ -11,10 +10,10 @@ namespace kelvaro {
 AccessibleFretPosition::AccessibleFretPosition(FretboardView* view, Position position)
     : m_view(view), m_position(position) {}
 
-// A skin without this fret leaves the interface behind until the fretboard
-// drops it; it then reports itself gone.
+// A skin, instrument or capo without this position leaves the interface
+// behind until the fretboard drops it; it then reports itself gone.
 bool AccessibleFretPosition::isValid() const {
-    if (!m_view || !m_position.onBoard())
+    if (!m_view)
         return false;
     const FretRect r = m_view->fretboardGeometry().designRect(m_position);
     return r != FretRect{};
@@ -35,9 +34,9 @@ QString AccessibleFretPosition::text(QAccessible::Text t) const {
             .arg(m_position.string)
             .arg(m_position.fret);
     case QAccessible::Description:
-        if (!m_view || !m_view->notesTold())
+        if (!isValid() || !m_view->notesTold())
             return {};
-        return spokenWrittenPitch(SoundingPitch::writtenMidiOf(m_position));
+        return spokenWrittenPitch(m_view->instrument().writtenMidi(m_position));
     default:
         return {};
     }

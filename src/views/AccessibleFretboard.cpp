@@ -11,7 +11,7 @@ namespace kelvaro {
 
 namespace {
 int keyOf(Position position) {
-    return position.string * Position::Frets + position.fret;
+    return position.string * (Instrument::MaxFrets + 1) + position.fret;
 }
 } // namespace
 
@@ -43,15 +43,10 @@ QString AccessibleFretboard::text(QAccessible::Text t) const {
 }
 
 // Asked on every walk of the tree, so it reads the geometry afresh: a new
-// skin or hand changes the positions without telling this interface.
+// instrument, capo, skin or hand changes the positions without telling this
+// interface.
 std::vector<Position> AccessibleFretboard::positions() const {
-    std::vector<Position> present;
-    const FretboardGeometry& geometry = view()->fretboardGeometry();
-    for (int string = 1; string <= Position::Strings; ++string)
-        for (int fret = 0; fret < Position::Frets; ++fret)
-            if (geometry.designRect({string, fret}) != FretRect{})
-                present.push_back({string, fret});
-    return present;
+    return view()->fretboardGeometry().positions();
 }
 
 AccessibleFretPosition* AccessibleFretboard::positionChild(Position position) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Instrument.h"
 #include "model/Position.h"
 
 #include <QAccessibleWidget>
@@ -13,7 +14,7 @@ class AccessibleFretPosition;
 class FretboardView;
 
 // The fretboard for assistive technologies: one button child per position
-// the skin has, strings first, then frets, followed by the view's own child
+// the instrument shows, strings first, then frets, followed by the view's own child
 // widgets. The children are made when first asked for and live as long as
 // this interface.
 class AccessibleFretboard : public QAccessibleWidget {
@@ -34,7 +35,7 @@ private:
     std::vector<Position> positions() const;
     AccessibleFretPosition* positionChild(Position position) const;
 
-    mutable std::map<int, QAccessible::Id> m_children; // by string * Frets + fret
+    mutable std::map<int, QAccessible::Id> m_children; // by string * (MaxFrets + 1) + fret
 };
 
 } // namespace kelvaro

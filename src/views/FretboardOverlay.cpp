@@ -2,6 +2,7 @@
 
 #include "model/DesignSize.h"
 #include "views/HeatmapPalette.h"
+#include "views/NeckPainter.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -59,7 +60,7 @@ double FretboardOverlay::scale() const {
 }
 
 QRectF FretboardOverlay::cell(Position position) const {
-    if (!position.onBoard() || position.fret > m_geometry.skin().lastFret)
+    if (!m_geometry.has(position))
         return {};
     const FretRect r = m_geometry.rect(position);
     if (r == FretRect{})
@@ -151,35 +152,33 @@ void FretboardOverlay::paintHeatmap(QPainter& p, const Heatmap& heatmap, const Q
     p.setRenderHint(QPainter::Antialiasing);
     QFont font = p.font();
     font.setBold(true);
-    for (int string = 1; string <= Position::Strings; ++string)
-        for (int fret = 0; fret < Position::Frets; ++fret) {
-            const std::optional<double> value = heatmap.value({string, fret});
-            const QRectF c = cell({string, fret});
-            if (!value || c.isEmpty() || !tagRect({string, fret}).intersects(dirty))
-                continue;
-            const QColor fill =
-                HeatmapPalette::colourAt(Heatmap::levelOf(heatmap.measure(), *value));
-            // A tag in the middle of a wide cell leaves the strings and frets
-            // in view, so the board still reads as a board.
-            const QRectF tag = tagRect({string, fret});
-            const QRectF inner = tag.adjusted(0.5, 0.5, -0.5, -0.5);
-            // The dark edge keeps a pale tag apart from pale maple.
-            p.setPen(QPen(QColor(0, 0, 0, 210), 1.0));
-            p.setBrush(fill);
-            p.drawRoundedRect(inner, 2.5 * s, 2.5 * s);
-            // The figure fills the cell's height, smaller where the cell is narrow.
-            const QString text = figureText(heatmap.measure(), *value);
-            double size = std::max(5.0, c.height() * 0.78);
+    for (const Position position : m_geometry.positions()) {
+        const std::optional<double> value = heatmap.value(position);
+        const QRectF c = cell(position);
+        if (!value || c.isEmpty() || !tagRect(position).intersects(dirty))
+            continue;
+        const QColor fill = HeatmapPalette::colourAt(Heatmap::levelOf(heatmap.measure(), *value));
+        // A tag in the middle of a wide cell leaves the strings and frets
+        // in view, so the board still reads as a board.
+        const QRectF tag = tagRect(position);
+        const QRectF inner = tag.adjusted(0.5, 0.5, -0.5, -0.5);
+        // The dark edge keeps a pale tag apart from pale maple.
+        p.setPen(QPen(QColor(0, 0, 0, 210), 1.0));
+        p.setBrush(fill);
+        p.drawRoundedRect(inner, 2.5 * s, 2.5 * s);
+        // The figure fills the cell's height, smaller where the cell is narrow.
+        const QString text = figureText(heatmap.measure(), *value);
+        double size = std::max(5.0, c.height() * 0.78);
+        font.setPixelSize(int(size));
+        const double width = QFontMetricsF(font).horizontalAdvance(text);
+        if (width > tag.width() - 2) {
+            size = std::max(5.0, size * (tag.width() - 2) / width);
             font.setPixelSize(int(size));
-            const double width = QFontMetricsF(font).horizontalAdvance(text);
-            if (width > tag.width() - 2) {
-                size = std::max(5.0, size * (tag.width() - 2) / width);
-                font.setPixelSize(int(size));
-            }
-            p.setFont(font);
-            p.setPen(HeatmapPalette::textColourOn(fill));
-            p.drawText(tag, Qt::AlignCenter, text);
         }
+        p.setFont(font);
+        p.setPen(HeatmapPalette::textColourOn(fill));
+        p.drawText(tag, Qt::AlignCenter, text);
+    }
     p.restore();
 }
 
@@ -282,9 +281,18 @@ void FretboardOverlay::paintHover(QPainter& p, Position position) const {
     p.restore();
 }
 
+void FretboardOverlay::paintCapo(QPainter& p) const {
+    const FretRect bar = m_geometry.capoRect();
+    if (bar == FretRect{})
+        return;
+    NeckPainter::paintCapo(
+        p, QRectF(bar.left, bar.top, bar.right - bar.left + 1, bar.bottom - bar.top + 1),
+        m_geometry.leftHanded());
+}
+
 void FretboardOverlay::paintFretNumbers(QPainter& p, bool inlays) const {
     const double s = scale();
-    const int lastFret = m_geometry.skin().lastFret;
+    const int lastFret = m_geometry.lastFret();
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     if (inlays) {
@@ -310,11 +318,18 @@ void FretboardOverlay::paintFretNumbers(QPainter& p, bool inlays) const {
     QFont font = p.font();
     font.setPixelSize(std::max(7, int(10 * s)));
     for (int fret = 1; fret <= lastFret; ++fret) {
-        const QRectF c = cell({Position::Strings, fret});
+        const QRectF c = cell({m_geometry.strings(), fret});
         if (c.isEmpty())
             continue;
         const QRectF label(c.left() - 4 * s, c.bottom() + 6 * s, c.width() + 8 * s, 12 * s);
         font.setBold(marked(fret));
+        // Up the neck the frets close in: a number keeps inside its cell
+        // and the gaps beside it, so neighbours never run together.
+        font.setPixelSize(std::max(7, int(10 * s)));
+        const double wide = QFontMetricsF(font).horizontalAdvance(QString::number(fret));
+        const double room = c.width() + 2 * s;
+        if (wide > room)
+            font.setPixelSize(std::max(6, int(10 * s * room / wide)));
         p.setFont(font);
         drawShadowedText(p, label, Qt::AlignCenter, QString::number(fret),
                          marked(fret) ? QColor(240, 240, 240) : QColor(160, 160, 160), 1.0);

@@ -15,7 +15,7 @@ class QPainter;
 namespace kelvaro {
 
 // Everything drawn over the fretboard picture: the heatmap with its legend,
-// highlighted positions, the hover mark, the key cursor, fret numbers and inlays. Every
+// highlighted positions, the hover mark, the key cursor, the capo, fret numbers and inlays. Every
 // mark is placed from the same FretboardGeometry that hit testing reads, so
 // a mark always sits on the position a click there would report.
 class FretboardOverlay {
@@ -48,6 +48,8 @@ public:
     // A square-cornered frame in whole pixels round the cell, so it stays
     // sharp at any device pixel ratio and never reads as the hover mark.
     void paintKeyCursor(QPainter& p, Position position) const;
+    // The capo across the neck at its fret, from the geometry's bar.
+    void paintCapo(QPainter& p) const;
     // inlays: whether to add the usual dots, for a picture that has none.
     void paintFretNumbers(QPainter& p, bool inlays) const;
 

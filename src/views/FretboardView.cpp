@@ -4,6 +4,8 @@
 #include "model/NoteSpelling.h"
 #include "model/SpellingTable.h"
 #include "views/ArtLoader.h"
+#include "views/NeckLook.h"
+#include "views/NeckPainter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,10 +54,25 @@ void FretboardView::setSkin(const Skin& skin) {
         return;
     m_geometry.setSkin(skin);
     m_scaled = QImage();
-    if (m_marker && m_marker->fret > skin.lastFret)
+    m_neck = QImage();
+    dropMissingMarks();
+}
+
+void FretboardView::setInstrument(const Instrument& instrument) {
+    if (instrument == m_geometry.instrument())
+        return;
+    m_geometry.setInstrument(instrument);
+    m_scaled = QImage();
+    m_neck = QImage();
+    dropMissingMarks();
+}
+
+void FretboardView::dropMissingMarks() {
+    if (m_marker && !m_geometry.has(*m_marker))
         m_marker.reset();
-    if (m_keyCursor && m_keyCursor->fret > skin.lastFret)
+    if (m_keyCursor && !m_geometry.has(*m_keyCursor))
         dismissKeyCursor();
+    std::erase_if(m_highlights, [this](Position p) { return !m_geometry.has(p); });
     m_hovered.reset();
     clearPreview();
     update();
@@ -71,7 +88,7 @@ void FretboardView::setLeftHanded(bool leftHanded) {
 }
 
 void FretboardView::showMarker(Position position) {
-    if (!position.onBoard() || position.fret > m_geometry.skin().lastFret)
+    if (!m_geometry.has(position))
         m_marker.reset();
     else
         m_marker = position;
@@ -113,8 +130,7 @@ QRect FretboardView::legendRect() const {
 }
 
 void FretboardView::setHighlightedPositions(std::vector<Position> positions) {
-    const int lastFret = m_geometry.skin().lastFret;
-    std::erase_if(positions, [lastFret](Position p) { return !p.onBoard() || p.fret > lastFret; });
+    std::erase_if(positions, [this](Position p) { return !m_geometry.has(p); });
     if (positions == m_highlights)
         return;
     m_highlights = std::move(positions);
@@ -159,7 +175,7 @@ void FretboardView::setPreviewEnabled(bool on) {
 }
 
 void FretboardView::setKeyCursor(std::optional<Position> position) {
-    if (position && (!position->onBoard() || position->fret > m_geometry.skin().lastFret))
+    if (position && !m_geometry.has(*position))
         position.reset();
     if (position == m_keyCursor)
         return;
@@ -222,17 +238,45 @@ const QImage& FretboardView::scaledPicture() {
     return m_scaled;
 }
 
+// Painted in full once per size, look and hand; flipping the hand alone
+// mirrors the pixels at hand.
+const QImage& FretboardView::drawnNeck() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize target(qRound(width() * ratio), qRound(height() * ratio));
+    const bool mirrored = m_geometry.leftHanded();
+    if (!m_neck.isNull() && m_neck.size() == target && m_neck.devicePixelRatio() == ratio) {
+        if (m_neckMirrored != mirrored) {
+            m_neck = std::move(m_neck).mirrored(true, false);
+            m_neck.setDevicePixelRatio(ratio);
+            m_neckMirrored = mirrored;
+        }
+        return m_neck;
+    }
+    m_neck = QImage(); // the old size goes before the new one is made
+    const NeckLook look = neckLook(m_geometry.instrument().family, m_geometry.skin());
+    m_neck = NeckPainter::paint(m_geometry.neck(), look, ratio);
+    if (mirrored) {
+        m_neck = std::move(m_neck).mirrored(true, false);
+        m_neck.setDevicePixelRatio(ratio);
+    }
+    m_neckMirrored = mirrored;
+    return m_neck;
+}
+
 void FretboardView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QImage& picture = scaledPicture();
+    const QImage& picture = m_geometry.drawn() ? drawnNeck() : scaledPicture();
     if (picture.isNull())
         p.fillRect(event->rect(), Qt::black);
+    else if (m_geometry.drawn()) // made at the widget's size and ratio: a plain copy
+        p.drawImage(QPointF(0, 0), picture);
     else // the picture has the window's device pixels, whatever their ratio
         p.drawImage(QRectF(rect()), picture, QRectF(picture.rect()));
     // The classical fingerboard is plain, as on the instrument; the electric
     // picture has its dots drawn in.
     if (m_fretNumbers)
-        m_overlay.paintFretNumbers(p, !m_geometry.skin().inlaysInPicture);
+        m_overlay.paintFretNumbers(p, !m_geometry.drawn() && !m_geometry.skin().inlaysInPicture);
+    m_overlay.paintCapo(p);
     if (m_heatmap)
         m_overlay.paintHeatmap(p, *m_heatmap, event->rect());
     if (m_hovered)

@@ -21,24 +21,32 @@ namespace kelvaro {
 
 class SpellingTable;
 
-// The fretboard: the skin's picture drawn over the whole widget, mirrored
+// The fretboard: the instrument's neck drawn over the whole widget, mirrored
 // when left-handed, with the marker ball and what FretboardOverlay draws:
-// a heatmap, highlighted positions, the hover mark, the key cursor and fret
-// numbers. Painting, hit testing and the marker all read one FretboardGeometry. At the design
-// size the picture is shown from the bare pixels compiled in, with no decoding; at any other
-// size it is made (and mirrored) once per size, only when it is first painted, the large picture
-// decoded straight at that size so it never sits in memory whole. A repaint is a plain copy and
-// a hover costs only a hit test. It shows what it is given and reports presses and, while previews
+// a heatmap, highlighted positions, the hover mark, the key cursor, the capo
+// and fret numbers. Painting, hit testing, the marker and the accessible
+// positions all read one FretboardGeometry. A six-string guitar is the skin's
+// picture: at the design size shown from the bare pixels compiled in, with no
+// decoding; at any other size made (and mirrored) once per size, only when it
+// is first painted, the large picture decoded straight at that size so it
+// never sits in memory whole. Any other neck is painted by NeckPainter once
+// per size, look and hand. A repaint is a plain copy and a hover costs only a
+// hit test. It shows what it is given and reports presses and, while previews
 // are enabled, the note under the pointer.
 class FretboardView : public QWidget {
     Q_OBJECT
 public:
     explicit FretboardView(const SpellingTable& table, QWidget* parent = nullptr);
 
-    // The skin's picture and rectangles. A marker on a position the new
-    // skin lacks is hidden; any other stays on its position.
+    // The skin's picture and rectangles, or the look of a drawn neck. A
+    // marker on a position the new skin lacks is hidden; any other stays on
+    // its position.
     void setSkin(const Skin& skin);
     const Skin& skin() const { return m_geometry.skin(); }
+    // The neck shown: its strings, frets and capo. Marks on positions it
+    // lacks go.
+    void setInstrument(const Instrument& instrument);
+    const Instrument& instrument() const { return m_geometry.instrument(); }
     void setLeftHanded(bool leftHanded);
     bool leftHanded() const { return m_geometry.leftHanded(); }
 
@@ -122,6 +130,8 @@ protected:
 
 private:
     const QImage& scaledPicture();
+    const QImage& drawnNeck();
+    void dropMissingMarks();
     const QImage& ball() const;
     void preview(Position position, int x);
     void clearPreview();
@@ -136,6 +146,8 @@ private:
     QImage m_scaled; // the picture at the widget's device pixels, mirrored when left-handed
     qreal m_scaledRatio = 1.0;
     bool m_scaledMirrored = false;
+    QImage m_neck; // a drawn neck at the widget's device pixels, mirrored when left-handed
+    bool m_neckMirrored = false;
     mutable QImage m_ball; // read when first needed
     std::optional<Position> m_marker;
     bool m_previewEnabled = true;

@@ -19,8 +19,8 @@ FretboardGeometry sized(const Skin& skin, int width, int height, bool leftHanded
 
 std::vector<FretRect> allRects(const FretboardGeometry& g) {
     std::vector<FretRect> rects;
-    for (int fret = 0; fret <= g.skin().lastFret; ++fret)
-        for (int s = 1; s <= Position::Strings; ++s)
+    for (int fret = 0; fret <= g.lastFret(); ++fret)
+        for (int s = 1; s <= g.strings(); ++s)
             rects.push_back(g.rect({s, fret}));
     return rects;
 }
