@@ -25,11 +25,14 @@ double lossPerPeriod(double frequency, double ringSeconds) {
 
 void PluckedString::pluck(double frequency, int sampleRate, const PluckTone& tone,
                           std::uint32_t seed) {
-    // The loop delays by the line, half a sample in the average and d in
+    // The loop delays by the line, half a sample in each average and d in
     // the allpass; d stays in [0.1, 1.1) where the allpass is well behaved.
+    m_smoothing = std::clamp(tone.loopSmoothing, 1, MaxSmoothing);
+    const double filterDelay = 0.5 * m_smoothing;
     const double period = sampleRate / frequency;
-    const auto length = static_cast<std::size_t>(std::max(2.0, std::floor(period - 0.6)));
-    const double fraction = period - 0.5 - static_cast<double>(length);
+    const auto length =
+        static_cast<std::size_t>(std::max(2.0, std::floor(period - filterDelay - 0.1)));
+    const double fraction = period - filterDelay - static_cast<double>(length);
     m_allpassCoefficient = static_cast<float>((1.0 - fraction) / (1.0 + fraction));
 
     const double ring = LowERingSeconds * tone.sustainFactor * std::sqrt(LowEFrequency / frequency);
@@ -70,7 +73,7 @@ void PluckedString::pluck(double frequency, int sampleRate, const PluckTone& ton
     m_pos = 0;
     m_allpassIn = 0.0f;
     m_allpassOut = 0.0f;
-    m_previous = 0.0f;
+    m_previous.fill(0.0f);
     m_age = 0;
     m_active = true;
 }
@@ -85,9 +88,13 @@ void PluckedString::addTo(float* out, int frames) {
     const std::size_t length = m_line.size();
     float peak = 0.0f;
     for (int i = 0; i < frames; ++i) {
-        const float delayed = m_line[m_pos];
-        const float averaged = 0.5f * (delayed + m_previous);
-        m_previous = delayed;
+        float averaged = m_line[m_pos];
+        for (int k = 0; k < m_smoothing; ++k) {
+            float& previous = m_previous[static_cast<std::size_t>(k)];
+            const float next = 0.5f * (averaged + previous);
+            previous = averaged;
+            averaged = next;
+        }
         const float shifted = m_allpassCoefficient * (averaged - m_allpassOut) + m_allpassIn;
         m_allpassIn = averaged;
         m_allpassOut = shifted;
