@@ -1255,6 +1255,14 @@
         <source>Play the right note after a wrong answer</source>
         <translation>Nach falscher Antwort den richtigen Ton spielen</translation>
     </message>
+    <message>
+        <source>A bass plays with the electric bass voice; the list is for guitars.</source>
+        <translation>Ein Bass klingt als E-Bass; die Liste gilt für Gitarren.</translation>
+    </message>
+    <message>
+        <source>A ukulele plays with the nylon-string voice; the list is for guitars.</source>
+        <translation>Eine Ukulele klingt mit Nylonsaiten; die Liste gilt für Gitarren.</translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::StatisticsPanel</name>

@@ -1255,6 +1255,14 @@
         <source>Play the right note after a wrong answer</source>
         <translation>Tocar la nota correcta tras un fallo</translation>
     </message>
+    <message>
+        <source>A bass plays with the electric bass voice; the list is for guitars.</source>
+        <translation>Un bajo suena como bajo eléctrico; la lista es para guitarras.</translation>
+    </message>
+    <message>
+        <source>A ukulele plays with the nylon-string voice; the list is for guitars.</source>
+        <translation>Un ukelele suena con cuerdas de nailon; la lista es para guitarras.</translation>
+    </message>
 </context>
 <context>
     <name>kelvaro::StatisticsPanel</name>

@@ -3,7 +3,6 @@
 #include "app/AnswerPauseEnder.h"
 #include "app/TitleBar.h"
 #include "app/WindowShaker.h"
-#include "model/SoundingPitch.h"
 #include "settings/DrillInfoDialog.h"
 #include "settings/DrillTexts.h"
 #include "views/ArtLoader.h"
@@ -29,7 +28,7 @@ QString text(const std::string& s) {
 
 DrillController::DrillController(const DrillScreen& screen, const SpellingTable& table,
                                  RandomSource& random)
-    : QObject(screen.window), m_screen(screen),
+    : QObject(screen.window), m_screen(screen), m_table(table),
       m_engine(table, *this, {m_questionTimer, m_lengthTimer, m_clockTimer}, random),
       m_shaker(new WindowShaker(*screen.window, random, this)) {
     connectViews();
@@ -133,8 +132,9 @@ void DrillController::clearRevealedAnswer() {
 }
 
 void DrillController::playNote(Position position, PlayedNote why) {
-    if (position.onBoard())
-        Q_EMIT notePlayRequested(SoundingPitch::midiOf(position), why == PlayedNote::Question);
+    const Instrument& instrument = m_table.instrument();
+    if (instrument.playable(position))
+        Q_EMIT notePlayRequested(instrument.soundingMidi(position), why == PlayedNote::Question);
 }
 
 void DrillController::showPrompt(Position position) {

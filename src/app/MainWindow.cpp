@@ -19,7 +19,6 @@
 #include "model/NoteNames.h"
 #include "model/SettingsRestore.h"
 #include "model/Skin.h"
-#include "model/SoundingPitch.h"
 #include "settings/DrillTexts.h"
 #include "views/ArtLoader.h"
 #include "views/FretboardView.h"
@@ -134,9 +133,9 @@ void MainWindow::setHeardShown(bool listening) {
 void MainWindow::showHeard(const std::optional<PitchReading>& pitch) {
     if (!m_heard || !m_heard->isListening())
         return;
-    m_heard->showHeard(tr("heard: %1")
-                           .arg(pitch ? QString::fromStdString(SoundingPitch::nameOf(pitch->midi))
-                                      : QStringLiteral("\u2014")));
+    m_heard->showHeard(
+        tr("heard: %1")
+            .arg(pitch ? QString::fromStdString(midiName(pitch->midi)) : QStringLiteral("\u2014")));
 }
 
 void MainWindow::startReview(Skill skill) {
@@ -325,6 +324,7 @@ void MainWindow::applySettings(const Settings& next) {
 // instrument, each through its own setter.
 void MainWindow::applyInstrument(const Instrument& instrument) {
     m_spellingTable.setInstrument(instrument);
+    m_sound->setInstrument(instrument);
 }
 
 // The switch shows the guitar a click changes to.

@@ -1,6 +1,6 @@
 #include "settings/MicrophonePane.h"
 
-#include "model/SoundingPitch.h"
+#include "model/Instrument.h"
 
 #include "settings/LevelMeter.h"
 
@@ -144,7 +144,7 @@ void MicrophonePane::setTuner(const std::optional<PitchReading>& pitch) {
     }
     const long cents = std::lround(pitch->cents);
     m_tuner->setText(tr("%1  %2%3 cents")
-                         .arg(QString::fromStdString(SoundingPitch::nameOf(pitch->midi)))
+                         .arg(QString::fromStdString(midiName(pitch->midi)))
                          .arg(cents > 0 ? QStringLiteral("+") : QString())
                          .arg(cents));
 }
