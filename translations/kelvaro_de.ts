@@ -424,16 +424,16 @@
         <translation>Ton ist aus: %1 nimmt keine 16-Bit-Samples an.</translation>
     </message>
     <message>
-        <source>synthesised guitar (no soundfont found)</source>
-        <translation>synthetische Gitarre (keine Soundfont gefunden)</translation>
+        <source>synthesised strings (no soundfont found)</source>
+        <translation>synthetische Saiten (keine Soundfont gefunden)</translation>
     </message>
     <message>
-        <source>synthesised guitar (%1 cannot be read as a soundfont)</source>
-        <translation>synthetische Gitarre (%1 lässt sich nicht als Soundfont lesen)</translation>
+        <source>synthesised strings (%1 cannot be read as a soundfont)</source>
+        <translation>synthetische Saiten (%1 lässt sich nicht als Soundfont lesen)</translation>
     </message>
     <message>
-        <source>guitar samples from %1</source>
-        <translation>Gitarrensamples aus %1</translation>
+        <source>samples from %1</source>
+        <translation>Samples aus %1</translation>
     </message>
     <message>
         <source>Sound: %1 on %2</source>
@@ -1208,8 +1208,8 @@
 <context>
     <name>kelvaro::SoundPane</name>
     <message>
-        <source>Guitar voice</source>
-        <translation>Gitarrenklang</translation>
+        <source>Voice</source>
+        <translation>Klang</translation>
     </message>
     <message>
         <source>Sound on</source>

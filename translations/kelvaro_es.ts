@@ -424,16 +424,16 @@
         <translation>El sonido está apagado: %1 no admite muestras de 16 bits.</translation>
     </message>
     <message>
-        <source>synthesised guitar (no soundfont found)</source>
-        <translation>guitarra sintetizada (no se encontró ninguna soundfont)</translation>
+        <source>synthesised strings (no soundfont found)</source>
+        <translation>cuerdas sintetizadas (no se encontró ninguna soundfont)</translation>
     </message>
     <message>
-        <source>synthesised guitar (%1 cannot be read as a soundfont)</source>
-        <translation>guitarra sintetizada (%1 no se puede leer como soundfont)</translation>
+        <source>synthesised strings (%1 cannot be read as a soundfont)</source>
+        <translation>cuerdas sintetizadas (%1 no se puede leer como soundfont)</translation>
     </message>
     <message>
-        <source>guitar samples from %1</source>
-        <translation>muestras de guitarra de %1</translation>
+        <source>samples from %1</source>
+        <translation>muestras de %1</translation>
     </message>
     <message>
         <source>Sound: %1 on %2</source>
@@ -1208,8 +1208,8 @@
 <context>
     <name>kelvaro::SoundPane</name>
     <message>
-        <source>Guitar voice</source>
-        <translation>Sonido de guitarra</translation>
+        <source>Voice</source>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Sound on</source>

@@ -14,7 +14,7 @@ namespace kelvaro {
 
 SoundPane::SoundPane(QWidget* parent) : ChoicesPane(parent) {
     setObjectName(QStringLiteral("soundPane"));
-    QGroupBox* voice = addGroup("voiceGroup", tr("Guitar voice"));
+    QGroupBox* voice = addGroup("voiceGroup", tr("Voice"));
     m_enabled = addCheckBox(voice, "soundBox", tr("Sound on"));
     auto* volumeRow = new QWidget(voice);
     auto* row = new QHBoxLayout(volumeRow);
