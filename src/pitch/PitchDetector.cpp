@@ -161,7 +161,8 @@ int PitchDetector::pickPeriod(int n) const {
     for (int i = chosen + 1; i < keyCount; ++i) {
         const int lag = keyLags[chosen];
         const int doubled = keyLags[i];
-        if (m_sampleRate / double(doubled) <= m_range.octaveRescueMaxHz &&
+        const double doubledHz = m_sampleRate / double(doubled);
+        if (doubledHz >= m_range.octaveRescueMinHz && doubledHz <= m_range.octaveRescueMaxHz &&
             std::abs(doubled - 2 * lag) <= std::max(2, lag / 20) &&
             m_nsdf[static_cast<std::size_t>(doubled)] >
                 m_nsdf[static_cast<std::size_t>(lag)] + OctaveMargin) {

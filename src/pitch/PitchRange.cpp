@@ -15,9 +15,11 @@ constexpr double OctaveCheckSpan = 17.0; // semitones above the lowest string
 } // namespace
 
 PitchRange PitchRange::forNotes(int lowMidi, int highMidi) {
-    return {midiToHz(lowMidi - BelowLowest),
-            std::max(PitchRange().maxHz, midiToHz(highMidi + AboveHighest)),
-            midiToHz(lowMidi + OctaveCheckSpan)};
+    PitchRange range;
+    range.minHz = midiToHz(lowMidi - BelowLowest);
+    range.maxHz = std::max(range.maxHz, midiToHz(highMidi + AboveHighest));
+    range.octaveRescueMaxHz = midiToHz(lowMidi + OctaveCheckSpan);
+    return range;
 }
 
 } // namespace kelvaro

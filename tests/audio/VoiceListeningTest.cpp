@@ -91,6 +91,7 @@ struct NoteCase {
 const NoteCase Notes[] = {
     {"bass5", "B0", {5, 0}, SoundVoice::Bass},        {"bass5", "C#1", {5, 2}, SoundVoice::Bass},
     {"bass5", "E1", {4, 0}, SoundVoice::Bass},        {"bass4", "A1", {3, 0}, SoundVoice::Bass},
+    {"bass5", "D2", {2, 0}, SoundVoice::Bass},        {"bass5", "D#2", {2, 1}, SoundVoice::Bass},
     {"bass5", "G2", {1, 0}, SoundVoice::Bass},        {"guitar8", "F#1", {8, 0}, SoundVoice::Nylon},
     {"guitar8", "F#1", {8, 0}, SoundVoice::Electric}, {"guitar8", "B1", {7, 0}, SoundVoice::Steel},
 };
