@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 
 namespace kelvaro {
@@ -19,6 +20,32 @@ constexpr float SilenceLevel = 1.0e-5f;
 
 double lossPerPeriod(double frequency, double ringSeconds) {
     return std::pow(10.0, -3.0 / (frequency * ringSeconds));
+}
+
+// A soft finger on a heavy string excites its lowest harmonics only: the
+// burst, one period long and heard over and over, is low-passed round and
+// round (two passes each way, so its shape keeps its phase) to about
+// cutoff cycles per sample. The line holds whole periods, so the filter
+// runs over it as a loop, twice to settle.
+void keepHarmonics(std::vector<float>& burst, double cutoff) {
+    const auto a = static_cast<float>(std::exp(-2.0 * std::numbers::pi * cutoff));
+    const std::size_t n = burst.size();
+    for (int pass = 0; pass < 2; ++pass) {
+        float state = 0.0f;
+        for (std::size_t i = 0; i < 2 * n; ++i) {
+            float& sample = burst[i % n];
+            state = (1.0f - a) * sample + a * state;
+            if (i >= n)
+                sample = state;
+        }
+        state = 0.0f;
+        for (std::size_t i = 2 * n; i-- > 0;) {
+            float& sample = burst[i % n];
+            state = (1.0f - a) * sample + a * state;
+            if (i < n)
+                sample = state;
+        }
+    }
 }
 
 } // namespace
@@ -50,6 +77,8 @@ void PluckedString::pluck(double frequency, int sampleRate, const PluckTone& ton
         low = (1.0f - smoothing) * noise(random) + smoothing * low;
         sample = low;
     }
+    if (tone.harmonics > 0.0f)
+        keepHarmonics(burst, tone.harmonics * frequency / sampleRate);
     const auto pickOffset = std::max<std::size_t>(
         1, static_cast<std::size_t>(std::lround(tone.pickPosition * static_cast<double>(length))));
     m_line.assign(length, 0.0f);
