@@ -670,8 +670,8 @@
         <translation>Durch Spielen antworten</translation>
     </message>
     <message>
-        <source>Play the note on the guitar instead of clicking it</source>
-        <translation>Den Ton auf der Gitarre spielen, statt ihn anzuklicken</translation>
+        <source>Play the note on your instrument instead of clicking it</source>
+        <translation>Den Ton auf dem Instrument spielen, statt ihn anzuklicken</translation>
     </message>
     <message>
         <source>Input</source>

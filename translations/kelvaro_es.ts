@@ -670,8 +670,8 @@
         <translation>Responder tocando</translation>
     </message>
     <message>
-        <source>Play the note on the guitar instead of clicking it</source>
-        <translation>Toca la nota en la guitarra en lugar de hacer clic</translation>
+        <source>Play the note on your instrument instead of clicking it</source>
+        <translation>Toca la nota en tu instrumento en lugar de hacer clic</translation>
     </message>
     <message>
         <source>Input</source>

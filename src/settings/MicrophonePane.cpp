@@ -31,7 +31,7 @@ MicrophonePane::MicrophonePane(QWidget* parent) : ChoicesPane(parent) {
     setObjectName(QStringLiteral("microphonePane"));
     QGroupBox* answers = addGroup("answersGroup", tr("Answers"));
     m_answerByPlaying = addCheckBox(answers, "answerByPlayingBox", tr("Answer by playing"),
-                                    tr("Play the note on the guitar instead of clicking it"));
+                                    tr("Play the note on your instrument instead of clicking it"));
 
     QGroupBox* input = addGroup("inputGroup", tr("Input"));
     auto* rows = new QWidget(input);
