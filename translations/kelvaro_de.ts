@@ -544,16 +544,16 @@
         <translation>Ton ist aus: %1 nimmt keine 16-Bit-Samples an.</translation>
     </message>
     <message>
-        <source>synthesised guitar (no soundfont found)</source>
-        <translation>synthetische Gitarre (keine Soundfont gefunden)</translation>
+        <source>synthesised strings (no soundfont found)</source>
+        <translation>synthetische Saiten (keine Soundfont gefunden)</translation>
     </message>
     <message>
-        <source>synthesised guitar (%1 cannot be read as a soundfont)</source>
-        <translation>synthetische Gitarre (%1 lässt sich nicht als Soundfont lesen)</translation>
+        <source>synthesised strings (%1 cannot be read as a soundfont)</source>
+        <translation>synthetische Saiten (%1 lässt sich nicht als Soundfont lesen)</translation>
     </message>
     <message>
-        <source>guitar samples from %1</source>
-        <translation>Gitarrensamples aus %1</translation>
+        <source>samples from %1</source>
+        <translation>Samples aus %1</translation>
     </message>
     <message>
         <source>Sound: %1 on %2</source>
@@ -790,8 +790,8 @@
         <translation>Durch Spielen antworten</translation>
     </message>
     <message>
-        <source>Play the note on the guitar instead of clicking it</source>
-        <translation>Den Ton auf der Gitarre spielen, statt ihn anzuklicken</translation>
+        <source>Play the note on your instrument instead of clicking it</source>
+        <translation>Den Ton auf dem Instrument spielen, statt ihn anzuklicken</translation>
     </message>
     <message>
         <source>Input</source>
@@ -1436,8 +1436,8 @@
 <context>
     <name>kelvaro::SoundPane</name>
     <message>
-        <source>Guitar voice</source>
-        <translation>Gitarrenklang</translation>
+        <source>Voice</source>
+        <translation>Klang</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1482,6 +1482,14 @@
     <message>
         <source>Play the right note after a wrong answer</source>
         <translation>Nach falscher Antwort den richtigen Ton spielen</translation>
+    </message>
+    <message>
+        <source>A bass plays with the electric bass voice; the list is for guitars.</source>
+        <translation>Ein Bass klingt als E-Bass; die Liste gilt für Gitarren.</translation>
+    </message>
+    <message>
+        <source>A ukulele plays with the nylon-string voice; the list is for guitars.</source>
+        <translation>Eine Ukulele klingt mit Nylonsaiten; die Liste gilt für Gitarren.</translation>
     </message>
 </context>
 <context>

@@ -544,16 +544,16 @@
         <translation>El sonido está apagado: %1 no admite muestras de 16 bits.</translation>
     </message>
     <message>
-        <source>synthesised guitar (no soundfont found)</source>
-        <translation>guitarra sintetizada (no se encontró ninguna soundfont)</translation>
+        <source>synthesised strings (no soundfont found)</source>
+        <translation>cuerdas sintetizadas (no se encontró ninguna soundfont)</translation>
     </message>
     <message>
-        <source>synthesised guitar (%1 cannot be read as a soundfont)</source>
-        <translation>guitarra sintetizada (%1 no se puede leer como soundfont)</translation>
+        <source>synthesised strings (%1 cannot be read as a soundfont)</source>
+        <translation>cuerdas sintetizadas (%1 no se puede leer como soundfont)</translation>
     </message>
     <message>
-        <source>guitar samples from %1</source>
-        <translation>muestras de guitarra de %1</translation>
+        <source>samples from %1</source>
+        <translation>muestras de %1</translation>
     </message>
     <message>
         <source>Sound: %1 on %2</source>
@@ -790,8 +790,8 @@
         <translation>Responder tocando</translation>
     </message>
     <message>
-        <source>Play the note on the guitar instead of clicking it</source>
-        <translation>Toca la nota en la guitarra en lugar de hacer clic</translation>
+        <source>Play the note on your instrument instead of clicking it</source>
+        <translation>Toca la nota en tu instrumento en lugar de hacer clic</translation>
     </message>
     <message>
         <source>Input</source>
@@ -1436,8 +1436,8 @@
 <context>
     <name>kelvaro::SoundPane</name>
     <message>
-        <source>Guitar voice</source>
-        <translation>Sonido de guitarra</translation>
+        <source>Voice</source>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1482,6 +1482,14 @@
     <message>
         <source>Play the right note after a wrong answer</source>
         <translation>Tocar la nota correcta tras un fallo</translation>
+    </message>
+    <message>
+        <source>A bass plays with the electric bass voice; the list is for guitars.</source>
+        <translation>Un bajo suena como bajo eléctrico; la lista es para guitarras.</translation>
+    </message>
+    <message>
+        <source>A ukulele plays with the nylon-string voice; the list is for guitars.</source>
+        <translation>Un ukelele suena con cuerdas de nailon; la lista es para guitarras.</translation>
     </message>
 </context>
 <context>

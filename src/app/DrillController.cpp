@@ -144,7 +144,7 @@ void DrillController::clearRevealedAnswer() {
 
 void DrillController::playNote(Position position, PlayedNote why) {
     const Instrument& instrument = m_table.instrument();
-    if (instrument.has(position))
+    if (instrument.playable(position))
         Q_EMIT notePlayRequested(instrument.soundingMidi(position), why == PlayedNote::Question);
 }
 

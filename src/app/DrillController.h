@@ -110,7 +110,7 @@ private:
     void onDialogFinished();
 
     DrillScreen m_screen;
-    const SpellingTable& m_table;
+    const SpellingTable& m_table; // its instrument sounds the positions
     double m_scale = 1.0;
     QtDrillTimer m_questionTimer{true};
     QtDrillTimer m_lengthTimer{true};

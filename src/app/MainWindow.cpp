@@ -19,7 +19,6 @@
 #include "model/NoteNames.h"
 #include "model/SettingsRestore.h"
 #include "model/Skin.h"
-#include "model/SoundingPitch.h"
 #include "views/ArtLoader.h"
 #include "views/DrillTexts.h"
 #include "views/FretboardView.h"
@@ -138,9 +137,9 @@ void MainWindow::setHeardShown(bool listening) {
 void MainWindow::showHeard(const std::optional<PitchReading>& pitch) {
     if (!m_heard || !m_heard->isListening())
         return;
-    m_heard->showHeard(tr("heard: %1")
-                           .arg(pitch ? QString::fromStdString(SoundingPitch::nameOf(pitch->midi))
-                                      : QStringLiteral("\u2014")));
+    m_heard->showHeard(
+        tr("heard: %1")
+            .arg(pitch ? QString::fromStdString(midiName(pitch->midi)) : QStringLiteral("\u2014")));
 }
 
 void MainWindow::startReview(Skill skill) {
@@ -339,6 +338,7 @@ void MainWindow::applyInstrument(const Instrument& instrument) {
     m_progress->setInstrument(instrument);
     m_fretboard->setInstrument(instrument);
     showSkinButton(skinOrClassical(m_settings.skin));
+    m_sound->setInstrument(instrument);
 }
 
 // The switch shows the guitar or fingerboard a click changes to.

@@ -1,7 +1,6 @@
 #include "app/SoundController.h"
 
 #include "model/Skin.h"
-#include "model/SoundingPitch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,12 +9,28 @@
 
 namespace kelvaro {
 
+namespace {
+
+SoundVoice voiceOf(InstrumentFamily family, SoundVoice guitarVoice) {
+    switch (family) {
+    case InstrumentFamily::Bass:
+        return SoundVoice::Bass;
+    case InstrumentFamily::Ukulele:
+        return SoundVoice::Nylon;
+    case InstrumentFamily::Guitar:
+        break;
+    }
+    return guitarVoice;
+}
+
+} // namespace
+
 SoundController::SoundController(QObject* parent, Loader loader)
     : QObject(parent), m_loader(loader ? std::move(loader) : Loader(&loadModule)) {}
 
 SoundController::~SoundController() = default;
 
-SoundVoice SoundController::instrumentFor(const Settings& settings) {
+SoundVoice SoundController::guitarVoiceFor(const Settings& settings) {
     switch (settings.sound.voice) {
     case Settings::Voice::Nylon:
         return SoundVoice::Nylon;
@@ -30,14 +45,36 @@ SoundVoice SoundController::instrumentFor(const Settings& settings) {
                                                                 : SoundVoice::Nylon;
 }
 
+SoundVoice SoundController::voiceFor(const Settings& settings, InstrumentFamily family) {
+    return voiceOf(family, guitarVoiceFor(settings));
+}
+
 void SoundController::apply(const Settings& settings) {
     m_choices = settings.sound;
-    m_instrument = instrumentFor(settings);
+    m_guitarVoice = guitarVoiceFor(settings);
+    m_voice = voiceOf(m_instrument.family, m_guitarVoice);
     if (!m_player)
         return;
     m_player->setEnabled(m_choices.enabled);
     m_player->setVolume(m_choices.volume);
-    m_player->setInstrument(m_instrument);
+    m_player->setInstrument(m_voice);
+}
+
+// A listener already running hears the new range at once; a change of
+// instrument is rare enough that restarting the input does no harm.
+void SoundController::setInstrument(const Instrument& instrument) {
+    m_instrument = instrument;
+    m_voice = voiceOf(instrument.family, m_guitarVoice);
+    if (m_player)
+        m_player->setInstrument(m_voice);
+    const bool sameRange = m_listenSetup.lowMidi == instrument.lowestMidi() &&
+                           m_listenSetup.highMidi == instrument.highestMidi();
+    if (m_listeners == 0 || sameRange)
+        return;
+    m_listenSetup.lowMidi = instrument.lowestMidi();
+    m_listenSetup.highMidi = instrument.highestMidi();
+    if (SoundListener* ears = m_player ? m_player->listener() : nullptr)
+        ears->startListening(m_listenSetup);
 }
 
 void SoundController::warmUp(bool forListening) {
@@ -60,8 +97,8 @@ void SoundController::playAlone(int midiNote) {
 }
 
 void SoundController::play(Position position) {
-    if (position.onBoard())
-        play(SoundingPitch::midiOf(position));
+    if (m_instrument.playable(position))
+        play(m_instrument.soundingMidi(position));
 }
 
 SoundPlayer* SoundController::player() {
@@ -87,7 +124,7 @@ SoundPlayer* SoundController::player() {
     }
     m_player->setEnabled(m_choices.enabled);
     m_player->setVolume(m_choices.volume);
-    m_player->setInstrument(m_instrument);
+    m_player->setInstrument(m_voice);
     setStatus(m_player->statusText());
     return m_player.get();
 }
@@ -103,11 +140,8 @@ void SoundController::listen(Listener who, bool wanted, const Settings::Micropho
     const unsigned bit = 1u << static_cast<unsigned>(who);
     const unsigned before = m_listeners;
     m_listeners = wanted ? (m_listeners | bit) : (m_listeners & ~bit);
-    const ListenSetup setup{QString::fromStdString(choices.device), choices.channel,
-                            choices.threshold};
-    const bool changed = setup.deviceId != m_listenSetup.deviceId ||
-                         setup.channel != m_listenSetup.channel ||
-                         setup.threshold != m_listenSetup.threshold;
+    const ListenSetup setup = setupOf(choices);
+    const bool changed = !(setup == m_listenSetup);
     if (wanted)
         m_listenSetup = setup;
     if (m_listeners == 0) {
@@ -125,6 +159,11 @@ void SoundController::listen(Listener who, bool wanted, const Settings::Micropho
         return;
     }
     ears->startListening(m_listenSetup);
+}
+
+ListenSetup SoundController::setupOf(const Settings::Microphone& choices) const {
+    return {QString::fromStdString(choices.device), choices.channel, choices.threshold,
+            m_instrument.lowestMidi(), m_instrument.highestMidi()};
 }
 
 void SoundController::setStatus(const QString& text) {

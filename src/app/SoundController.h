@@ -2,6 +2,7 @@
 
 #include "audio/api/SoundListener.h"
 #include "audio/api/SoundPlayer.h"
+#include "model/Instrument.h"
 #include "model/Position.h"
 #include "model/Settings.h"
 
@@ -14,12 +15,12 @@
 
 namespace kelvaro {
 
-// The guitar voice for the main window: it applies the sound choices,
-// plays notes, and makes the player (loading the sound module) only when
-// sound is first wanted, so a start-up without sound pays nothing for it.
-// The first hover over the fretboard or the start of a drill warms it up,
-// so that the first click is heard at once. Without the module or a device
-// sound is off with one line that says why; nothing waits or fails.
+// The instrument's voice for the main window: it applies the sound choices,
+// plays positions at the instrument's pitch, listens over its range, and makes the player (loading
+// the sound module) only when sound is first wanted, so a start-up without sound pays nothing for
+// it. The first hover over the fretboard or the start of a drill warms it up, so that the first
+// click is heard at once. Without the module or a device sound is off with one line that says why;
+// nothing waits or fails.
 class SoundController : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +35,9 @@ public:
     void setLoader(Loader loader) { m_loader = std::move(loader); }
 
     void apply(const Settings& settings);
+    // The instrument whose positions are played and whose notes are
+    // listened for; its family picks the voice.
+    void setInstrument(const Instrument& instrument);
     // Makes the player now if sound is on, or if the microphone is to be
     // listened to (which needs no sound output).
     void warmUp(bool forListening = false);
@@ -41,6 +45,7 @@ public:
     // A question's note: it damps the notes before it, so that only the
     // note asked about is heard.
     void playAlone(int midiNote);
+    // At the instrument's sounding pitch; nothing for a position it cannot play.
     void play(Position position);
     bool loaded() const { return m_player != nullptr; }
     // What the Sound tab says about the output; empty until sound is used.
@@ -53,8 +58,11 @@ public:
     void listen(Listener who, bool wanted, const Settings::Microphone& choices);
     bool listening() const { return m_listeners != 0; }
 
-    // The instrument the choices ask for.
-    static SoundVoice instrumentFor(const Settings& settings);
+    // The guitar voice the choices ask for.
+    static SoundVoice guitarVoiceFor(const Settings& settings);
+    // What plays: a bass has its own voice and a ukulele the nylon strings;
+    // only a guitar follows the choices.
+    static SoundVoice voiceFor(const Settings& settings, InstrumentFamily family);
     // Loads the sound module beside the program (or in lib/kelvaro when
     // installed).
     static std::unique_ptr<SoundPlayer> loadModule(QString* why);
@@ -74,12 +82,15 @@ private:
     SoundPlayer* player();
     SoundListener* listener();
     void setStatus(const QString& text);
+    ListenSetup setupOf(const Settings::Microphone& choices) const;
 
     Loader m_loader;
     std::unique_ptr<SoundPlayer> m_player;
     bool m_tried = false; // the module is looked for once
     Settings::Sound m_choices;
-    SoundVoice m_instrument = SoundVoice::Nylon;
+    SoundVoice m_guitarVoice = SoundVoice::Nylon;
+    Instrument m_instrument;
+    SoundVoice m_voice = SoundVoice::Nylon;
     QString m_status;
     unsigned m_listeners = 0; // a bit per Listener that wants listening
     ListenSetup m_listenSetup;

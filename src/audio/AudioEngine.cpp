@@ -1,7 +1,5 @@
 #include "audio/AudioEngine.h"
 
-#include "model/SoundingPitch.h"
-
 #include <QMediaDevices>
 
 #include <algorithm>
@@ -161,10 +159,6 @@ void AudioEngine::post(int midiNote, bool alone) {
     AudioOutput* output = m_output;
     QMetaObject::invokeMethod(
         output, [output, midiNote, alone] { output->play(midiNote, alone); }, Qt::QueuedConnection);
-}
-
-void AudioEngine::play(Position position) {
-    play(SoundingPitch::midiOf(position));
 }
 
 void AudioEngine::setInstrument(SoundVoice instrument) {

@@ -6,7 +6,6 @@
 #include "audio/api/SoundListener.h"
 #include "audio/api/SoundPlayer.h"
 #include "audio/api/SoundVoice.h"
-#include "model/Position.h"
 
 #include <QObject>
 #include <QString>
@@ -42,7 +41,6 @@ public:
 
     void play(int midiNote) override;
     void playAlone(int midiNote) override;
-    void play(Position position);
     void setInstrument(SoundVoice instrument) override;
     // 0..100; 0 is silence.
     void setVolume(int percent) override;

@@ -108,7 +108,7 @@ void AudioInput::startDevice(const QAudioDevice& device, const ListenSetup& setu
     }
     m_extractor = ChannelExtractor(format, setup.channel);
     m_deviceClockMs = -1.0;
-    makeListener(format.sampleRate(), setup.threshold);
+    makeListener(format.sampleRate(), setup);
     m_source = std::make_unique<QAudioSource>(device, format);
     m_source->setBufferSize(format.bytesForDuration(qint64{DeviceBufferMs} * 1000));
     connect(m_source.get(), &QAudioSource::stateChanged, this, &AudioInput::checkDevice);
@@ -186,7 +186,7 @@ void AudioInput::startFile(const ListenSetup& setup) {
     format.setSampleRate(m_fileAudio->sampleRate);
     m_extractor = ChannelExtractor(format, setup.channel);
     m_deviceClockMs = -1.0;
-    makeListener(format.sampleRate(), setup.threshold);
+    makeListener(format.sampleRate(), setup);
     m_filePos = 0;
     m_fileStartMs = nowMs();
     m_fileTimer.start();
@@ -212,11 +212,14 @@ void AudioInput::feedFile() {
         m_fileTimer.stop();
 }
 
-void AudioInput::makeListener(int sampleRate, int threshold) {
-    if (!m_listener || m_listener->sampleRate() != sampleRate)
+void AudioInput::makeListener(int sampleRate, const ListenSetup& setup) {
+    if (!m_listener || m_listener->sampleRate() != sampleRate ||
+        (!setup.hasRange() && m_listener->hasRange()))
         m_listener = std::make_unique<NoteListener>(sampleRate);
+    if (setup.hasRange())
+        m_listener->setRange(setup.lowMidi, setup.highMidi);
     m_listener->reset();
-    m_listener->setThreshold(thresholdToDbfs(threshold));
+    m_listener->setThreshold(thresholdToDbfs(setup.threshold));
     m_listener->ignoreUntil(m_ignoreUntilMs);
     m_lastReadingMs = 0;
 }

@@ -85,7 +85,7 @@ private:
     void feedFile();
     void checkDevice();
     void process(const std::vector<float>& samples, std::int64_t timeMs);
-    void makeListener(int sampleRate, int threshold);
+    void makeListener(int sampleRate, const ListenSetup& setup);
     void fail(const QString& text);
 
     Devices m_devices;

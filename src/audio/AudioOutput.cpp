@@ -39,12 +39,12 @@ void AudioOutput::open() {
 
 QString AudioOutput::voiceText(const ChosenVoice& chosen) {
     if (!chosen.source.empty())
-        return tr("guitar samples from %1")
+        return tr("samples from %1")
             .arg(QFileInfo(QString::fromStdString(chosen.source)).fileName());
     if (!chosen.unreadable.empty())
-        return tr("synthesised guitar (%1 cannot be read as a soundfont)")
+        return tr("synthesised strings (%1 cannot be read as a soundfont)")
             .arg(QString::fromStdString(chosen.unreadable));
-    return tr("synthesised guitar (no soundfont found)");
+    return tr("synthesised strings (no soundfont found)");
 }
 
 bool AudioOutput::chooseFormat() {

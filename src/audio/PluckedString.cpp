@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 
 namespace kelvaro {
@@ -21,15 +22,44 @@ double lossPerPeriod(double frequency, double ringSeconds) {
     return std::pow(10.0, -3.0 / (frequency * ringSeconds));
 }
 
+// A soft finger on a heavy string excites its lowest harmonics only: the
+// burst, one period long and heard over and over, is low-passed round and
+// round (two passes each way, so its shape keeps its phase) to about
+// cutoff cycles per sample. The line holds whole periods, so the filter
+// runs over it as a loop, twice to settle.
+void keepHarmonics(std::vector<float>& burst, double cutoff) {
+    const auto a = static_cast<float>(std::exp(-2.0 * std::numbers::pi * cutoff));
+    const std::size_t n = burst.size();
+    for (int pass = 0; pass < 2; ++pass) {
+        float state = 0.0f;
+        for (std::size_t i = 0; i < 2 * n; ++i) {
+            float& sample = burst[i % n];
+            state = (1.0f - a) * sample + a * state;
+            if (i >= n)
+                sample = state;
+        }
+        state = 0.0f;
+        for (std::size_t i = 2 * n; i-- > 0;) {
+            float& sample = burst[i % n];
+            state = (1.0f - a) * sample + a * state;
+            if (i < n)
+                sample = state;
+        }
+    }
+}
+
 } // namespace
 
 void PluckedString::pluck(double frequency, int sampleRate, const PluckTone& tone,
                           std::uint32_t seed) {
-    // The loop delays by the line, half a sample in the average and d in
+    // The loop delays by the line, half a sample in each average and d in
     // the allpass; d stays in [0.1, 1.1) where the allpass is well behaved.
+    m_smoothing = std::clamp(tone.loopSmoothing, 1, MaxSmoothing);
+    const double filterDelay = 0.5 * m_smoothing;
     const double period = sampleRate / frequency;
-    const auto length = static_cast<std::size_t>(std::max(2.0, std::floor(period - 0.6)));
-    const double fraction = period - 0.5 - static_cast<double>(length);
+    const auto length =
+        static_cast<std::size_t>(std::max(2.0, std::floor(period - filterDelay - 0.1)));
+    const double fraction = period - filterDelay - static_cast<double>(length);
     m_allpassCoefficient = static_cast<float>((1.0 - fraction) / (1.0 + fraction));
 
     const double ring = LowERingSeconds * tone.sustainFactor * std::sqrt(LowEFrequency / frequency);
@@ -47,6 +77,8 @@ void PluckedString::pluck(double frequency, int sampleRate, const PluckTone& ton
         low = (1.0f - smoothing) * noise(random) + smoothing * low;
         sample = low;
     }
+    if (tone.harmonics > 0.0f)
+        keepHarmonics(burst, tone.harmonics * frequency / sampleRate);
     const auto pickOffset = std::max<std::size_t>(
         1, static_cast<std::size_t>(std::lround(tone.pickPosition * static_cast<double>(length))));
     m_line.assign(length, 0.0f);
@@ -70,7 +102,7 @@ void PluckedString::pluck(double frequency, int sampleRate, const PluckTone& ton
     m_pos = 0;
     m_allpassIn = 0.0f;
     m_allpassOut = 0.0f;
-    m_previous = 0.0f;
+    m_previous.fill(0.0f);
     m_age = 0;
     m_active = true;
 }
@@ -85,9 +117,13 @@ void PluckedString::addTo(float* out, int frames) {
     const std::size_t length = m_line.size();
     float peak = 0.0f;
     for (int i = 0; i < frames; ++i) {
-        const float delayed = m_line[m_pos];
-        const float averaged = 0.5f * (delayed + m_previous);
-        m_previous = delayed;
+        float averaged = m_line[m_pos];
+        for (int k = 0; k < m_smoothing; ++k) {
+            float& previous = m_previous[static_cast<std::size_t>(k)];
+            const float next = 0.5f * (averaged + previous);
+            previous = averaged;
+            averaged = next;
+        }
         const float shifted = m_allpassCoefficient * (averaged - m_allpassOut) + m_allpassIn;
         m_allpassIn = averaged;
         m_allpassOut = shifted;

@@ -2,13 +2,14 @@
 
 #include "audio/PluckTone.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace kelvaro {
 
 // One Karplus-Strong string: a delay line excited by a shaped noise burst,
-// a two-point average as the loss filter and an allpass for the fractional
+// one or more two-point averages as the loss filter and an allpass for the fractional
 // part of the period, so the pitch is exact rather than rounded to a
 // whole sample.
 class PluckedString {
@@ -29,7 +30,9 @@ private:
     float m_allpassCoefficient = 0.0f;
     float m_allpassIn = 0.0f;
     float m_allpassOut = 0.0f;
-    float m_previous = 0.0f;
+    static constexpr int MaxSmoothing = 3;
+    std::array<float, MaxSmoothing> m_previous{};
+    int m_smoothing = 1;
     float m_releaseLoss = 0.0f;
     long m_age = 0;
     bool m_active = false;

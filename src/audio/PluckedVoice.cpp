@@ -27,6 +27,11 @@ PluckTone PluckedVoice::toneOf(SoundVoice instrument) {
         return {0.75f, 0.12f, 1.0f};
     case SoundVoice::Electric:
         return {0.55f, 0.08f, 1.3f};
+    case SoundVoice::Bass:
+        // Round and dark: a soft finger well away from the bridge excites
+        // little above the eighth harmonic (as in the fonts' finger basses),
+        // and what there is fades first; the fundamental rings on.
+        return {0.12f, 0.22f, 1.0f, 3, 8.0f};
     }
     return {0.35f, 0.18f, 0.8f};
 }

@@ -11,7 +11,8 @@ namespace kelvaro {
 
 namespace {
 
-constexpr std::array Instruments = {SoundVoice::Nylon, SoundVoice::Steel, SoundVoice::Electric};
+constexpr std::array Instruments = {SoundVoice::Nylon, SoundVoice::Steel, SoundVoice::Electric,
+                                    SoundVoice::Bass};
 constexpr int Velocity = 100;
 // A plucked note is let go after this long; the font's own release then ends it.
 constexpr double HoldSeconds = 2.5;
@@ -43,8 +44,8 @@ std::unique_ptr<SoundfontVoice> SoundfontVoice::load(const std::string& path, in
     fluid_settings_setint(settings, "synth.polyphony", 32);
     // Only the audio thread touches the synth, so its lock is dead weight.
     fluid_settings_setint(settings, "synth.threadsafe-api", 0);
-    // Loads the three guitars' samples instead of the whole font: a tenth of
-    // the load time and memory.
+    // Loads the guitars' and the bass's samples instead of the whole font: a
+    // tenth of the load time and memory.
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
 
     fluid_synth_t* synth = new_fluid_synth(settings);

@@ -15,9 +15,10 @@ struct _fluid_synth_t;     // NOLINT(bugprone-reserved-identifier)
 
 namespace kelvaro {
 
-// The sampled guitars of a General MIDI soundfont, played by FluidSynth.
-// Each instrument sits on a channel of its own so that all three are loaded
-// once and a change of instrument never loads samples on the audio thread.
+// The sampled guitars and bass of a General MIDI soundfont, played by
+// FluidSynth. Each instrument sits on a channel of its own so that all are
+// loaded once and a change of instrument never loads samples on the audio
+// thread.
 class SoundfontVoice final : public NoteRenderer {
 public:
     // Null when the file is missing, is not a regular file, or FluidSynth

@@ -5,7 +5,7 @@
 namespace kelvaro {
 
 // A played note, reported once when it has started and held steady. midi is
-// the sounding pitch (compare with SoundingPitch::midiOf); cents is how far
+// the sounding pitch (compare with Instrument::soundingMidi); cents is how far
 // the note was from that pitch. onsetMs and timeMs are on the caller's clock:
 // when the note started and when it was recognised.
 struct HeardNote {

@@ -23,8 +23,26 @@ double toDb(double meanSquare) {
 } // namespace
 
 NoteListener::NoteListener(int sampleRate)
-    : m_detector(sampleRate), m_hop(m_detector.frameSize() / 4),
+    : m_detector(sampleRate), m_hop(m_detector.frameSize() / 4), m_levelSpan(m_hop),
       m_window(static_cast<std::size_t>(m_detector.frameSize()), 0.0f) {}
+
+void NoteListener::setRange(int lowMidi, int highMidi) {
+    m_lowMidi = std::min(lowMidi, highMidi);
+    m_highMidi = std::max(lowMidi, highMidi);
+    const PitchRange range = PitchRange::forNotes(m_lowMidi, m_highMidi);
+    if (range != m_detector.range()) {
+        const double clarity = m_detector.minClarity();
+        m_detector = PitchDetector(sampleRate(), range);
+        m_detector.setMinClarity(clarity);
+        m_hop = m_detector.frameSize() / 4;
+        m_window.assign(static_cast<std::size_t>(m_detector.frameSize()), 0.0f);
+    }
+    // A span shorter than a period of the lowest string sees the energy
+    // swing with the phase of its wave, which would pass for new plucks.
+    const int lowestPeriod = static_cast<int>(std::ceil(sampleRate() / midiToHz(m_lowMidi)));
+    m_levelSpan = std::clamp(lowestPeriod, m_hop, m_detector.frameSize());
+    reset();
+}
 
 void NoteListener::setThreshold(double dbfs) {
     m_thresholdDb = std::clamp(dbfs, SilenceDb, 0.0);
@@ -71,12 +89,13 @@ std::vector<HeardNote> NoteListener::feed(const float* samples, int n, std::int6
 }
 
 void NoteListener::analyseHop(double hopStartMs, double hopEndMs, std::vector<HeardNote>& heard) {
-    const float* newest = m_window.data() + (m_window.size() - static_cast<std::size_t>(m_hop));
+    const float* newest =
+        m_window.data() + (m_window.size() - static_cast<std::size_t>(m_levelSpan));
     double sum = 0.0;
-    for (int j = 0; j < m_hop; ++j) {
+    for (int j = 0; j < m_levelSpan; ++j) {
         sum += double(newest[j]) * newest[j];
     }
-    const double meanSquare = sum / m_hop;
+    const double meanSquare = sum / m_levelSpan;
     m_levelDb = toDb(meanSquare);
     m_gateOpen = m_levelDb >= m_thresholdDb - (m_gateOpen ? GateHysteresisDb : 0.0);
     // Behind the closed gate nothing starts: a pluck is heard as its rise
@@ -118,9 +137,14 @@ void NoteListener::analyseHop(double hopStartMs, double hopEndMs, std::vector<He
         return;
     }
     if (m_steady.add(m_current->hz)) {
+        // A pluck is judged once: a note off the instrument's strings (a
+        // string tuned below the lowest, another instrument) is not answered,
+        // nor is a harmonic of it found later in its decay.
         const double hz = m_steady.hz();
-        heard.push_back(HeardNote{nearestMidi(hz), centsFromNearest(hz), hz,
-                                  std::llround(m_onsetMs), std::llround(hopEndMs)});
+        const int midi = nearestMidi(hz);
+        if (midi >= m_lowMidi && midi <= m_highMidi)
+            heard.push_back(HeardNote{midi, centsFromNearest(hz), hz, std::llround(m_onsetMs),
+                                      std::llround(hopEndMs)});
         m_awaitingPitch = false;
         m_steady.clear();
     }

@@ -6,6 +6,7 @@
 #include "pitch/SteadyPitch.h"
 #include "pitch/TunerReading.h"
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -31,6 +32,16 @@ public:
 
     explicit NoteListener(int sampleRate);
 
+    // The instrument's notes, lowest open string to highest fret: the
+    // detector looks a little beyond them (a string tuned down is still
+    // measured) and its frame grows for low strings; a note heard outside
+    // them is no answer. Until set, the six-string guitar's range is looked
+    // at and every note found is answered. Allocates; forgets the stream.
+    void setRange(int lowMidi, int highMidi);
+    int lowMidi() const { return m_lowMidi; }
+    int highMidi() const { return m_highMidi; }
+    bool hasRange() const { return m_lowMidi != INT_MIN; }
+
     int sampleRate() const { return m_detector.sampleRate(); }
     // Frames are analysed every hop samples, each over frameSize samples.
     int frameSize() const { return m_detector.frameSize(); }
@@ -42,7 +53,8 @@ public:
     // The noise gate, in dBFS of the RMS level: sound opens it at this level.
     void setThreshold(double dbfs);
     double threshold() const { return m_thresholdDb; }
-    // The RMS level of the latest hop, in dBFS (SilenceDb for digital silence).
+    // The RMS level of the latest hop, or of the latest period of the lowest
+    // string when that is longer, in dBFS (SilenceDb for digital silence).
     double level() const { return m_levelDb; }
     // The pitch of the latest frame, when there is one.
     std::optional<TunerReading> currentPitch() const { return m_current; }
@@ -55,7 +67,10 @@ private:
     void analyseHop(double hopStartMs, double hopEndMs, std::vector<HeardNote>& heard);
 
     PitchDetector m_detector;
+    int m_lowMidi = INT_MIN;
+    int m_highMidi = INT_MAX;
     int m_hop = 0;
+    int m_levelSpan = 0; // the newest samples the level and the onsets are measured over
     std::vector<float> m_window;
     int m_pendingInHop = 0;
 

@@ -20,7 +20,6 @@ constexpr double KeyMaximumRatio = 0.9;
 // the half. Higher notes keep their fundamental, and there a slightly better
 // double period is more often a faint sub-octave in the instrument's body.
 constexpr double OctaveMargin = 0.03;
-constexpr double OctaveRescueMaxHz = 220.0;
 
 int nextPowerOfTwo(int n) {
     int p = 1;
@@ -57,10 +56,17 @@ struct PitchDetector::Fft {
 };
 
 PitchDetector::PitchDetector(int sampleRate, int frameSize)
-    : m_sampleRate(sampleRate), m_frameSize(frameSize > 0 ? frameSize : frameSizeFor(sampleRate)) {
+    : PitchDetector(sampleRate, PitchRange(), frameSize) {}
+
+PitchDetector::PitchDetector(int sampleRate, const PitchRange& range, int frameSize)
+    : m_sampleRate(sampleRate), m_range(range) {
     if (sampleRate <= 0) {
         throw std::invalid_argument("PitchDetector: the sample rate must be positive");
     }
+    if (!(range.minHz > 0.0) || !(range.maxHz > range.minHz)) {
+        throw std::invalid_argument("PitchDetector: the range must be positive and not empty");
+    }
+    m_frameSize = frameSize > 0 ? frameSize : frameSizeFor(sampleRate, range.minHz);
     m_fft = std::make_unique<Fft>(nextPowerOfTwo(2 * m_frameSize));
     m_nsdf.resize(static_cast<std::size_t>(m_frameSize));
 }
@@ -69,8 +75,13 @@ PitchDetector::~PitchDetector() = default;
 PitchDetector::PitchDetector(PitchDetector&&) noexcept = default;
 PitchDetector& PitchDetector::operator=(PitchDetector&&) noexcept = default;
 
-int PitchDetector::frameSizeFor(int sampleRate) {
-    return nextPowerOfTwo(std::max(64, static_cast<int>(sampleRate * 0.04)));
+// The guitar's frame is a power of two; a longer one is only rounded up to
+// a multiple of four, the hop, so that a low range costs no more latency
+// than its periods need.
+int PitchDetector::frameSizeFor(int sampleRate, double minHz) {
+    const int usual = nextPowerOfTwo(std::max(64, static_cast<int>(sampleRate * 0.04)));
+    const int twoPeriods = static_cast<int>(std::ceil(2.0 * sampleRate / minHz / 4.0)) * 4;
+    return std::max(usual, twoPeriods);
 }
 
 void PitchDetector::computeNsdf(const float* samples, int n) {
@@ -103,8 +114,8 @@ void PitchDetector::computeNsdf(const float* samples, int n) {
 }
 
 int PitchDetector::pickPeriod(int n) const {
-    const int minLag = std::max(2, static_cast<int>(std::floor(m_sampleRate / MaxHz)));
-    const int maxLag = std::min(n - 2, static_cast<int>(std::ceil(m_sampleRate / MinHz)));
+    const int minLag = std::max(2, static_cast<int>(std::floor(m_sampleRate / m_range.maxHz)));
+    const int maxLag = std::min(n - 2, static_cast<int>(std::ceil(m_sampleRate / m_range.minHz)));
     if (maxLag <= minLag) {
         return 0;
     }
@@ -150,7 +161,8 @@ int PitchDetector::pickPeriod(int n) const {
     for (int i = chosen + 1; i < keyCount; ++i) {
         const int lag = keyLags[chosen];
         const int doubled = keyLags[i];
-        if (m_sampleRate / double(doubled) <= OctaveRescueMaxHz &&
+        const double doubledHz = m_sampleRate / double(doubled);
+        if (doubledHz >= m_range.octaveRescueMinHz && doubledHz <= m_range.octaveRescueMaxHz &&
             std::abs(doubled - 2 * lag) <= std::max(2, lag / 20) &&
             m_nsdf[static_cast<std::size_t>(doubled)] >
                 m_nsdf[static_cast<std::size_t>(lag)] + OctaveMargin) {

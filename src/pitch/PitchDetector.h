@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pitch/PitchEstimate.h"
+#include "pitch/PitchRange.h"
 
 #include <memory>
 #include <optional>
@@ -15,22 +16,21 @@ namespace kelvaro {
 // one keeps the true period without falling to sub-octaves.
 class PitchDetector {
 public:
-    // The guitar range, from drop D to fret 24 of the high E string, with room
-    // for a string tuned a little flat or sharp.
-    static constexpr double MinHz = 65.0;
-    static constexpr double MaxHz = 1500.0;
-
-    // frameSize 0 picks frameSizeFor(sampleRate).
+    // frameSize 0 picks frameSizeFor(sampleRate, range.minHz).
     explicit PitchDetector(int sampleRate, int frameSize = 0);
+    PitchDetector(int sampleRate, const PitchRange& range, int frameSize = 0);
     ~PitchDetector();
     PitchDetector(PitchDetector&&) noexcept;
     PitchDetector& operator=(PitchDetector&&) noexcept;
 
-    // About 40 ms, which holds almost three periods of the lowest note.
-    static int frameSizeFor(int sampleRate);
+    // About 40 ms, which holds almost three periods of a guitar's lowest
+    // note; longer for lower notes, so that a frame always holds two periods
+    // of the lowest pitch looked for (about 80 ms for a 5-string bass).
+    static int frameSizeFor(int sampleRate, double minHz = PitchRange().minHz);
 
     int sampleRate() const { return m_sampleRate; }
     int frameSize() const { return m_frameSize; }
+    const PitchRange& range() const { return m_range; }
     // Below this clarity a frame has no pitch.
     void setMinClarity(double clarity) { m_minClarity = clarity; }
     double minClarity() const { return m_minClarity; }
@@ -44,6 +44,7 @@ private:
 
     struct Fft;
     int m_sampleRate = 0;
+    PitchRange m_range;
     int m_frameSize = 0;
     double m_minClarity = 0.8;
     std::unique_ptr<Fft> m_fft;

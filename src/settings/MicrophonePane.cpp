@@ -1,6 +1,6 @@
 #include "settings/MicrophonePane.h"
 
-#include "model/SoundingPitch.h"
+#include "model/Instrument.h"
 
 #include "settings/LevelMeter.h"
 
@@ -31,7 +31,7 @@ MicrophonePane::MicrophonePane(QWidget* parent) : ChoicesPane(parent) {
     setObjectName(QStringLiteral("microphonePane"));
     QGroupBox* answers = addGroup("answersGroup", tr("Answers"));
     m_answerByPlaying = addCheckBox(answers, "answerByPlayingBox", tr("Answer by playing"),
-                                    tr("Play the note on the guitar instead of clicking it"));
+                                    tr("Play the note on your instrument instead of clicking it"));
 
     QGroupBox* input = addGroup("inputGroup", tr("Input"));
     auto* rows = new QWidget(input);
@@ -144,7 +144,7 @@ void MicrophonePane::setTuner(const std::optional<PitchReading>& pitch) {
     }
     const long cents = std::lround(pitch->cents);
     m_tuner->setText(tr("%1  %2%3 cents")
-                         .arg(QString::fromStdString(SoundingPitch::nameOf(pitch->midi)))
+                         .arg(QString::fromStdString(midiName(pitch->midi)))
                          .arg(cents > 0 ? QStringLiteral("+") : QString())
                          .arg(cents));
 }

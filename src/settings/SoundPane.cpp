@@ -1,5 +1,7 @@
 #include "settings/SoundPane.h"
 
+#include "model/InstrumentPresets.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,7 +14,7 @@ namespace kelvaro {
 
 SoundPane::SoundPane(QWidget* parent) : ChoicesPane(parent) {
     setObjectName(QStringLiteral("soundPane"));
-    QGroupBox* voice = addGroup("voiceGroup", tr("Guitar voice"));
+    QGroupBox* voice = addGroup("voiceGroup", tr("Voice"));
     m_enabled = addCheckBox(voice, "soundBox", tr("Sound on"));
     auto* volumeRow = new QWidget(voice);
     auto* row = new QHBoxLayout(volumeRow);
@@ -33,6 +35,11 @@ SoundPane::SoundPane(QWidget* parent) : ChoicesPane(parent) {
     m_instrument = addList(voice, "instrumentList", tr("Instrument"),
                            {tr("Follow the skin"), tr("Nylon-string guitar"),
                             tr("Steel-string guitar"), tr("Electric guitar")});
+    m_voiceNote = new QLabel(voice);
+    m_voiceNote->setObjectName(QStringLiteral("voiceNote"));
+    m_voiceNote->setWordWrap(true);
+    m_voiceNote->hide();
+    voice->layout()->addWidget(m_voiceNote);
 
     QGroupBox* when = addGroup("whenGroup", tr("Play"));
     m_playOnClick = addCheckBox(when, "playOnClickBox",
@@ -57,6 +64,22 @@ void SoundPane::showChoices(const Settings& settings) {
     m_playOnClick->setChecked(settings.sound.playOnClick);
     m_playQuestion->setChecked(settings.sound.playQuestion);
     m_playCorrection->setChecked(settings.sound.playCorrection);
+    const InstrumentFamily family = makeInstrument(settings.instrument).family;
+    m_guitar = family == InstrumentFamily::Guitar;
+    switch (family) {
+    case InstrumentFamily::Bass:
+        m_voiceNote->setText(
+            tr("A bass plays with the electric bass voice; the list is for guitars."));
+        break;
+    case InstrumentFamily::Ukulele:
+        m_voiceNote->setText(
+            tr("A ukulele plays with the nylon-string voice; the list is for guitars."));
+        break;
+    case InstrumentFamily::Guitar:
+        m_voiceNote->clear();
+        break;
+    }
+    m_voiceNote->setVisible(!m_guitar);
     enableControls();
 }
 
@@ -79,6 +102,7 @@ void SoundPane::enableControls() {
     for (QWidget* control : std::initializer_list<QWidget*>{m_volume, m_instrument, m_playOnClick,
                                                             m_playQuestion, m_playCorrection})
         control->setEnabled(m_enabled->isChecked());
+    m_instrument->setEnabled(m_enabled->isChecked() && m_guitar);
 }
 
 } // namespace kelvaro

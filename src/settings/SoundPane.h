@@ -7,7 +7,9 @@ class QSlider;
 
 namespace kelvaro {
 
-// The "Sound" tab: whether and how the guitar voice plays, and when.
+// The "Sound" tab: whether and how the instrument's voice plays, and when.
+// The voice list is the guitar's: a bass or a ukulele has a voice of its
+// own, which a line under the list names while the list rests.
 class SoundPane : public ChoicesPane {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ public:
     QCheckBox* playQuestionBox() const { return m_playQuestion; }
     QCheckBox* playCorrectionBox() const { return m_playCorrection; }
     QLabel* statusLabel() const { return m_status; }
+    QLabel* voiceNote() const { return m_voiceNote; }
 
 private:
     void enableControls();
@@ -33,6 +36,8 @@ private:
     QCheckBox* m_enabled = nullptr;
     QSlider* m_volume = nullptr;
     QComboBox* m_instrument = nullptr;
+    QLabel* m_voiceNote = nullptr;
+    bool m_guitar = true;
     QCheckBox* m_playOnClick = nullptr;
     QCheckBox* m_playQuestion = nullptr;
     QCheckBox* m_playCorrection = nullptr;

@@ -3,7 +3,7 @@
 // outside a drill sound at their pitch.
 #include "app/SoundController.h"
 #include "WindowFixture.h"
-#include "model/SoundingPitch.h"
+#include "model/InstrumentPresets.h"
 #include "views/FretboardView.h"
 #include "views/HeardNoteLine.h"
 #include "views/PredrawnLabel.h"
@@ -130,25 +130,110 @@ TEST(SoundController, MakesThePlayerOnlyWhenSoundIsWantedAndGivesItTheChoices) {
     EXPECT_EQ(log.made, 1);
 }
 
-TEST(SoundController, TheInstrumentFollowsTheSkinUnlessOneIsChosen) {
+TEST(SoundController, TheVoiceFitsTheFamilyAndAGuitarFollowsTheSkinUnlessOneIsChosen) {
+    using F = InstrumentFamily;
     const struct {
         const char* skin;
         Settings::Voice chosen;
+        InstrumentFamily family;
         SoundVoice expected;
     } cases[] = {
-        {"classical", Settings::Voice::FollowSkin, SoundVoice::Nylon},
-        {"fender", Settings::Voice::FollowSkin, SoundVoice::Electric},
-        {"fender", Settings::Voice::Nylon, SoundVoice::Nylon},
-        {"classical", Settings::Voice::Steel, SoundVoice::Steel},
-        {"classical", Settings::Voice::Electric, SoundVoice::Electric},
+        {"classical", Settings::Voice::FollowSkin, F::Guitar, SoundVoice::Nylon},
+        {"fender", Settings::Voice::FollowSkin, F::Guitar, SoundVoice::Electric},
+        {"fender", Settings::Voice::Nylon, F::Guitar, SoundVoice::Nylon},
+        {"classical", Settings::Voice::Steel, F::Guitar, SoundVoice::Steel},
+        {"classical", Settings::Voice::Electric, F::Guitar, SoundVoice::Electric},
+        {"classical", Settings::Voice::Steel, F::Bass, SoundVoice::Bass},
+        {"fender", Settings::Voice::FollowSkin, F::Bass, SoundVoice::Bass},
+        {"fender", Settings::Voice::FollowSkin, F::Ukulele, SoundVoice::Nylon},
+        {"classical", Settings::Voice::Electric, F::Ukulele, SoundVoice::Nylon},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.skin);
+        SCOPED_TRACE(::testing::Message() << c.skin << " " << static_cast<int>(c.chosen) << " "
+                                          << static_cast<int>(c.family));
         Settings s;
         s.skin = c.skin;
         s.sound.voice = c.chosen;
-        EXPECT_EQ(SoundController::instrumentFor(s), c.expected);
+        EXPECT_EQ(SoundController::voiceFor(s, c.family), c.expected);
     }
+    EXPECT_EQ(gmProgram(SoundVoice::Bass), 33);
+}
+
+Instrument presetOf(const char* keyword) {
+    return makeInstrument(InstrumentChoice{keyword, {}, 0, 0});
+}
+
+// A position sounds the instrument's own pitch in the voice of its family,
+// whichever of the choices and the instrument came first; a position the
+// instrument cannot play (off its neck, under the capo) is silent.
+TEST(SoundController, PlaysTheInstrumentsPitchInItsVoice) {
+    PlayerLog log;
+    SoundController sound(nullptr, fakeLoader(log));
+    Settings steel;
+    steel.sound.voice = Settings::Voice::Steel;
+    sound.apply(steel);
+    const struct {
+        const char* preset;
+        int capo;
+        Position position;
+        int midi; // -1: nothing plays
+        SoundVoice voice;
+    } cases[] = {
+        {"bass5", 0, {5, 0}, 23, SoundVoice::Bass},    // B0
+        {"bass5", 0, {4, 0}, 28, SoundVoice::Bass},    // E1
+        {"bass5", 0, {6, 0}, -1, SoundVoice::Bass},    // no sixth string
+        {"guitar8", 0, {8, 0}, 30, SoundVoice::Steel}, // F#1
+        {"guitar8", 0, {8, 25}, -1, SoundVoice::Steel},
+        {"ukulele", 0, {4, 0}, 67, SoundVoice::Nylon}, // the re-entrant G4
+        {"ukulele", 0, {1, 0}, 69, SoundVoice::Nylon}, // A4
+        {"guitar", 2, {6, 1}, -1, SoundVoice::Steel},  // under the capo
+        {"guitar", 2, {6, 2}, 42, SoundVoice::Steel},
+        {"guitar-drop-d", 0, {6, 0}, 38, SoundVoice::Steel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.preset << " string " << c.position.string << " fret " << c.position.fret);
+        Instrument instrument = presetOf(c.preset);
+        instrument.capo = c.capo;
+        sound.setInstrument(instrument);
+        log.played.clear();
+        sound.play(c.position);
+        EXPECT_EQ(log.played, c.midi < 0 ? std::vector<int>{} : std::vector<int>{c.midi});
+        EXPECT_EQ(log.instrument, c.voice);
+    }
+    // Choices applied while a bass is set leave its voice alone, and are
+    // there when a guitar comes back.
+    sound.setInstrument(presetOf("bass4"));
+    sound.apply(Settings{});
+    EXPECT_EQ(log.instrument, SoundVoice::Bass);
+    sound.setInstrument(presetOf("guitar7"));
+    EXPECT_EQ(log.instrument, SoundVoice::Nylon);
+}
+
+// Listening covers the instrument's notes, and a new instrument restarts a
+// listener that runs with its range; one that does not run stays off.
+TEST(SoundController, ListensOverTheInstrumentsRange) {
+    PlayerLog log;
+    SoundController sound(nullptr, fakeLoader(log));
+    sound.apply(Settings{});
+    sound.setInstrument(presetOf("guitar"));
+    using L = SoundController::Listener;
+    sound.listen(L::Drill, true, Settings::Microphone{});
+    ASSERT_EQ(log.listener.starts.size(), 1u);
+    EXPECT_EQ(log.listener.starts[0].lowMidi, 40);
+    EXPECT_EQ(log.listener.starts[0].highMidi, 86);
+    sound.setInstrument(presetOf("guitar")); // the same range: no restart
+    EXPECT_EQ(log.listener.starts.size(), 1u);
+    sound.setInstrument(presetOf("bass5"));
+    ASSERT_EQ(log.listener.starts.size(), 2u);
+    EXPECT_EQ(log.listener.starts[1].lowMidi, 23);
+    EXPECT_EQ(log.listener.starts[1].highMidi, presetOf("bass5").highestMidi());
+    sound.listen(L::Drill, false, Settings::Microphone{});
+    sound.setInstrument(presetOf("ukulele"));
+    EXPECT_EQ(log.listener.starts.size(), 2u);
+    sound.listen(L::Preferences, true, Settings::Microphone{});
+    ASSERT_EQ(log.listener.starts.size(), 3u);
+    EXPECT_EQ(log.listener.starts[2].lowMidi, 60);
 }
 
 // No module or no device: one line says so, the module is looked for once,
@@ -275,6 +360,23 @@ TEST_F(WindowSoundTest, AClickOutsideADrillPlaysThePositionAndTheHoverGetsReady)
     EXPECT_EQ(log.played.size(), 2u);
 }
 
+// The window's instrument reaches the sound: a click and each question's
+// note sound at its pitch, in its voice.
+TEST_F(WindowSoundTest, TheChosenInstrumentSoundsClicksAndQuestions) {
+    Settings bass = window->settings();
+    bass.instrument = InstrumentChoice{"bass5", {}, 0, 0};
+    bass.drillType = static_cast<int>(DrillType::HearNote);
+    bass.setOption(Settings::ShowInfo, false);
+    window->applySettings(bass);
+    Q_EMIT window->fretboard()->positionPressed(Position{5, 0});
+    EXPECT_EQ(log.played, std::vector<int>{23});
+    EXPECT_EQ(log.instrument, SoundVoice::Bass);
+    engine().toggleStartStop();
+    fire(drill().questionTimer());
+    ASSERT_EQ(log.played.size(), 2u);
+    EXPECT_EQ(log.played[1], presetOf("bass5").soundingMidi(engine().question().position));
+}
+
 // A drill answered by playing listens while it runs, and a heard note is
 // an answer.
 TEST_F(WindowSoundTest, ADrillAnsweredByPlayingTakesTheHeardNote) {
@@ -286,7 +388,7 @@ TEST_F(WindowSoundTest, ADrillAnsweredByPlayingTakesTheHeardNote) {
     engine().toggleStartStop();
     fire(drill().questionTimer());
     ASSERT_EQ(log.listener.starts.size(), 1u); // from the first question on
-    const int asked = SoundingPitch::midiOf(engine().question().position);
+    const int asked = Instrument::standardGuitar().soundingMidi(engine().question().position);
     log.listener.heard(asked - 12, 0.0, 0); // an octave down names it too
     EXPECT_EQ(engine().progress().correct, 1);
     engine().toggleStartStop();
@@ -313,8 +415,9 @@ TEST_F(WindowSoundTest, AQuestionsNoteDampsTheNotesBeforeIt) {
     drill().answer(Answer::at({asked.string, asked.fret == 0 ? 1 : 0}),
                    InputMethod::Mouse); // a miss
     fire(drill().questionTimer());
-    const int first = SoundingPitch::midiOf(asked);
-    const int second = SoundingPitch::midiOf(engine().question().position);
+    const Instrument guitar = Instrument::standardGuitar();
+    const int first = guitar.soundingMidi(asked);
+    const int second = guitar.soundingMidi(engine().question().position);
     EXPECT_EQ(log.played, (std::vector<int>{45, first, first, first, second}));
     EXPECT_EQ(log.alone, (std::vector<bool>{false, true, true, false, true}));
 }

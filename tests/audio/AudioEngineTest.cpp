@@ -23,10 +23,11 @@ namespace {
 constexpr int StatusWaitMs = 10000;
 
 void exerciseEveryCall(AudioEngine& engine) {
-    for (SoundVoice instrument : {SoundVoice::Nylon, SoundVoice::Steel, SoundVoice::Electric}) {
+    for (SoundVoice instrument :
+         {SoundVoice::Nylon, SoundVoice::Steel, SoundVoice::Electric, SoundVoice::Bass}) {
         engine.setInstrument(instrument);
         engine.play(40);
-        engine.play(Position{1, 12});
+        engine.playAlone(23);
     }
     engine.setVolume(0);
     engine.play(52);

@@ -100,6 +100,24 @@ TEST_F(Listening, HearsEachPluckOfATestFileOnceAtItsTime) {
     EXPECT_NE(std::find(m_tunerMidis.begin(), m_tunerMidis.end(), 55), m_tunerMidis.end());
 }
 
+// The instrument's notes reach the listener on the audio thread: a 5-string
+// bass's B0 and E1 are heard with its range, and not at all with a
+// guitar's, whose lowest string lies above them.
+TEST_F(Listening, HearsTheNotesOfTheInstrumentsRangeOnly) {
+    const std::vector<int> played = {23, 28};
+    const QString file = writeTake({take::plucks(played, LeadMs, SpacingMs)});
+    listenTo(file, ListenSetup{QString(), 0, 50, 23, 67});
+    ASSERT_TRUE(
+        QTest::qWaitFor([this, &played] { return m_heard.size() >= played.size(); }, WaitMs));
+    QTest::qWait(300);
+    EXPECT_EQ(heardMidis(), played);
+
+    m_heard.clear();
+    listenTo(file, ListenSetup{QString(), 0, 50, 40, 86});
+    QTest::qWait(LeadMs + 2 * SpacingMs + 300);
+    EXPECT_TRUE(m_heard.empty()) << "heard MIDI " << m_heard.front().midi;
+}
+
 TEST_F(Listening, BelowTheThresholdNothingIsHeard) {
     std::vector<float> quiet = take::plucks({45, 50}, LeadMs, SpacingMs);
     // The loudest 10 ms brought 6 dB under the middle threshold.

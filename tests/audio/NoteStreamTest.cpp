@@ -179,13 +179,13 @@ TEST(VoiceFactory, FallsBackToSynthesisedStringsWithoutAUsableSoundfont) {
         bool expectSoundfont;
         QString says; // what the Sound tab says of the voice
     };
-    const QString synthesised = QStringLiteral("synthesised guitar (no soundfont found)");
+    const QString synthesised = QStringLiteral("synthesised strings (no soundfont found)");
     const Case cases[] = {
         {"nothing installed", {dir.filePath("missing.sf3").toStdString()}, false, synthesised},
         {"only a damaged file",
          {broken},
          false,
-         QStringLiteral("synthesised guitar (%1 cannot be read as a soundfont)")
+         QStringLiteral("synthesised strings (%1 cannot be read as a soundfont)")
              .arg(QString::fromStdString(broken))},
         {"damaged file first, real font next", brokenThenReal, true, {}},
         // Reading a FIFO would wait for a writer, on the audio thread.

@@ -12,25 +12,38 @@
 // string's decay between the two windows irrelevant.
 class PeriodMeter {
 public:
-    PeriodMeter(const std::vector<float>& signal, int sampleRate)
-        : m_x(signal), m_sampleRate(sampleRate) {}
+    // lowestHz: the lowest fundamental looked for; the coarse search
+    // compares at least two of its periods.
+    PeriodMeter(const std::vector<float>& signal, int sampleRate, double lowestHz = 50.0)
+        : m_x(signal), m_sampleRate(sampleRate),
+          m_maxLag(static_cast<int>(std::ceil(sampleRate / lowestHz))),
+          m_coarseWindow(std::max(CoarseWindow, 2 * m_maxLag)) {}
 
     double frequency(std::size_t start) const {
         const int coarse = coarsePeriod(start);
         if (coarse <= 0)
             return 0.0;
-        const int periods = std::max(1, RefineLag / coarse);
-        int best = periods * coarse;
-        for (int lag = periods * (coarse - 1); lag <= periods * (coarse + 1); ++lag) {
-            if (correlation(start, lag) > correlation(start, best))
-                best = lag;
+        // The period is pinned at a lag of a few periods first, then at
+        // many: a whole-sample coarse period, multiplied many times, could
+        // otherwise land on a neighbouring multiple of a short period.
+        double period = coarse;
+        for (const int target : {4 * coarse, RefineLag}) {
+            const int periods = std::max(1, static_cast<int>(std::lround(target / period)));
+            const double centre = periods * period;
+            const int reach = std::max(1, static_cast<int>(period / 3.0));
+            int best = static_cast<int>(std::lround(centre));
+            for (int lag = best - reach; lag <= best + reach; ++lag) {
+                if (correlation(start, lag) > correlation(start, best))
+                    best = lag;
+            }
+            const double left = correlation(start, best - 1);
+            const double mid = correlation(start, best);
+            const double right = correlation(start, best + 1);
+            const double bend = left - 2.0 * mid + right;
+            const double offset = bend < 0.0 ? 0.5 * (left - right) / bend : 0.0;
+            period = (best + offset) / periods;
         }
-        const double left = correlation(start, best - 1);
-        const double mid = correlation(start, best);
-        const double right = correlation(start, best + 1);
-        const double bend = left - 2.0 * mid + right;
-        const double offset = bend < 0.0 ? 0.5 * (left - right) / bend : 0.0;
-        return m_sampleRate * periods / (best + offset);
+        return m_sampleRate / period;
     }
 
 private:
@@ -41,12 +54,12 @@ private:
 
     int coarsePeriod(std::size_t start) const {
         const int minLag = m_sampleRate / 1500;
-        const int maxLag = m_sampleRate / 50;
+        const int maxLag = m_maxLag;
         std::vector<double> normalised(static_cast<std::size_t>(maxLag) + 1, 1.0);
         double running = 0.0;
         for (int lag = 1; lag <= maxLag; ++lag) {
             double d = 0.0;
-            for (int j = 0; j < CoarseWindow; ++j) {
+            for (int j = 0; j < m_coarseWindow; ++j) {
                 const double diff = at(start + j) - at(start + j + lag);
                 d += diff * diff;
             }
@@ -79,4 +92,6 @@ private:
 
     const std::vector<float>& m_x;
     int m_sampleRate;
+    int m_maxLag;
+    int m_coarseWindow;
 };

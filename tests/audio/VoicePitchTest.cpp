@@ -5,11 +5,12 @@
 #include "audio/PluckedVoice.h"
 #include "audio/SoundfontLocator.h"
 #include "audio/SoundfontVoice.h"
-#include "model/SoundingPitch.h"
+#include "model/InstrumentPresets.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int SampleRate = 48000;
 constexpr double ToleranceCents = 5.0;
+constexpr double FontExtendedToleranceCents = 12.0;
 
 struct PositionCase {
     const char* name;
@@ -28,14 +30,41 @@ struct PositionCase {
 
 // The open strings and the frets where the trainer's range and the
 // fretboard's octave mark meet the outer strings.
-const PositionCase Positions[] = {
+const PositionCase GuitarPositions[] = {
     {"string 1 open", {1, 0}},     {"string 2 open", {2, 0}},     {"string 3 open", {3, 0}},
     {"string 4 open", {4, 0}},     {"string 5 open", {5, 0}},     {"string 6 open", {6, 0}},
     {"string 1 fret 5", {1, 5}},   {"string 1 fret 12", {1, 12}}, {"string 6 fret 5", {6, 5}},
     {"string 6 fret 12", {6, 12}},
 };
 
-const SoundVoice Instruments[] = {SoundVoice::Nylon, SoundVoice::Steel, SoundVoice::Electric};
+const SoundVoice GuitarVoices[] = {SoundVoice::Nylon, SoundVoice::Steel, SoundVoice::Electric};
+
+// The ends of the other families' ranges, each in the voice its family
+// plays: the 5-string bass's B0 and E1, the 8-string guitar's F#1, the
+// ukulele's re-entrant G4 and its A string.
+struct InstrumentCase {
+    const char* preset;
+    const char* name;
+    Position position;
+    std::vector<SoundVoice> voices;
+};
+
+const std::vector<InstrumentCase>& instrumentCases() {
+    static const std::vector<InstrumentCase> cases = {
+        {"bass5", "B0, string 5 open", {5, 0}, {SoundVoice::Bass}},
+        {"bass5", "C1, string 5 fret 1", {5, 1}, {SoundVoice::Bass}},
+        {"bass5", "E1, string 4 open", {4, 0}, {SoundVoice::Bass}},
+        {"bass5", "G3, string 1 fret 12", {1, 12}, {SoundVoice::Bass}},
+        {"guitar8",
+         "F#1, string 8 open",
+         {8, 0},
+         {std::begin(GuitarVoices), std::end(GuitarVoices)}},
+        {"ukulele", "G4, string 4 open", {4, 0}, {SoundVoice::Nylon}},
+        {"ukulele", "A4, string 1 open", {1, 0}, {SoundVoice::Nylon}},
+        {"ukulele", "A5, string 1 fret 12", {1, 12}, {SoundVoice::Nylon}},
+    };
+    return cases;
+}
 
 double equalTempered(int midiNote) {
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
@@ -49,23 +78,45 @@ double measuredFrequency(NoteStream& stream, int midiNote) {
     for (std::size_t done = 0; done < signal.size(); done += 240)
         stream.render(signal.data() + done,
                       static_cast<int>(std::min<std::size_t>(240, signal.size() - done)));
-    return PeriodMeter(signal, SampleRate).frequency(SampleRate / 4);
+    return PeriodMeter(signal, SampleRate, 25.0).frequency(SampleRate / 4);
 }
 
-void expectInTune(NoteStream& stream) {
-    for (SoundVoice instrument : Instruments) {
-        SCOPED_TRACE(testing::Message() << "instrument " << gmProgram(instrument));
-        stream.setInstrument(instrument);
-        for (const PositionCase& c : Positions) {
+// Cents from the equal-tempered pitch, the note left to die afterwards so
+// that the next one is measured alone.
+double centsOff(NoteStream& stream, int midi) {
+    const double cents = 1200.0 * std::log2(measuredFrequency(stream, midi) / equalTempered(midi));
+    std::vector<float> rest(SampleRate / 10);
+    for (int block = 0; block < 100 && stream.sounding(); ++block)
+        stream.render(rest.data(), static_cast<int>(rest.size()));
+    return cents;
+}
+
+// The synthesised strings meet ToleranceCents everywhere. A soundfont's
+// lowest samples are recorded less exactly: measured, the finger bass of
+// FluidR3 sounds B0 to E1 7 cents sharp and the steel guitars of FluidR3
+// and TimGM6mb F#1 6 and 9 cents sharp. The voice plays the samples as the
+// font tunes them, so outside a six-string guitar's notes a font is held
+// to what a listener hears as in tune rather than to the synthesis's mark.
+void expectInTune(NoteStream& stream, double extendedToleranceCents) {
+    const Instrument guitar = Instrument::standardGuitar();
+    for (SoundVoice voice : GuitarVoices) {
+        SCOPED_TRACE(testing::Message() << "program " << gmProgram(voice));
+        stream.setInstrument(voice);
+        for (const PositionCase& c : GuitarPositions) {
             SCOPED_TRACE(c.name);
-            const int midi = SoundingPitch::midiOf(c.position);
-            const double cents =
-                1200.0 * std::log2(measuredFrequency(stream, midi) / equalTempered(midi));
-            EXPECT_LT(std::abs(cents), ToleranceCents);
-            // Let the note die so the next one is measured alone.
-            std::vector<float> rest(SampleRate / 10);
-            for (int block = 0; block < 100 && stream.sounding(); ++block)
-                stream.render(rest.data(), static_cast<int>(rest.size()));
+            EXPECT_LT(std::abs(centsOff(stream, guitar.soundingMidi(c.position))), ToleranceCents);
+        }
+    }
+    for (const InstrumentCase& c : instrumentCases()) {
+        const Instrument instrument = makeInstrument(InstrumentChoice{c.preset, {}, 0, 0});
+        for (SoundVoice voice : c.voices) {
+            SCOPED_TRACE(testing::Message()
+                         << c.preset << ", " << c.name << ", program " << gmProgram(voice));
+            stream.setInstrument(voice);
+            const double cents = centsOff(stream, instrument.soundingMidi(c.position));
+            EXPECT_LT(std::abs(cents), extendedToleranceCents) << cents << " cents";
+            std::printf("[ pitch    ] %s %s program %d: %+.2f cents\n", c.preset, c.name,
+                        gmProgram(voice), cents);
         }
     }
 }
@@ -74,17 +125,22 @@ void expectInTune(NoteStream& stream) {
 
 TEST(VoicePitch, SynthesisedStringsAreInTune) {
     NoteStream stream(std::make_unique<PluckedVoice>(SampleRate));
-    expectInTune(stream);
+    expectInTune(stream, ToleranceCents);
 }
 
-TEST(VoicePitch, SoundfontGuitarsAreInTune) {
-    std::unique_ptr<SoundfontVoice> voice;
+// Every font the program may find, not only the first: the one a user has
+// may be any of them.
+TEST(VoicePitch, SoundfontVoicesAreInTune) {
+    int loaded = 0;
     for (const std::string& path : SoundfontLocator().existing()) {
-        if ((voice = SoundfontVoice::load(path, SampleRate)))
-            break;
+        std::unique_ptr<SoundfontVoice> voice = SoundfontVoice::load(path, SampleRate);
+        if (!voice)
+            continue;
+        ++loaded;
+        SCOPED_TRACE(path);
+        std::printf("[ font     ] %s\n", path.c_str());
+        NoteStream stream(std::move(voice));
+        expectInTune(stream, FontExtendedToleranceCents);
     }
-    ASSERT_TRUE(voice) << "no General MIDI soundfont loads; install fluidr3mono-gm-soundfont";
-    SCOPED_TRACE(voice->path());
-    NoteStream stream(std::move(voice));
-    expectInTune(stream);
+    ASSERT_GT(loaded, 0) << "no General MIDI soundfont loads; install fluidr3mono-gm-soundfont";
 }

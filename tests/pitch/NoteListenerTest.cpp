@@ -196,5 +196,59 @@ TEST(NoteListener, reportsTheLevelAndTheLivePitch) {
     EXPECT_FALSE(listener.currentPitch());
 }
 
+// With an instrument's range set, the low strings of basses and extended
+// guitars are heard, weak fundamentals included, and a note below the
+// lowest string, or above the highest fret, is no answer.
+TEST(NoteListener, answersOverTheInstrumentsRangeAndNothingBeyondIt) {
+    struct Case {
+        const char* name;
+        int lowMidi, highMidi;
+        Pluck pluck;
+        int midi; // -1: no answer
+    };
+    const Case cases[] = {
+        {"5-string bass, B0", 23, 67, {30.87}, 23},
+        {"5-string bass, B0 with a thin fundamental", 23, 67, {30.87, 0.25, 0.2}, 23},
+        {"5-string bass, E1", 23, 67, {41.20, 0.5}, 28},
+        {"5-string bass, G4 at fret 24", 23, 67, {392.0}, 67},
+        {"8-string guitar, F#1", 30, 88, {46.25, 0.5}, 30},
+        {"7-string guitar, B1", 35, 88, {61.74}, 35},
+        {"ukulele, C4", 60, 84, {261.63}, 60},
+        {"4-string bass, B0 below its E string", 28, 67, {30.87}, -1},
+        {"guitar, drop D below its E string", 40, 86, {73.42}, -1},
+        {"guitar, E2 tuned 30 cents flat", 40, 86, {82.41 * std::exp2(-30.0 / 1200.0)}, 40},
+        {"ukulele, G3 below its C string", 60, 84, {196.0}, -1},
+        {"ukulele, C6 above its last fret", 60, 81, {1046.5}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NoteListener listener(Rate);
+        listener.setRange(c.lowMidi, c.highMidi);
+        const auto heard = listen(listener, onePluck(c.pluck, 2.0));
+        if (c.midi < 0) {
+            EXPECT_TRUE(heard.empty()) << "heard MIDI " << heard.front().midi;
+            continue;
+        }
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].midi, c.midi);
+        EXPECT_NEAR(centsBetween(c.pluck.hz, heard[0].hz), 0.0, 5.0);
+        EXPECT_NEAR(double(heard[0].onsetMs), 200.0, 25.0);
+    }
+}
+
+// The frame holds two periods of the lowest pitch looked for, so B0 fits,
+// while a guitar keeps the frame it always had.
+TEST(NoteListener, growsItsFrameForLowStringsOnly) {
+    NoteListener listener(48000);
+    const int guitarFrame = listener.frameSize();
+    listener.setRange(40, 86);
+    EXPECT_EQ(listener.frameSize(), guitarFrame);
+    listener.setRange(23, 67);
+    EXPECT_GE(listener.frameSize(), int(2 * 48000 / 30.87));
+    EXPECT_EQ(listener.hopSize() * 4, listener.frameSize());
+    listener.setRange(40, 86);
+    EXPECT_EQ(listener.frameSize(), guitarFrame);
+}
+
 } // namespace
 } // namespace kelvaro

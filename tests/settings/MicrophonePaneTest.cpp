@@ -131,6 +131,8 @@ TEST(MicrophonePane, ShowsTheTunerAndTheStatus) {
     pane.setTuner(PitchReading{471.0, 70, 8.0});
     EXPECT_TRUE(pane.tunerLabel()->text().contains(QStringLiteral("A#4")));
     EXPECT_TRUE(pane.tunerLabel()->text().contains(QStringLiteral("+8")));
+    pane.setTuner(PitchReading{30.87, 23, 0.0}); // a 5-string bass's low B
+    EXPECT_TRUE(pane.tunerLabel()->text().startsWith(QStringLiteral("B0")));
     pane.setTuner(std::nullopt);
     EXPECT_FALSE(pane.tunerLabel()->text().contains(QStringLiteral("A")));
 

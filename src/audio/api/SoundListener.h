@@ -23,6 +23,14 @@ struct ListenSetup {
     QString deviceId;
     int channel = 0;    // counted from 0; beyond the device's last channel, its last
     int threshold = 50; // 0..100, see thresholdToDbfs()
+    // The instrument's notes, lowest open string to highest fret, as
+    // sounding MIDI notes; nothing outside them is answered. Zero for both
+    // looks at a six-string guitar's range and answers whatever it hears.
+    int lowMidi = 0;
+    int highMidi = 0;
+
+    bool hasRange() const { return lowMidi > 0 || highMidi > 0; }
+    friend bool operator==(const ListenSetup&, const ListenSetup&) = default;
 };
 
 // The pitch heard at the moment, for a tuner display.
