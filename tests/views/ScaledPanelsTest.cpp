@@ -168,6 +168,10 @@ TEST(ScaledPanelsTest, ScaledLayersPaintTheSharpCopyAndFollowPixelChanges) {
     const QImage changed = painted();
     for (const QPoint p : {QPoint(2, 2), QPoint(3, 3)})
         EXPECT_EQ(changed.pixel(p), qRgb(255, 0, 0));
+    // A layer sized by hand shows the top-left part of the picture at its
+    // scaled size, not the whole picture squeezed into the layer.
+    layer->setDesignGeometry(QRect(0, 0, 2, 2));
+    EXPECT_EQ(painted(), list.sharpPicture(index).copy(0, 0, 4, 4));
 }
 
 TEST(ScaledPanelsTest, StatisticsAndVerdictGrowAndDrawTheVerdictWithItsDetail) {
