@@ -14,10 +14,14 @@ With --maximise each window is then maximised through the window manager
 figures are read half a second after the maximised frame is on the screen,
 named max-rss-kib, max-hwm-kib and so on.
 
+With --conf FILE every run starts with a copy of FILE as Kelvaro/kelvaro.conf
+in its settings folder (the choices file, e.g. another instrument); the bare
+window reads no such file.
+
 Runs alternate between the programs (A B, B A, A B...), so that a machine
 busy with other work slows them alike.
 
-    python3 window_probe.py [--runs N] [--screen WxH] [--maximise] NAME=PROGRAM...
+    python3 window_probe.py [--runs N] [--screen WxH] [--maximise] [--conf FILE] NAME=PROGRAM...
 """
 
 import argparse
@@ -73,11 +77,14 @@ def shown_at(watch, area, since, timeout=SHOWN_TIMEOUT):
         time.sleep(0.002)
 
 
-def run_once(screen, watch, program, maximise):
+def run_once(screen, watch, program, maximise, conf):
     # Every run starts like the first one: no settings file (a program that
     # saves its choices when it is ended would leave one).
     shutil.rmtree(screen.config_home, ignore_errors=True)
     os.mkdir(screen.config_home)
+    if conf:
+        os.mkdir(os.path.join(screen.config_home, "Kelvaro"))
+        shutil.copyfile(conf, os.path.join(screen.config_home, "Kelvaro", "kelvaro.conf"))
     env = dict(screen.env)
     watch.drain()
     t0 = time.monotonic()
@@ -113,6 +120,7 @@ def main(argv):
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--screen", default="1280x800")
     parser.add_argument("--maximise", action="store_true")
+    parser.add_argument("--conf", help="the choices file every run starts with")
     parser.add_argument("programs", nargs="+", metavar="NAME=PROGRAM")
     args = parser.parse_args(argv[1:])
     programs = [p.split("=", 1) for p in args.programs]
@@ -123,7 +131,7 @@ def main(argv):
             for run in range(args.runs):
                 order = programs if run % 2 == 0 else list(reversed(programs))
                 for name, program in order:
-                    for key, value in run_once(screen, watch, program, args.maximise).items():
+                    for key, value in run_once(screen, watch, program, args.maximise, args.conf).items():
                         print(f"{key} {name} {value:.1f}" if isinstance(value, float)
                               else f"{key} {name} {value}", flush=True)
         finally:

@@ -59,14 +59,30 @@ void PictureLayer::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     painter.setOpacity(m_opacity / 255.0);
-    if (m_scale != 1.0) {
-        painter.drawImage(0, 0, m_list.scaledPicture(m_index, m_scale, devicePixelRatioF()));
+    const qreal ratio = devicePixelRatioF();
+    if (m_scale == 1.0) {
+        // The sharp copy where the screen has the pixels for it.
+        const QImage& sharp = m_list.sharpPicture(m_index);
+        painter.drawImage(0, 0, !sharp.isNull() && ratio > 1 ? sharp : m_list.picture(m_index));
         return;
     }
-    // The sharp copy where the screen has the pixels for it.
-    const QImage& sharp = m_list.sharpPicture(m_index);
-    painter.drawImage(0, 0,
-                      !sharp.isNull() && devicePixelRatioF() > 1 ? sharp : m_list.picture(m_index));
+    // Scaled into the device pixels as it is painted, clipped to what is
+    // repainted: a large window keeps no copy of each picture at its size.
+    // The picture covers the device pixels UiScale gives its size, whether
+    // the layer shows all of it or its top-left part.
+    const QImage& shownCopy = m_list.shownPicture(m_index, m_scale, ratio);
+    // An opaque picture holds full opacity in every pixel, which is what
+    // RGB32 pixels are: read as such (no copy), it is scaled on the raster
+    // engine's fast path.
+    const QImage source = m_list.isMasked(m_index)
+                              ? shownCopy
+                              : QImage(shownCopy.constBits(), shownCopy.width(), shownCopy.height(),
+                                       shownCopy.bytesPerLine(), QImage::Format_RGB32);
+    const QSize design = m_list.size(m_index);
+    const QSizeF shown(UiScale::length(design.width(), m_scale * ratio) / ratio,
+                       UiScale::length(design.height(), m_scale * ratio) / ratio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), shown), source, QRectF(source.rect()));
 }
 
 void PictureLayer::mousePressEvent(QMouseEvent* event) {

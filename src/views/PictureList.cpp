@@ -38,8 +38,6 @@ void PictureList::setSharpPicture(int index, const QImage& sharp) {
     Entry& e = at(index);
     e.sharp = QImage();
     e.detail = 1;
-    e.scaled = QImage();
-    e.scaledFor = 0;
     for (int detail = 2; detail <= FinestDetail && !sharp.isNull(); ++detail) {
         if (sharp.size() == e.image.size() * detail) {
             e.sharp = storedCopy(sharp, e.masked);
@@ -63,7 +61,6 @@ void PictureList::setPixel(int index, int x, int y, QRgb value) {
     if (!e.masked)
         value |= OpaqueBits;
     reinterpret_cast<QRgb*>(e.image.scanLine(y))[x] = value;
-    e.scaledFor = 0;
     for (int dy = 0; dy < e.detail && !e.sharp.isNull(); ++dy) {
         auto* row = reinterpret_cast<QRgb*>(e.sharp.scanLine(y * e.detail + dy));
         for (int dx = 0; dx < e.detail; ++dx)
@@ -74,20 +71,13 @@ void PictureList::setPixel(int index, int x, int y, QRgb value) {
 void PictureList::invertColours(int index) {
     Entry& e = at(index);
     e.image.invertPixels(QImage::InvertRgb);
-    e.scaledFor = 0;
     if (!e.sharp.isNull())
         e.sharp.invertPixels(QImage::InvertRgb);
 }
 
-const QImage& PictureList::scaledPicture(int index, double scale, qreal ratio) const {
+const QImage& PictureList::shownPicture(int index, double scale, qreal ratio) const {
     const Entry& e = at(index);
-    const double wanted = scale * ratio;
-    if (e.scaledFor != wanted || e.scaled.devicePixelRatio() != ratio) {
-        const bool sharp = !e.sharp.isNull() && UiScale::detailFor(scale, ratio) > 1;
-        e.scaled = UiScale::scaledPicture(sharp ? e.sharp : e.image, e.image.size(), scale, ratio);
-        e.scaledFor = wanted;
-    }
-    return e.scaled;
+    return !e.sharp.isNull() && UiScale::detailFor(scale, ratio) > 1 ? e.sharp : e.image;
 }
 
 } // namespace kelvaro

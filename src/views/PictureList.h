@@ -42,11 +42,11 @@ public:
     void setPixel(int index, int x, int y, QRgb value);
     // red, green, blue := 255 - value in every pixel; opacity stays.
     void invertColours(int index);
-    // The picture at a UI scale on a screen of that ratio (UiScale's
-    // scaledPicture), from the sharp copy where the scale asks for more
-    // than 1x. Made when first asked for at that size and kept until the
-    // size or the pixels change, so the list holds one scaled copy.
-    const QImage& scaledPicture(int index, double scale, qreal ratio) const;
+    // The copy with the pixels for a UI scale on a screen of that ratio: the
+    // sharp copy where the scale asks for more than 1x (UiScale::detailFor)
+    // and there is one, else the picture. Layers draw it scaled as they
+    // paint, so no copy at the size shown is kept beside it.
+    const QImage& shownPicture(int index, double scale, qreal ratio) const;
 
 private:
     struct Entry {
@@ -54,8 +54,6 @@ private:
         bool masked = false;
         QImage sharp; // as image, at `detail` times the size; may be null
         int detail = 1;
-        mutable QImage scaled;
-        mutable double scaledFor = 0; // scale x ratio; 0 when stale
     };
     const Entry& at(int index) const { return m_pictures.at(static_cast<size_t>(index)); }
     Entry& at(int index) { return m_pictures.at(static_cast<size_t>(index)); }

@@ -123,32 +123,27 @@ TEST(ArtDetailTest, PictureListKeepsAThreeTimesCopyInStep) {
         list.setSharpPicture(index, c.size.isEmpty() ? QImage() : filled(c.size, 0));
         EXPECT_EQ(list.sharpDetail(index), 1);
         EXPECT_TRUE(list.sharpPicture(index).isNull());
-        EXPECT_EQ(list.scaledPicture(index, 2.4, 1.0).size(), QSize(12, 10));
+        EXPECT_EQ(&list.shownPicture(index, 2.4, 1.0), &list.picture(index));
     }
 }
 
-// Above twice the size the scaled picture comes from the 3x copy, at the
-// design size from the 1x picture; a copy of other detail (here told apart
-// by its colour) shows which was read.
-TEST(ArtDetailTest, ScaledPictureReadsTheCopyWithThePixelsForItsScale) {
+// Above 1x the picture shown comes from the 3x copy, at the design size
+// from the 1x picture; a copy of other detail (here told apart by its
+// colour) shows which is read.
+TEST(ArtDetailTest, ShownPictureIsTheCopyWithThePixelsForItsScale) {
     const QRgb plain = qRgb(255, 255, 255), fine = qRgb(0, 128, 0);
     PictureList list;
     const int index = list.add(filled({5, 4}, plain), false, filled({15, 12}, fine));
     const struct {
         double scale;
         qreal ratio;
-        QSize pixels;
         QRgb colour;
     } cases[] = {
-        {1.0, 1.0, {5, 4}, plain},  {2.4, 1.0, {12, 10}, fine}, {1.5, 1.0, {8, 6}, fine},
-        {1.2, 2.0, {12, 10}, fine}, {3.0, 1.0, {15, 12}, fine},
+        {1.0, 1.0, plain}, {2.4, 1.0, fine}, {1.5, 1.0, fine}, {1.2, 2.0, fine}, {3.0, 1.0, fine},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.scale) + " x " + std::to_string(c.ratio));
-        const QImage& scaled = list.scaledPicture(index, c.scale, c.ratio);
-        EXPECT_EQ(scaled.size(), c.pixels);
-        EXPECT_EQ(scaled.devicePixelRatio(), c.ratio);
-        EXPECT_EQ(scaled.pixel(c.pixels.width() / 2, c.pixels.height() / 2), c.colour);
+        EXPECT_EQ(list.shownPicture(index, c.scale, c.ratio).pixel(2, 2), c.colour);
     }
 }
 

@@ -59,6 +59,20 @@ QImage artAtScale(const QString& path, int detail, QSize design, bool inverted) 
                           Qt::SmoothTransformation);
 }
 
+// The same art as a picture layer paints it: scaled into the panel's pixels
+// as it is drawn, not scaled once beforehand.
+QImage artPainted(const QString& path, int detail, QSize design, bool inverted) {
+    QImage picture = loadArtImage(path, detail).convertToFormat(QImage::Format_ARGB32);
+    if (inverted)
+        picture.invertPixels(QImage::InvertRgb);
+    QImage painted(UiScale::size(design, LargeScale), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::black);
+    QPainter p(&painted);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(painted.rect()), picture, QRectF(picture.rect()));
+    return painted;
+}
+
 QImage grabbed(QWidget& widget) {
     return rgbOf(widget.grab().toImage());
 }
@@ -90,7 +104,8 @@ TEST(LargePanelsTest, StaffCopiesFollowTheScaleAndLeaveThe1xPixelsAlone) {
 }
 
 // The clef's edges at 2.4: what the staff shows is the 3x picture scaled
-// down, pixel for pixel, and far from the 2x picture scaled up.
+// down as it is painted, pixel for pixel, and far from the 2x picture
+// scaled up.
 TEST(LargePanelsTest, StaffIsDrawnFromItsFinestPicture) {
     StaffView staff;
     staff.setScale(LargeScale);
@@ -99,8 +114,8 @@ TEST(LargePanelsTest, StaffIsDrawnFromItsFinestPicture) {
     const QSize design(287, 206);
     const QRect clef = UiScale::rect({41, 85, 28, 79}, LargeScale);
     ASSERT_TRUE(shown.rect().contains(clef));
-    EXPECT_LE(largestDifference(shown, artAtScale(art, 3, design, true), clef), 2);
-    EXPECT_GT(largestDifference(shown, artAtScale(art, 2, design, true), clef), 24);
+    EXPECT_LE(largestDifference(shown, artPainted(art, 3, design, true), clef), 2);
+    EXPECT_GT(largestDifference(shown, artPainted(art, 2, design, true), clef), 24);
 }
 
 // Whether the staff turns white before or after the 3x pictures are read,

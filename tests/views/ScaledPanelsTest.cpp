@@ -5,6 +5,7 @@
 #include "views/PictureButton.h"
 #include "views/PictureLayer.h"
 #include "views/PictureList.h"
+#include "views/PictureStack.h"
 #include "views/PredrawnLabel.h"
 #include "views/StaffView.h"
 #include "views/StatisticsPanel.h"
@@ -131,24 +132,46 @@ TEST(ScaledPanelsTest, ScaledHeadCoversTheRowsThatWriteItsNote) {
     }
 }
 
-TEST(ScaledPanelsTest, ScaledPicturesComeFromTheSharpCopyAndFollowPixelChanges) {
+// A scaled layer draws its picture's sharp copy into the pixels it covers
+// as it paints, so what it shows follows the pixels of the list at once.
+TEST(ScaledPanelsTest, ScaledLayersPaintTheSharpCopyAndFollowPixelChanges) {
     QImage plain(4, 3, QImage::Format_ARGB32);
     plain.fill(qRgb(10, 20, 30));
     QImage sharp(8, 6, QImage::Format_ARGB32);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 8; ++x)
             sharp.setPixel(x, y, qRgb(x * 30, y * 40, 90)); // detail the 1x copy lacks
-    PictureList list;
+    PictureStack stack;
+    PictureList& list = stack.pictures();
     const int index = list.add(plain, false, sharp);
+    PictureLayer* layer = stack.addLayer(QStringLiteral("picture"), index, {0, 0});
+    const auto painted = [layer] {
+        QImage image(layer->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        layer->render(&image);
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
     // At twice the size the sharp copy is shown as it is.
-    const QImage twice = list.scaledPicture(index, 2.0, 1.0);
-    EXPECT_EQ(twice.convertToFormat(QImage::Format_ARGB32), list.sharpPicture(index));
-    EXPECT_EQ(list.scaledPicture(index, 1.5, 1.0).size(), QSize(6, 5));
-    // A changed pixel reaches the copy made before.
+    stack.setScale(2.0);
+    EXPECT_EQ(painted(), list.sharpPicture(index));
+    // Between sizes every pixel is drawn from the sharp copy (blue 90), none
+    // from the 1x picture (blue 30), over the whole scaled rectangle.
+    stack.setScale(1.5);
+    const QImage between = painted();
+    ASSERT_EQ(between.size(), QSize(6, 5));
+    for (int y = 0; y < between.height(); ++y)
+        for (int x = 0; x < between.width(); ++x)
+            ASSERT_EQ(qBlue(between.pixel(x, y)), 90) << x << "," << y;
+    // A changed pixel reaches what the layer paints next.
+    stack.setScale(2.0);
     list.setPixel(index, 1, 1, qRgb(255, 0, 0));
-    const QImage changed = list.scaledPicture(index, 2.0, 1.0);
+    const QImage changed = painted();
     for (const QPoint p : {QPoint(2, 2), QPoint(3, 3)})
         EXPECT_EQ(changed.pixel(p), qRgb(255, 0, 0));
+    // A layer sized by hand shows the top-left part of the picture at its
+    // scaled size, not the whole picture squeezed into the layer.
+    layer->setDesignGeometry(QRect(0, 0, 2, 2));
+    EXPECT_EQ(painted(), list.sharpPicture(index).copy(0, 0, 4, 4));
 }
 
 TEST(ScaledPanelsTest, StatisticsAndVerdictGrowAndDrawTheVerdictWithItsDetail) {
