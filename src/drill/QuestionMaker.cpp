@@ -134,7 +134,7 @@ std::optional<Position> QuestionMaker::drawWeighted(const Settings& limits,
     for (const int s : enabledStrings(limits, m_table.instrument()))
         for (int fret = firstFret(limits); fret <= last; ++fret) {
             const Position p{s, fret};
-            const double weight = weights[p];
+            const double weight = weights.has(p) ? weights[p] : 0.0; // off its neck: never
             const int share =
                 weight > 0 ? std::max(1, static_cast<int>(std::lround(weight * SharesPerUnit))) : 0;
             if (share > 0) {
