@@ -2,16 +2,13 @@
 
 namespace kelvaro {
 
-// A place on the fretboard: string 1 (high E) .. 6 (low E) and fret 0 (the
-// open string) .. 24.
+// A place on a neck: a string as players number them (1 is the
+// highest-sounding one) and a fret (0 is the open string). Which places a
+// neck has is the instrument's to say (Instrument::has).
 struct Position {
-    static constexpr int Strings = 6;
-    static constexpr int Frets = 25;
-
     int string = 0;
     int fret = 0;
 
-    bool onBoard() const { return string >= 1 && string <= Strings && fret >= 0 && fret < Frets; }
     friend bool operator==(const Position&, const Position&) = default;
 };
 

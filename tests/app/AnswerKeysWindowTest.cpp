@@ -140,7 +140,7 @@ TEST_F(AnswerKeysWindowTest, AFretboardQuestionIsAnsweredByTheCursor) {
         const Position asked = engine().question().position;
         FretboardView* board = window->fretboard();
         press(Qt::Key(Qt::Key_0 + asked.string));
-        press(left ? Qt::Key_Right : Qt::Key_Left, Position::Frets); // to the nut
+        press(left ? Qt::Key_Right : Qt::Key_Left, Instrument::MaxFrets + 1); // to the nut
         EXPECT_EQ(board->keyCursor(), (Position{asked.string, 0}));
         press(left ? Qt::Key_Left : Qt::Key_Right, asked.fret);
         EXPECT_EQ(board->keyCursor(), asked);

@@ -1,7 +1,7 @@
 // The right answer after a miss and the notes a drill plays, through the
 // main window's real widgets.
 #include "WindowFixture.h"
-#include "model/SoundingPitch.h"
+#include "model/Instrument.h"
 #include "views/FretboardView.h"
 #include "views/NotesCircle.h"
 #include "views/PictureButton.h"
@@ -87,7 +87,7 @@ TEST_F(DrillRevealWindowTest, EachAnswerPlaceShowsTheRightAnswerUntilTheNextQues
 TEST_F(DrillRevealWindowTest, TheEarDrillAsksForItsNoteAndAgainOnAStaffClick) {
     QSignalSpy notes(&drill(), &DrillController::notePlayRequested);
     startDrill(DrillType::HearNote);
-    const int midi = SoundingPitch::midiOf(engine().question().position);
+    const int midi = Instrument::standardGuitar().soundingMidi(engine().question().position);
     ASSERT_EQ(notes.count(), 1);
     EXPECT_EQ(notes.at(0).at(0).toInt(), midi);
     EXPECT_EQ(window->staff()->note(), "");

@@ -138,6 +138,10 @@ TEST(SpellingValue, TextFormsRoundTripAndBadTextsAreRefused) {
 }
 
 TEST(MidiNames, NamesAndTheirNotesAgree) {
+    const std::pair<int, const char*> names[] = {{40, "E2"},  {59, "B3"}, {60, "C4"},
+                                                 {61, "C#4"}, {0, "C-1"}, {127, "G9"}};
+    for (const auto& [midi, name] : names)
+        EXPECT_EQ(midiName(midi), name);
     for (int midi = 0; midi <= 127; ++midi)
         EXPECT_EQ(midiOfName(midiName(midi)), midi) << midiName(midi);
     EXPECT_EQ(midiOfName("Bb1"), 34);
