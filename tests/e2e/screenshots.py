@@ -19,7 +19,7 @@ from kelvaro_x11 import Session, wait_for
 
 LARGE_SCREEN = (1920, 1200)
 DESIGN = (800, 500)
-PREFERENCE_TABS = ("practice", "display", "sound", "microphone")
+PREFERENCE_TABS = ("instrument", "practice", "display", "sound", "microphone")
 
 # The window titles the shots wait for, in each language taken.
 TITLES = {
