@@ -124,6 +124,10 @@
         <translation>Klicke auf eine Linie oder einen Zwischenraum, um eine Note zu schreiben.</translation>
     </message>
     <message>
+        <source>Past the highest plain note, the pointer and the Up key write higher notes under an 8va line.</source>
+        <translation>Über der höchsten ohne Oktavlinie geschriebenen Note schreiben der Zeiger und die Aufwärtstaste höhere Noten unter einer 8va-Linie.</translation>
+    </message>
+    <message>
         <source>first</source>
         <comment>line</comment>
         <translation>ersten</translation>

@@ -124,6 +124,10 @@
         <translation>Haz clic en una línea o un espacio para escribir una nota.</translation>
     </message>
     <message>
+        <source>Past the highest plain note, the pointer and the Up key write higher notes under an 8va line.</source>
+        <translation>Por encima de la nota más alta escrita sin línea de octava, el puntero y la tecla Arriba escriben notas más agudas bajo una línea de 8va.</translation>
+    </message>
+    <message>
         <source>first</source>
         <comment>line</comment>
         <translation>primera</translation>
