@@ -376,6 +376,11 @@ void StaffView::onMoved(QPoint pos, Qt::MouseButtons buttons) {
     Q_EMIT pictureMoved(pos, buttons);
 }
 
+void StaffView::leaveEvent(QEvent* event) {
+    m_reach = StaffGeometry::PointerReach::Plain;
+    PictureStack::leaveEvent(event);
+}
+
 std::string StaffView::writtenNoteAt(QPoint pos) const {
     const QPoint design = UiScale::toDesign(pos, scale());
     return m_geometry.writtenNoteAt(design.x(), design.y(),

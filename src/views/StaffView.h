@@ -169,6 +169,11 @@ Q_SIGNALS:
     // panel.
     void clicked();
 
+protected:
+    // A pointer coming back writes plainly until it passes over the highest
+    // plain note again, wherever it left.
+    void leaveEvent(QEvent* event) override;
+
 private:
     // The layers of one note: its head, its signs and the covers that hide
     // the ledger lines it does not need.

@@ -501,6 +501,13 @@ TEST_F(StaffViewTest, ThePointerGoesOnUnderTheOctaveLineAboveTheHighestPlainNote
     staff.setInstrument(makeInstrument({"bass6", {}, 0, 0}));
     QTest::mouseClick(staff.staffPicture(), Qt::LeftButton, {}, {x, 40});
     EXPECT_EQ(written(spy, spy.size() - 1), "C3");
+    // So does a pointer come back from outside the staff.
+    hover({x, 4});
+    ASSERT_EQ(staff.note(), "E4");
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&staff, &leave);
+    hover({x, 40});
+    EXPECT_EQ(staff.note(), "C3");
 }
 
 } // namespace
