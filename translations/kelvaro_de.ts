@@ -124,6 +124,10 @@
         <translation>Klicke auf eine Linie oder einen Zwischenraum, um eine Note zu schreiben.</translation>
     </message>
     <message>
+        <source>Past the highest plain note, the pointer and the Up key write higher notes under an 8va line.</source>
+        <translation>Über der höchsten ohne Oktavlinie geschriebenen Note schreiben der Zeiger und die Aufwärtstaste höhere Noten unter einer 8va-Linie.</translation>
+    </message>
+    <message>
         <source>first</source>
         <comment>line</comment>
         <translation>ersten</translation>
@@ -1133,74 +1137,6 @@
 <context>
     <name>kelvaro::ProgressController</name>
     <message>
-        <source>Custom tuning (%1)</source>
-        <translation>Eigene Stimmung (%1)</translation>
-    </message>
-    <message>
-        <source>Guitar</source>
-        <translation>Gitarre</translation>
-    </message>
-    <message>
-        <source>Guitar, drop D</source>
-        <translation>Gitarre, Drop D</translation>
-    </message>
-    <message>
-        <source>Guitar, D standard</source>
-        <translation>Gitarre, D-Standard</translation>
-    </message>
-    <message>
-        <source>Guitar, half a step down</source>
-        <translation>Gitarre, einen Halbton tiefer</translation>
-    </message>
-    <message>
-        <source>Guitar, DADGAD</source>
-        <translation>Gitarre, DADGAD</translation>
-    </message>
-    <message>
-        <source>Guitar, open G</source>
-        <translation>Gitarre, Open G</translation>
-    </message>
-    <message>
-        <source>Guitar, open D</source>
-        <translation>Gitarre, Open D</translation>
-    </message>
-    <message>
-        <source>Guitar, open E</source>
-        <translation>Gitarre, Open E</translation>
-    </message>
-    <message>
-        <source>7-string guitar</source>
-        <translation>7-saitige Gitarre</translation>
-    </message>
-    <message>
-        <source>7-string guitar, drop A</source>
-        <translation>7-saitige Gitarre, Drop A</translation>
-    </message>
-    <message>
-        <source>8-string guitar</source>
-        <translation>8-saitige Gitarre</translation>
-    </message>
-    <message>
-        <source>4-string bass</source>
-        <translation>4-saitiger Bass</translation>
-    </message>
-    <message>
-        <source>5-string bass</source>
-        <translation>5-saitiger Bass</translation>
-    </message>
-    <message>
-        <source>6-string bass</source>
-        <translation>6-saitiger Bass</translation>
-    </message>
-    <message>
-        <source>Ukulele</source>
-        <translation>Ukulele</translation>
-    </message>
-    <message>
-        <source>Ukulele, low G</source>
-        <translation>Ukulele, tiefes G</translation>
-    </message>
-    <message>
         <source>Accuracy</source>
         <translation>Trefferquote</translation>
     </message>
@@ -1607,6 +1543,80 @@
 <context>
     <name>kelvaro::InstrumentPane</name>
     <message>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Instrument or tuning</source>
+        <translation>Instrument oder Stimmung</translation>
+    </message>
+    <message>
+        <source>Frets</source>
+        <translation>Bünde</translation>
+    </message>
+    <message>
+        <source>The highest fret of your neck.</source>
+        <translation>Der höchste Bund deines Halses.</translation>
+    </message>
+    <message>
+        <source>Capo at fret</source>
+        <translation>Kapodaster im Bund</translation>
+    </message>
+    <message>
+        <source>No capo</source>
+        <translation>Kein Kapodaster</translation>
+    </message>
+    <message>
+        <source>With a capo on, its fret is played as the open string and nothing below it is asked.</source>
+        <translation>Mit Kapodaster gilt sein Bund als leere Saite, und darunter wird nichts gefragt.</translation>
+    </message>
+    <message>
+        <source>Open strings</source>
+        <translation>Leere Saiten</translation>
+    </message>
+    <message>
+        <source>Strings</source>
+        <translation>Saiten</translation>
+    </message>
+    <message>
+        <source>String %1</source>
+        <translation>Saite %1</translation>
+    </message>
+    <message>
+        <source>String %1, open note</source>
+        <translation>Saite %1, Ton der leeren Saite</translation>
+    </message>
+    <message>
+        <source>String 1 is the highest-sounding string. Choose “Custom tuning” to tune the strings your own way.</source>
+        <translation>Saite 1 ist die am höchsten klingende Saite. Wähle „Eigene Stimmung“, um die Saiten selbst zu stimmen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NeckLook</name>
+    <message>
+        <source>Switch to the electric guitar</source>
+        <translation>Zur E-Gitarre wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to the classical guitar</source>
+        <translation>Zur Konzertgitarre wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to the maple fingerboard</source>
+        <translation>Zum Ahorngriffbrett wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to the rosewood fingerboard</source>
+        <translation>Zum Palisandergriffbrett wechseln</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentNames</name>
+    <message>
         <source>Guitar</source>
         <translation>Gitarre</translation>
     </message>
@@ -1671,79 +1681,12 @@
         <translation>Ukulele, tiefes G</translation>
     </message>
     <message>
-        <source>Instrument</source>
-        <translation>Instrument</translation>
-    </message>
-    <message>
-        <source>Instrument or tuning</source>
-        <translation>Instrument oder Stimmung</translation>
-    </message>
-    <message>
-        <source>Frets</source>
-        <translation>Bünde</translation>
-    </message>
-    <message>
-        <source>The highest fret of your neck.</source>
-        <translation>Der höchste Bund deines Halses.</translation>
-    </message>
-    <message>
-        <source>Capo at fret</source>
-        <translation>Kapodaster im Bund</translation>
-    </message>
-    <message>
-        <source>No capo</source>
-        <translation>Kein Kapodaster</translation>
-    </message>
-    <message>
-        <source>With a capo on, its fret is played as the open string and nothing below it is asked.</source>
-        <translation>Mit Kapodaster gilt sein Bund als leere Saite, und darunter wird nichts gefragt.</translation>
-    </message>
-    <message>
-        <source>Open strings</source>
-        <translation>Leere Saiten</translation>
-    </message>
-    <message>
-        <source>Strings</source>
-        <translation>Saiten</translation>
-    </message>
-    <message>
-        <source>String %1</source>
-        <translation>Saite %1</translation>
-    </message>
-    <message>
-        <source>String %1, open note</source>
-        <translation>Saite %1, Ton der leeren Saite</translation>
-    </message>
-    <message>
-        <source>String 1 is the highest-sounding string. Choose “Custom tuning” to tune the strings your own way.</source>
-        <translation>Saite 1 ist die am höchsten klingende Saite. Wähle „Eigene Stimmung“, um die Saiten selbst zu stimmen.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Custom tuning</source>
         <translation>Eigene Stimmung</translation>
     </message>
-</context>
-<context>
-    <name>NeckLook</name>
     <message>
-        <source>Switch to the electric guitar</source>
-        <translation>Zur E-Gitarre wechseln</translation>
-    </message>
-    <message>
-        <source>Switch to the classical guitar</source>
-        <translation>Zur Konzertgitarre wechseln</translation>
-    </message>
-    <message>
-        <source>Switch to the maple fingerboard</source>
-        <translation>Zum Ahorngriffbrett wechseln</translation>
-    </message>
-    <message>
-        <source>Switch to the rosewood fingerboard</source>
-        <translation>Zum Palisandergriffbrett wechseln</translation>
+        <source>Custom tuning (%1)</source>
+        <translation>Eigene Stimmung (%1)</translation>
     </message>
 </context>
 </TS>

@@ -124,6 +124,10 @@
         <translation>Haz clic en una línea o un espacio para escribir una nota.</translation>
     </message>
     <message>
+        <source>Past the highest plain note, the pointer and the Up key write higher notes under an 8va line.</source>
+        <translation>Por encima de la nota más alta escrita sin línea de octava, el puntero y la tecla Arriba escriben notas más agudas bajo una línea de 8va.</translation>
+    </message>
+    <message>
         <source>first</source>
         <comment>line</comment>
         <translation>primera</translation>
@@ -1133,74 +1137,6 @@
 <context>
     <name>kelvaro::ProgressController</name>
     <message>
-        <source>Custom tuning (%1)</source>
-        <translation>Afinación propia (%1)</translation>
-    </message>
-    <message>
-        <source>Guitar</source>
-        <translation>Guitarra</translation>
-    </message>
-    <message>
-        <source>Guitar, drop D</source>
-        <translation>Guitarra, drop D</translation>
-    </message>
-    <message>
-        <source>Guitar, D standard</source>
-        <translation>Guitarra, Re estándar</translation>
-    </message>
-    <message>
-        <source>Guitar, half a step down</source>
-        <translation>Guitarra, medio tono abajo</translation>
-    </message>
-    <message>
-        <source>Guitar, DADGAD</source>
-        <translation>Guitarra, DADGAD</translation>
-    </message>
-    <message>
-        <source>Guitar, open G</source>
-        <translation>Guitarra, Sol abierto</translation>
-    </message>
-    <message>
-        <source>Guitar, open D</source>
-        <translation>Guitarra, Re abierto</translation>
-    </message>
-    <message>
-        <source>Guitar, open E</source>
-        <translation>Guitarra, Mi abierto</translation>
-    </message>
-    <message>
-        <source>7-string guitar</source>
-        <translation>Guitarra de 7 cuerdas</translation>
-    </message>
-    <message>
-        <source>7-string guitar, drop A</source>
-        <translation>Guitarra de 7 cuerdas, drop A</translation>
-    </message>
-    <message>
-        <source>8-string guitar</source>
-        <translation>Guitarra de 8 cuerdas</translation>
-    </message>
-    <message>
-        <source>4-string bass</source>
-        <translation>Bajo de 4 cuerdas</translation>
-    </message>
-    <message>
-        <source>5-string bass</source>
-        <translation>Bajo de 5 cuerdas</translation>
-    </message>
-    <message>
-        <source>6-string bass</source>
-        <translation>Bajo de 6 cuerdas</translation>
-    </message>
-    <message>
-        <source>Ukulele</source>
-        <translation>Ukelele</translation>
-    </message>
-    <message>
-        <source>Ukulele, low G</source>
-        <translation>Ukelele, Sol grave</translation>
-    </message>
-    <message>
         <source>Accuracy</source>
         <translation>Acierto</translation>
     </message>
@@ -1607,6 +1543,80 @@
 <context>
     <name>kelvaro::InstrumentPane</name>
     <message>
+        <source>Instrument</source>
+        <translation>Instrumento</translation>
+    </message>
+    <message>
+        <source>Instrument or tuning</source>
+        <translation>Instrumento o afinación</translation>
+    </message>
+    <message>
+        <source>Frets</source>
+        <translation>Trastes</translation>
+    </message>
+    <message>
+        <source>The highest fret of your neck.</source>
+        <translation>El traste más alto de tu mástil.</translation>
+    </message>
+    <message>
+        <source>Capo at fret</source>
+        <translation>Cejilla en el traste</translation>
+    </message>
+    <message>
+        <source>No capo</source>
+        <translation>Sin cejilla</translation>
+    </message>
+    <message>
+        <source>With a capo on, its fret is played as the open string and nothing below it is asked.</source>
+        <translation>Con cejilla, su traste suena como la cuerda al aire y no se pregunta nada por debajo.</translation>
+    </message>
+    <message>
+        <source>Open strings</source>
+        <translation>Cuerdas al aire</translation>
+    </message>
+    <message>
+        <source>Strings</source>
+        <translation>Cuerdas</translation>
+    </message>
+    <message>
+        <source>String %1</source>
+        <translation>Cuerda %1</translation>
+    </message>
+    <message>
+        <source>String %1, open note</source>
+        <translation>Cuerda %1, nota al aire</translation>
+    </message>
+    <message>
+        <source>String 1 is the highest-sounding string. Choose “Custom tuning” to tune the strings your own way.</source>
+        <translation>La cuerda 1 es la más aguda. Elige «Afinación personalizada» para afinar las cuerdas a tu manera.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NeckLook</name>
+    <message>
+        <source>Switch to the electric guitar</source>
+        <translation>Cambiar a la guitarra eléctrica</translation>
+    </message>
+    <message>
+        <source>Switch to the classical guitar</source>
+        <translation>Cambiar a la guitarra clásica</translation>
+    </message>
+    <message>
+        <source>Switch to the maple fingerboard</source>
+        <translation>Cambiar al diapasón de arce</translation>
+    </message>
+    <message>
+        <source>Switch to the rosewood fingerboard</source>
+        <translation>Cambiar al diapasón de palisandro</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentNames</name>
+    <message>
         <source>Guitar</source>
         <translation>Guitarra</translation>
     </message>
@@ -1671,79 +1681,12 @@
         <translation>Ukelele, Sol grave</translation>
     </message>
     <message>
-        <source>Instrument</source>
-        <translation>Instrumento</translation>
-    </message>
-    <message>
-        <source>Instrument or tuning</source>
-        <translation>Instrumento o afinación</translation>
-    </message>
-    <message>
-        <source>Frets</source>
-        <translation>Trastes</translation>
-    </message>
-    <message>
-        <source>The highest fret of your neck.</source>
-        <translation>El traste más alto de tu mástil.</translation>
-    </message>
-    <message>
-        <source>Capo at fret</source>
-        <translation>Cejilla en el traste</translation>
-    </message>
-    <message>
-        <source>No capo</source>
-        <translation>Sin cejilla</translation>
-    </message>
-    <message>
-        <source>With a capo on, its fret is played as the open string and nothing below it is asked.</source>
-        <translation>Con cejilla, su traste suena como la cuerda al aire y no se pregunta nada por debajo.</translation>
-    </message>
-    <message>
-        <source>Open strings</source>
-        <translation>Cuerdas al aire</translation>
-    </message>
-    <message>
-        <source>Strings</source>
-        <translation>Cuerdas</translation>
-    </message>
-    <message>
-        <source>String %1</source>
-        <translation>Cuerda %1</translation>
-    </message>
-    <message>
-        <source>String %1, open note</source>
-        <translation>Cuerda %1, nota al aire</translation>
-    </message>
-    <message>
-        <source>String 1 is the highest-sounding string. Choose “Custom tuning” to tune the strings your own way.</source>
-        <translation>La cuerda 1 es la más aguda. Elige «Afinación personalizada» para afinar las cuerdas a tu manera.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Custom tuning</source>
         <translation>Afinación personalizada</translation>
     </message>
-</context>
-<context>
-    <name>NeckLook</name>
     <message>
-        <source>Switch to the electric guitar</source>
-        <translation>Cambiar a la guitarra eléctrica</translation>
-    </message>
-    <message>
-        <source>Switch to the classical guitar</source>
-        <translation>Cambiar a la guitarra clásica</translation>
-    </message>
-    <message>
-        <source>Switch to the maple fingerboard</source>
-        <translation>Cambiar al diapasón de arce</translation>
-    </message>
-    <message>
-        <source>Switch to the rosewood fingerboard</source>
-        <translation>Cambiar al diapasón de palisandro</translation>
+        <source>Custom tuning (%1)</source>
+        <translation>Afinación personalizada (%1)</translation>
     </message>
 </context>
 </TS>

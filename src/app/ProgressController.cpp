@@ -8,10 +8,10 @@
 #include "history/Heatmap.h"
 #include "history/HistoryReader.h"
 #include "history/PracticeStats.h"
-#include "model/InstrumentPresets.h"
 #include "model/NoteSpelling.h"
 #include "views/DrillTexts.h"
 #include "views/FretboardView.h"
+#include "views/InstrumentNames.h"
 #include "views/ProgramLook.h"
 #include "views/ProgressWindow.h"
 
@@ -27,34 +27,7 @@ namespace kelvaro {
 
 namespace {
 constexpr double MostOfTheScreen = 0.9;
-
-// The presets' names, as the model gives them in English, for translation.
-[[maybe_unused]] constexpr const char* PresetNames[] = {
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar, drop D"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar, D standard"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar, half a step down"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar, DADGAD"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar, open G"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar, open D"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Guitar, open E"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "7-string guitar"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "7-string guitar, drop A"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "8-string guitar"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "4-string bass"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "5-string bass"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "6-string bass"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Ukulele"),
-    QT_TRANSLATE_NOOP("kelvaro::ProgressController", "Ukulele, low G"),
-};
 } // namespace
-
-QString ProgressController::instrumentName(const Instrument& instrument) {
-    const InstrumentPreset* preset = findPreset(instrument.preset);
-    if (!preset)
-        return tr("Custom tuning (%1)").arg(QString::fromStdString(instrument.tuningText()));
-    return tr(std::string(preset->name).c_str());
-}
 
 void ProgressController::setInstrument(const Instrument& instrument) {
     if (instrument == m_instrument)
@@ -63,7 +36,7 @@ void ProgressController::setInstrument(const Instrument& instrument) {
     m_spellings.setInstrument(instrument);
     if (!m_progress)
         return;
-    m_progress->setInstrumentName(instrumentName(instrument));
+    m_progress->setInstrumentName(InstrumentNames::of(instrument));
     // The figures of the old neck are not shown on the new one.
     m_stats.reset();
     showHeatmap();
@@ -90,7 +63,7 @@ void ProgressController::openWindow() {
         for (int i = 0; i < DrillModeCount; ++i)
             modes << DrillTexts::modeName(i);
         m_progress->setDrillNames(types, modes);
-        m_progress->setInstrumentName(instrumentName(m_instrument));
+        m_progress->setInstrumentName(InstrumentNames::of(m_instrument));
         // First the skill of the drill chosen in the main window.
         m_progress->setSkill(skillOf(m_drillType));
         connect(m_progress, &ProgressWindow::skillChosen, this,

@@ -62,9 +62,6 @@ public:
     // The instrument whose positions the window and the heatmap show; an
     // open window is filled again for it.
     void setInstrument(const Instrument& instrument);
-    // The instrument as the window names it, in the user's language:
-    // "Guitar, drop D", "Custom tuning (D2 A2 D3 G3 B3 E4)".
-    static QString instrumentName(const Instrument& instrument);
 
 Q_SIGNALS:
     // A drill of the positions of a skill that are due for review.

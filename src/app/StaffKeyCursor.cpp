@@ -10,7 +10,8 @@ namespace kelvaro {
 
 void StaffKeyCursor::setStaff(const StaffGeometry& staff) {
     m_lowest = staff.lowestStep();
-    m_highest = staff.highestPlainStep();
+    // Up goes on past the highest plain note, under the 8va line.
+    m_highest = staff.highestStep();
     m_home = staff.middleLineStep();
     m_step = std::clamp(m_step, m_lowest, m_highest);
 }

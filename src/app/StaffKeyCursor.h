@@ -8,11 +8,10 @@ class StaffGeometry;
 
 // The note being written on the staff from the keyboard: a natural of the
 // staff's range (the naturals the pointer writes, E1..E5 on a guitar's
-// staff) with a flat, no sign or a sharp, the signs a written answer can
-// carry. The first press shows the note where it starts; later presses
-// move it one diatonic step or one accidental step, stopping at the ends
-// rather than wrapping, since a wrapped note would jump off the staff the
-// user is reading.
+// staff, and on the lower staffs those under the "8va" line above them)
+// with a flat, no sign or a sharp, the signs a written answer can carry. The first press shows the
+// note where it starts; later presses move it one diatonic step or one accidental step, stopping at
+// the ends rather than wrapping, since a wrapped note would jump off the staff the user is reading.
 class StaffKeyCursor {
 public:
     enum class Key { Up, Down, Lower, Raise };

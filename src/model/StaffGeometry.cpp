@@ -176,20 +176,46 @@ int StaffGeometry::upperCoverBottom(std::string_view high) const {
 }
 
 // Lower naturals are written first, so where rows are shared (a step below
-// six) the higher natural wins. Notes under the octave line share their
-// rows with those an octave lower, which the pointer writes.
-std::string StaffGeometry::noteAtRow(int y) const {
-    std::string found;
+// six) the higher natural wins.
+int StaffGeometry::plainStepAtRow(int y) const {
+    int found = m_lowestStep - 1;
     for (int step = m_lowestStep; step <= m_highestPlainStep; ++step) {
         const int top = plainHeadTop(step);
         if (y >= top && y < top + RowsPerNatural)
-            found = upperCased(Spelling::natural(step).text());
+            found = step;
     }
     return found;
 }
 
-std::string StaffGeometry::writtenNoteAt(int x, int y) const {
-    std::string name = noteAtRow(y);
+// Once under the line, the pointer stays there over the rows of the notes
+// written under it and over the plain ones above them, so that it can come
+// down onto any of them from above.
+StaffGeometry::PointerReach StaffGeometry::reachAt(int y, PointerReach before) const {
+    if (!hasOttavaReach())
+        return PointerReach::Plain;
+    if (y < plainHeadTop(m_highestPlainStep))
+        return PointerReach::Ottava;
+    const int lowestUnder = m_highestPlainStep + 1 - StepsPerOctave;
+    if (before == PointerReach::Ottava && y < plainHeadTop(lowestUnder) + RowsPerNatural)
+        return PointerReach::Ottava;
+    return PointerReach::Plain;
+}
+
+std::string StaffGeometry::noteAtRow(int y, PointerReach reach) const {
+    const bool above = y < plainHeadTop(m_highestPlainStep);
+    int step = plainStepAtRow(y);
+    if (reach == PointerReach::Ottava && hasOttavaReach() && (above || step >= m_lowestStep)) {
+        const int under = above ? m_highestStep : std::min(step + StepsPerOctave, m_highestStep);
+        if (under > m_highestPlainStep)
+            step = under;
+    }
+    if (step < m_lowestStep)
+        return {};
+    return upperCased(Spelling::natural(step).text());
+}
+
+std::string StaffGeometry::writtenNoteAt(int x, int y, PointerReach reach) const {
+    std::string name = noteAtRow(y, reach);
     if (name.empty())
         return name;
     if (x < HeadLeft)

@@ -105,21 +105,36 @@ public:
     // highest note shown (any case); the cover starts at row 1.
     int upperCoverBottom(std::string_view high) const;
 
+    // Where the pointer writes. A note under the octave line shares its
+    // rows with the note an octave below it, written plainly, so the
+    // pointer reaches the notes under the line from above: passing over the
+    // highest plain note takes it under the line, where every row writes the
+    // note an octave above its plain one (the highest note above them all),
+    // until it falls below the lowest of them. Staffs without an octave line
+    // are written plainly throughout.
+    enum class PointerReach { Plain, Ottava };
+    // The reach of the pointer come to row y from one in `before`.
+    PointerReach reachAt(int y, PointerReach before) const;
+    bool hasOttavaReach() const { return m_highestStep > m_highestPlainStep; }
+
     // The natural chosen by the pointer at row y of the staff picture: each
     // natural written plainly owns the six rows from its head top down;
-    // empty elsewhere.
-    std::string noteAtRow(int y) const;
+    // empty elsewhere. Under the octave line, the natural an octave above,
+    // up to the highest the staff writes.
+    std::string noteAtRow(int y, PointerReach reach = PointerReach::Plain) const;
 
     // The note written by the pointer at (x, y): the natural of row y, with
     // "f" left of the head's columns and "s" right of them; empty off the
     // notes.
-    std::string writtenNoteAt(int x, int y) const;
+    std::string writtenNoteAt(int x, int y, PointerReach reach = PointerReach::Plain) const;
 
 private:
     // The staff step of the natural a name begins with, if the staff
     // writes it.
     bool stepOf(std::string_view name, int& step) const;
     int plainHeadTop(int step) const;
+    // The plain natural owning row y, or lowestStep() - 1 off them.
+    int plainStepAtRow(int y) const;
     void updateLimits();
 
     StaffLayout m_layout = StaffLayout::Treble;

@@ -3,6 +3,7 @@
 #include "model/InstrumentPresets.h"
 #include "settings/NoteSpin.h"
 #include "settings/StringNames.h"
+#include "views/InstrumentNames.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -14,43 +15,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <string_view>
 
 namespace kelvaro {
 
 namespace {
-
-// The presets' names as the list shows them, by keyword.
-struct PresetName {
-    std::string_view keyword;
-    const char* name;
-};
-constexpr PresetName PresetNames[] = {
-    {"guitar", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "Guitar")},
-    {"guitar-drop-d", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "Guitar, drop D")},
-    {"guitar-d-standard", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "Guitar, D standard")},
-    {"guitar-half-step-down",
-     QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "Guitar, half a step down")},
-    {"guitar-dadgad", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "Guitar, DADGAD")},
-    {"guitar-open-g", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "Guitar, open G")},
-    {"guitar-open-d", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "Guitar, open D")},
-    {"guitar-open-e", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "Guitar, open E")},
-    {"guitar7", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "7-string guitar")},
-    {"guitar7-drop-a", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "7-string guitar, drop A")},
-    {"guitar8", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "8-string guitar")},
-    {"bass4", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "4-string bass")},
-    {"bass5", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "5-string bass")},
-    {"bass6", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "6-string bass")},
-    {"ukulele", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "Ukulele, high G")},
-    {"ukulele-low-g", QT_TRANSLATE_NOOP("kelvaro::InstrumentPane", "Ukulele, low G")},
-};
-
-QString presetName(std::string_view keyword) {
-    for (const PresetName& entry : PresetNames)
-        if (entry.keyword == keyword)
-            return InstrumentPane::tr(entry.name);
-    return QString::fromLatin1(keyword.data(), qsizetype(keyword.size()));
-}
 
 std::size_t at(int stringNo) {
     return static_cast<std::size_t>(stringNo - 1);
@@ -308,15 +276,16 @@ void InstrumentPane::nameNotes(NoteNameStyle style) {
     if (m_presets->count() == 0) {
         for (std::size_t i = 0; i < presets.size(); ++i)
             m_presets->addItem(QString());
-        m_presets->addItem(tr("Custom tuning"));
+        m_presets->addItem(InstrumentNames::customTuning());
     }
     for (std::size_t i = 0; i < presets.size(); ++i) {
         const InstrumentPreset& preset = presets[i];
         QStringList names = openStringNames(
             std::vector<int>(preset.openMidi.begin(), preset.openMidi.end()), style);
         std::reverse(names.begin(), names.end());
-        m_presets->setItemText(static_cast<int>(i),
-                               tr("%1 (%2)").arg(presetName(preset.keyword), names.join(u' ')));
+        m_presets->setItemText(
+            static_cast<int>(i),
+            tr("%1 (%2)").arg(InstrumentNames::preset(preset.keyword), names.join(u' ')));
     }
     for (NoteSpin* edit : m_openNotes)
         edit->setNameStyle(style);

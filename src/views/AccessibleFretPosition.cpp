@@ -36,7 +36,10 @@ QString AccessibleFretPosition::text(QAccessible::Text t) const {
     case QAccessible::Description:
         if (!isValid() || !m_view->notesTold())
             return {};
-        return spokenWrittenPitch(m_view->instrument().writtenMidi(m_position));
+        // As the instrument's own staff writes it: a bass on the bass clef,
+        // a ukulele at its sound.
+        return spokenWrittenPitch(m_view->instrument().writtenMidi(m_position),
+                                  m_view->instrument().clef);
     default:
         return {};
     }

@@ -37,7 +37,7 @@ QString withOctave(const QString& words, int octave, bool natural) {
                    : words + QLatin1Char(' ') + QString::number(octave);
 }
 
-QString onTheClef(const QString& note, Clef clef = Clef::Treble) {
+QString onTheClef(const QString& note, Clef clef) {
     if (clef == Clef::Bass)
         return QCoreApplication::translate("AccessibleNoteWords", "%1 on the bass clef").arg(note);
     return QCoreApplication::translate("AccessibleNoteWords", "%1 on the treble clef").arg(note);
@@ -74,7 +74,7 @@ QString spokenWrittenNote(std::string_view spelling, Clef clef) {
     return note.isEmpty() ? note : onTheClef(note, clef);
 }
 
-QString spokenWrittenPitch(int writtenMidi) {
+QString spokenWrittenPitch(int writtenMidi, Clef clef) {
     if (writtenMidi < 0)
         return {};
     // The letters in the order of the pitch classes, a black key between two.
@@ -88,9 +88,10 @@ QString spokenWrittenPitch(int writtenMidi) {
         return withOctave(spokenSpelling(spelling), octave, *sign == '\0');
     };
     if (Black[index] == '0')
-        return onTheClef(spelled(Letters[index], ""));
+        return onTheClef(spelled(Letters[index], ""), clef);
     return onTheClef(QCoreApplication::translate("AccessibleNoteWords", "%1 or %2")
-                         .arg(spelled(Letters[index], "s"), spelled(Letters[index + 1], "f")));
+                         .arg(spelled(Letters[index], "s"), spelled(Letters[index + 1], "f")),
+                     clef);
 }
 
 QString spokenSpelling(std::string_view spelling) {

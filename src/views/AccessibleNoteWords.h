@@ -26,7 +26,7 @@ QString spokenWrittenNote(std::string_view spelling, Clef clef = Clef::Treble);
 // The written note with its octave alone: "A3", "F sharp 2".
 QString spokenWrittenOctave(std::string_view spelling);
 // From a written MIDI note, a black key by both its names: "C sharp 5 or
-// D flat 5 on the treble clef".
-QString spokenWrittenPitch(int writtenMidi);
+// D flat 5 on the treble clef", "E2 on the bass clef".
+QString spokenWrittenPitch(int writtenMidi, Clef clef = Clef::Treble);
 
 } // namespace kelvaro

@@ -119,7 +119,12 @@ QString AccessibleStaff::description() const {
     }
     if (!staff->isWritable())
         return shown;
-    return shown + QLatin1Char(' ') + staffText("Click a line or a space to write a note.");
+    const QString write = staffText("Click a line or a space to write a note.");
+    if (!geometry.hasOttavaReach())
+        return shown + QLatin1Char(' ') + write;
+    return shown + QLatin1Char(' ') + write + QLatin1Char(' ') +
+           staffText("Past the highest plain note, the pointer and the Up key write higher "
+                     "notes under an 8va line.");
 }
 
 } // namespace kelvaro

@@ -8,8 +8,8 @@ class StaffView;
 
 // The staff for assistive technologies: one picture named "Staff", described
 // by its clef and the note it shows (with its octave, where it stands and
-// any octave line; none while hidden) and whether a note can be written on
-// it. Its picture
+// any octave line; none while hidden) and whether and how a note can be
+// written on it. Its picture
 // layers are paint, not parts, so it has no children.
 class AccessibleStaff : public QAccessibleWidget {
 public:

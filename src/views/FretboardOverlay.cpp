@@ -43,12 +43,21 @@ constexpr QSizeF LegendSize(372, 62);
 constexpr double LegendTop = 430;
 constexpr double LegendSideGap = 24; // clear of the resize grip
 
-void drawShadowedText(QPainter& p, const QRectF& r, int flags, const QString& text,
-                      const QColor& colour, double offset) {
-    p.setPen(QColor(0, 0, 0, 200));
-    p.drawText(r.translated(offset, offset), flags, text);
-    p.setPen(colour);
-    p.drawText(r, flags, text);
+// The numbers stand on the window's black, on a body's pale wood or its
+// dark rim alike: a dark halo round each glyph gives the light figure a
+// ground of its own wherever it falls.
+void drawHaloedNumber(QPainter& p, const QRectF& r, const QFont& font, const QString& text,
+                      const QColor& colour) {
+    const QFontMetricsF metrics(font);
+    const QRectF box = metrics.tightBoundingRect(text);
+    const QPointF origin(r.center().x() - metrics.horizontalAdvance(text) / 2,
+                         r.center().y() - box.center().y());
+    QPainterPath glyphs;
+    glyphs.addText(origin, font, text);
+    const double halo = std::max(2.0, font.pixelSize() * 0.3);
+    p.strokePath(glyphs,
+                 QPen(QColor(0, 0, 0, 235), halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(glyphs, colour);
 }
 } // namespace
 
@@ -297,7 +306,8 @@ void FretboardOverlay::paintFretNumbers(QPainter& p, bool inlays) const {
     p.setRenderHint(QPainter::Antialiasing);
     if (inlays) {
         for (int fret = 1; fret <= lastFret; ++fret) {
-            if (!marked(fret))
+            // Below a capo the frets have no cells to place a dot between.
+            if (!marked(fret) || cell({1, fret}).isEmpty())
                 continue;
             const auto between = [&](int upper) {
                 return (cell({upper, fret}).center() + cell({upper + 1, fret}).center()) / 2;
@@ -330,9 +340,8 @@ void FretboardOverlay::paintFretNumbers(QPainter& p, bool inlays) const {
         const double room = c.width() + 2 * s;
         if (wide > room)
             font.setPixelSize(std::max(6, int(10 * s * room / wide)));
-        p.setFont(font);
-        drawShadowedText(p, label, Qt::AlignCenter, QString::number(fret),
-                         marked(fret) ? QColor(240, 240, 240) : QColor(160, 160, 160), 1.0);
+        drawHaloedNumber(p, label, font, QString::number(fret),
+                         marked(fret) ? QColor(245, 245, 245) : QColor(200, 200, 200));
     }
     p.restore();
 }

@@ -205,6 +205,7 @@ void StaffView::setInstrument(const Instrument& instrument) {
     const StaffLayout layout = m_geometry.layout();
     if (layout == before)
         return;
+    m_reach = StaffGeometry::PointerReach::Plain;
     m_staff->setPictureIndex(staffPictureOf(layout));
     m_flashCover->setPictureIndex(emptyStaffPictureOf(layout));
     m_revealLedgers->setPictureIndex(revealLedgerPictureOf(layout));
@@ -367,6 +368,7 @@ void StaffView::onMoved(QPoint pos, Qt::MouseButtons buttons) {
             m_pressDragged = true;
     } else if (m_writable) {
         const std::string written = writtenNoteAt(pos);
+        m_reach = m_geometry.reachAt(UiScale::toDesign(pos, scale()).y(), m_reach);
         showNote(written);
         if (!written.empty())
             setNoteName(QString::fromStdString(kelvaro::noteName(written, m_nameStyle)));
@@ -374,9 +376,15 @@ void StaffView::onMoved(QPoint pos, Qt::MouseButtons buttons) {
     Q_EMIT pictureMoved(pos, buttons);
 }
 
+void StaffView::leaveEvent(QEvent* event) {
+    m_reach = StaffGeometry::PointerReach::Plain;
+    PictureStack::leaveEvent(event);
+}
+
 std::string StaffView::writtenNoteAt(QPoint pos) const {
     const QPoint design = UiScale::toDesign(pos, scale());
-    return m_geometry.writtenNoteAt(design.x(), design.y());
+    return m_geometry.writtenNoteAt(design.x(), design.y(),
+                                    m_geometry.reachAt(design.y(), m_reach));
 }
 
 void StaffView::onClicked(QPoint pos) {

@@ -133,9 +133,11 @@ public:
     // when first needed), the caption in its font at the scaled size, and
     // the pointer read back in design pixels.
     void setScale(double scale);
-    // The note a click at pos (the staff's own pixels) writes; empty off the
-    // notes.
+    // The note a click at pos (the staff's own pixels) writes, from where
+    // the pointer last moved: over the highest plain note it goes on under
+    // the "8va" line (StaffGeometry::PointerReach); empty off the notes.
     std::string writtenNoteAt(QPoint pos) const;
+    StaffGeometry::PointerReach pointerReach() const { return m_reach; }
 
     // The layers, back to front as listed.
     PictureLayer* flashCover() const { return m_flashCover; }
@@ -167,6 +169,11 @@ Q_SIGNALS:
     // panel.
     void clicked();
 
+protected:
+    // A pointer coming back writes plainly until it passes over the highest
+    // plain note again, wherever it left.
+    void leaveEvent(QEvent* event) override;
+
 private:
     // The layers of one note: its head, its signs and the covers that hide
     // the ledger lines it does not need.
@@ -197,6 +204,7 @@ private:
     void onClicked(QPoint pos);
 
     StaffGeometry m_geometry;
+    StaffGeometry::PointerReach m_reach = StaffGeometry::PointerReach::Plain;
     PictureLayer* m_flashCover = nullptr;
     PictureLayer* m_staff = nullptr;
     PictureLayer* m_lowerCover = nullptr;

@@ -7,8 +7,11 @@
 #include "model/InstrumentPresets.h"
 #include "model/StaffGeometry.h"
 
+#include "WritableSpellings.h"
+
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 using namespace kelvaro;
@@ -75,14 +78,48 @@ TEST(StaffKeyCursor, EachStaffHasItsOwnHomeAndEnds) {
         {"bass5", "", "DDDDDDDDDDDDDDD", "G-1"}, // its lowest, below three ledger lines
         {"bass5", "b-1", "U", "B-1"},
         {"bass5", "b-1f", "DD", "A-1f"},
-        {"bass6", "G3", "UUU", "G3"}, // above it, only under the octave line
+        // Past the highest plain note, on under the octave line to the
+        // staff's last note.
+        {"bass6", "G3", "UUU", "B3"},
+        {"bass6", "G3", "UUUUUUUU", "E4"},
+        {"bass6", "C4", "DDD", "A3"},
         {"guitar8", "", "DDDDDDDDDDDDDDDDDDDD", "F0"},
-        {"guitar8", "G4", "UUUU", "A4"},
+        {"guitar8", "G4", "UUUU", "C5"},
+        {"guitar8", "E5f", "UUUU", "F5f"},
+        {"guitar", "D5", "UUUU", "E5"}, // the guitar's staff has no octave line
         {"ukulele", "", "U", "B2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.preset << " " << c.start << " " << c.keys);
         EXPECT_EQ(written(c.start, c.keys, c.preset), c.spelling);
+    }
+}
+
+// A Write note answer can be written from the keys on the lower staffs up
+// to their highest frets: Up from the middle line to the staff's last note
+// and Down to its first, with each sign.
+TEST(StaffKeyCursor, TheKeysWriteEveryNoteOfTheLowerStaffsInstruments) {
+    using Key = StaffKeyCursor::Key;
+    for (const char* preset : {"guitar8", "bass6", "guitar7-drop-a", "bass4", "guitar"}) {
+        SCOPED_TRACE(preset);
+        const Instrument instrument = makeInstrument({preset, {}, 24, 0});
+        StaffGeometry staff;
+        staff.setInstrument(instrument);
+        std::set<std::string> reached;
+        for (const Key sign : {Key::Lower, Key::Up, Key::Raise})
+            for (const Key way : {Key::Up, Key::Down}) {
+                StaffKeyCursor cursor;
+                cursor.setStaff(staff);
+                cursor.press(sign);
+                std::string last;
+                while (cursor.spelling() != last) {
+                    last = cursor.spelling();
+                    reached.insert(last);
+                    cursor.press(way);
+                }
+            }
+        for (const std::string& spelling : test::writableSpellings(instrument))
+            EXPECT_TRUE(reached.contains(spelling)) << spelling;
     }
 }
 

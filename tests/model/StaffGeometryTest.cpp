@@ -5,7 +5,13 @@
 #include "model/Spelling.h"
 #include "model/SpellingTable.h"
 
+#include "WritableSpellings.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
 
 using namespace kelvaro;
 
@@ -247,6 +253,91 @@ TEST(StaffGeometry, PointerWritesWhatItsRowShowsOnEveryStaff) {
     }
     EXPECT_EQ(staffOf("bass5").writtenNoteAt(140, 170), "B-1");
     EXPECT_EQ(staffOf("guitar8").writtenNoteAt(160, 190), "F0s");
+}
+
+using Reach = StaffGeometry::PointerReach;
+
+// The pointer passing over the highest plain note goes on under the octave
+// line, where each row writes the note an octave above its plain one, and
+// comes back out below the lowest note written there.
+TEST(StaffGeometry, AboveTheHighestPlainNoteThePointerWritesUnderTheOctaveLine) {
+    const struct {
+        const char* preset;
+        std::vector<std::pair<int, const char*>> moves; // row, note written
+    } cases[] = {
+        // Plain G3 at row 14; E4 to A3 under the line on the rows of E3 to A2.
+        {"bass6",
+         {{16, "G3"},
+          {10, "E4"},
+          {28, "E4"},
+          {40, "C4"},
+          {52, "A3"},
+          {58, "G2"},
+          {52, "A2"},
+          {16, "G3"},
+          {4, "E4"},
+          {16, "E4"}}},
+        // Plain A4 at row 8; F5 to B4 under the line on the rows of F4 to B3.
+        {"guitar8",
+         {{10, "A4"}, {3, "F5"}, {22, "F5"}, {34, "D5"}, {46, "B4"}, {52, "A3"}, {46, "B3"}}},
+        // No octave line on the guitar's own staff: nothing above E5.
+        {"guitar", {{16, "E5"}, {10, ""}, {16, "E5"}, {100, "E3"}}},
+    };
+    for (const auto& c : cases) {
+        const StaffGeometry geometry = staffOf(c.preset);
+        Reach reach = Reach::Plain;
+        int move = 0;
+        for (const auto& [row, note] : c.moves) {
+            SCOPED_TRACE(testing::Message() << c.preset << " move " << ++move << " to row " << row);
+            reach = geometry.reachAt(row, reach);
+            const std::string written =
+                geometry.writtenNoteAt(StaffGeometry::HeadLeft + 4, row, reach);
+            EXPECT_EQ(written, note);
+            EXPECT_EQ(reach == Reach::Ottava, !written.empty() && geometry.underOttava(written));
+        }
+    }
+}
+
+// Every note the pointer writes as it sweeps the staff, up from the bottom
+// row to the top and down again, left of the head, on it and right of it.
+std::set<std::string> sweptNotes(const StaffGeometry& geometry) {
+    std::set<std::string> notes;
+    for (const int x : {StaffGeometry::HeadLeft - 1, StaffGeometry::HeadLeft + 4,
+                        StaffGeometry::HeadLeft + StaffGeometry::HeadWidth + 1}) {
+        Reach reach = Reach::Plain;
+        const auto visit = [&](int y) {
+            reach = geometry.reachAt(y, reach);
+            const std::string note = geometry.writtenNoteAt(x, y, reach);
+            if (note.empty())
+                return;
+            notes.insert(note);
+            // Where it is shown: on the pointer's row, but for the highest
+            // note, which the rows above its own also write.
+            const int top = geometry.headTop(note);
+            if (note != geometry.writtenNoteAt(x, 0, Reach::Ottava))
+                EXPECT_TRUE(y >= top && y < top + 6) << note << " at row " << y;
+        };
+        for (int y = 203; y >= 0; --y)
+            visit(y);
+        for (int y = 0; y < 204; ++y)
+            visit(y);
+    }
+    return notes;
+}
+
+// A Write note answer can be written on the lower staffs up to their highest
+// frets, with the octave line where it takes one.
+TEST(StaffGeometry, ThePointerWritesEveryNoteOfTheLowerStaffsInstruments) {
+    // A guitar of 24 frets reaches F flat 7, above its own staff.
+    for (const char* preset : {"guitar8", "bass6", "guitar7-drop-a", "bass4", "guitar"}) {
+        SCOPED_TRACE(preset);
+        const Instrument instrument = makeInstrument({preset, {}, 24, 0});
+        StaffGeometry geometry;
+        geometry.setInstrument(instrument);
+        const std::set<std::string> swept = sweptNotes(geometry);
+        for (const std::string& spelling : test::writableSpellings(instrument))
+            EXPECT_TRUE(swept.contains(spelling)) << spelling;
+    }
 }
 
 } // namespace

@@ -126,6 +126,34 @@ TEST_F(AccessibleFretboardTest, PositionsKeepTheirNotesWhileTheyAreTheAnswer) {
     EXPECT_EQ(child->text(QAccessible::Description), QStringLiteral("D5 on the treble clef"));
 }
 
+// A position reads its note as its instrument's staff writes it: basses on
+// the bass clef an octave above their sound, ukuleles as they sound.
+TEST_F(AccessibleFretboardTest, PositionsReadTheirNoteOnTheInstrumentsClef) {
+    const struct {
+        const char* preset;
+        Position position;
+        const char* spoken;
+    } cases[] = {
+        {"bass4", {4, 0}, "E2 on the bass clef"},
+        {"bass5", {5, 1}, "C2 on the bass clef"},
+        {"bass6", {1, 5}, "F4 on the bass clef"},
+        {"ukulele", {1, 0}, "A4 on the treble clef"},
+        {"ukulele", {4, 1}, "G sharp 4 or A flat 4 on the treble clef"},
+        {"ukulele-low-g", {4, 0}, "G3 on the treble clef"},
+        {"guitar8", {8, 0}, "F sharp 2 or G flat 2 on the treble clef"},
+        {"guitar-drop-d", {6, 0}, "D3 on the treble clef"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.preset) + ": " + c.spoken);
+        view.setInstrument(makeInstrument({c.preset, {}, 0, 0}));
+        QAccessibleInterface* child = childNamed(
+            iface,
+            QStringLiteral("String %1, fret %2").arg(c.position.string).arg(c.position.fret));
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->text(QAccessible::Description).toStdString(), c.spoken);
+    }
+}
+
 TEST_F(AccessibleFretboardTest, OnlyTheSkinsFretsAreChildren) {
     for (const Skin* skin : {&classicalSkin(), &electricSkin()}) {
         SCOPED_TRACE(std::string(skin->keyword));
@@ -273,6 +301,21 @@ TEST(AccessibleStaffTest, DescribesTheNoteShownAndWhetherItCanBeWritten) {
         staff.showNote(c.spelling);
         EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), c.description);
     }
+    // A staff with an octave line tells how its notes are written.
+    staff.setWritable(true);
+    staff.showNote({});
+    for (const char* preset : {"bass6", "guitar8", "guitar", "ukulele"}) {
+        SCOPED_TRACE(preset);
+        staff.setInstrument(makeInstrument({preset, {}, 0, 0}));
+        const bool ottava =
+            std::string_view(preset) != "guitar" && std::string_view(preset) != "ukulele";
+        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(),
+                  std::string("No note is shown. Click a line or a space to write a note.") +
+                      (ottava ? " Past the highest plain note, the pointer and the Up key write "
+                                "higher notes under an 8va line."
+                              : ""));
+    }
+    staff.setWritable(false);
     staff.setInstrument(Instrument::standardGuitar());
 
     // Hidden, it may hold a question whose answer it is (Name note).

@@ -465,4 +465,49 @@ TEST_F(StaffViewTest, ThePointerWritesWhatItShowsOnEveryStaff) {
     }
 }
 
+// On a lower staff the pointer passing over the highest plain note goes on
+// under the "8va" line: the note it shows and the one a click writes are
+// the same, an octave above the plain note of the row, until the pointer
+// falls below them.
+TEST_F(StaffViewTest, ThePointerGoesOnUnderTheOctaveLineAboveTheHighestPlainNote) {
+    staff.show();
+    staff.setWritable(true);
+    QSignalSpy spy(&staff, &StaffView::noteWritten);
+    const int x = StaffGeometry::HeadLeft + 4;
+    const struct {
+        const char* preset;
+        int row;
+        const char* shown;
+        int headTop;
+        bool ottava;
+    } moves[] = {
+        {"bass6", 16, "G3", 14, false}, {"bass6", 4, "E4", 26, true},
+        {"bass6", 40, "C4", 38, true},  {"bass6", 58, "G2", 56, false},
+        {"bass6", 40, "C3", 38, false}, {"guitar8", 10, "A4", 8, false},
+        {"guitar8", 2, "F5", 20, true}, {"guitar8", 46, "B4", 44, true},
+    };
+    for (const auto& c : moves) {
+        SCOPED_TRACE(testing::Message() << c.preset << " row " << c.row);
+        staff.setInstrument(makeInstrument({c.preset, {}, 0, 0}));
+        hover({x, c.row});
+        EXPECT_EQ(staff.note(), c.shown);
+        EXPECT_EQ(staff.noteHead()->y(), c.headTop);
+        EXPECT_EQ(staff.ottavaSign()->isVisible(), c.ottava);
+        QTest::mouseClick(staff.staffPicture(), Qt::LeftButton, {}, {x, c.row});
+        ASSERT_FALSE(spy.isEmpty());
+        EXPECT_EQ(written(spy, spy.size() - 1), c.shown);
+    }
+    // A new staff starts plain, whatever the pointer last wrote.
+    staff.setInstrument(makeInstrument({"bass6", {}, 0, 0}));
+    QTest::mouseClick(staff.staffPicture(), Qt::LeftButton, {}, {x, 40});
+    EXPECT_EQ(written(spy, spy.size() - 1), "C3");
+    // So does a pointer come back from outside the staff.
+    hover({x, 4});
+    ASSERT_EQ(staff.note(), "E4");
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&staff, &leave);
+    hover({x, 40});
+    EXPECT_EQ(staff.note(), "C3");
+}
+
 } // namespace
