@@ -37,8 +37,9 @@ TEST(InstrumentNamesTest, EveryPresetIsNamedApartInEveryLanguage) {
             SCOPED_TRACE(std::string(preset.keyword) + ": " + name.toStdString());
             EXPECT_NE(name, QString::fromLatin1(preset.keyword.data(), preset.keyword.size()));
             // A name the translation lacks stays English.
-            if (translator)
+            if (translator) {
                 EXPECT_NE(name, QString::fromLatin1(preset.name.data(), preset.name.size()));
+            }
             names.insert(name);
         }
         EXPECT_EQ(names.size(), static_cast<qsizetype>(instrumentPresets().size()));

@@ -223,8 +223,9 @@ TEST(StaffGeometry, EveryWrittenNoteOfEveryPresetIsOnItsStaff) {
                     const int top = geometry.headTop(upperCased(spelling));
                     ASSERT_GE(top, 1) << spelling;
                     ASSERT_LE(top + StaffGeometry::HeadHeight, 202) << spelling;
-                    if (geometry.underOttava(upperCased(spelling)))
+                    if (geometry.underOttava(upperCased(spelling))) {
                         ASSERT_GE(top - StaffGeometry::OttavaAboveHead, 1) << spelling;
+                    }
                 }
     }
 }
@@ -314,8 +315,9 @@ std::set<std::string> sweptNotes(const StaffGeometry& geometry) {
             // Where it is shown: on the pointer's row, but for the highest
             // note, which the rows above its own also write.
             const int top = geometry.headTop(note);
-            if (note != geometry.writtenNoteAt(x, 0, Reach::Ottava))
+            if (note != geometry.writtenNoteAt(x, 0, Reach::Ottava)) {
                 EXPECT_TRUE(y >= top && y < top + 6) << note << " at row " << y;
+            }
         };
         for (int y = 203; y >= 0; --y)
             visit(y);
