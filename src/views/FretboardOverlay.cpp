@@ -337,9 +337,15 @@ void FretboardOverlay::paintFretNumbers(QPainter& p, bool inlays) const {
         // and the gaps beside it, so neighbours never run together.
         font.setPixelSize(std::max(7, int(10 * s)));
         const double wide = QFontMetricsF(font).horizontalAdvance(QString::number(fret));
-        const double room = c.width() + 2 * s;
-        if (wide > room)
-            font.setPixelSize(std::max(6, int(10 * s * room / wide)));
+        const double room = c.width() - 2 * s; // a clear gap to the next number
+        if (wide > room) {
+            const int fitting = int(10 * s * room / wide);
+            // Too close for a legible number: the inlaid frets keep theirs
+            // and their neighbours go without, as on a real neck's side dots.
+            if (fitting < 7 && !marked(fret))
+                continue;
+            font.setPixelSize(std::max(6, fitting));
+        }
         drawHaloedNumber(p, label, font, QString::number(fret),
                          marked(fret) ? QColor(245, 245, 245) : QColor(200, 200, 200));
     }
