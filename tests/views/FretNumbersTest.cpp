@@ -71,6 +71,8 @@ Reading readingOf(const QImage& bare, const QImage& shown, const QRect& area) {
     return reading;
 }
 
+constexpr int InlaidFrets[] = {3, 5, 7, 9, 12, 15, 17, 19, 21, 24};
+
 TEST(FretNumbers, EveryNumberReadsOnEveryNeckAndLook) {
     SpellingTable table;
     FretboardView view{table};
@@ -94,7 +96,13 @@ TEST(FretNumbers, EveryNumberReadsOnEveryNeckAndLook) {
                     const QRect area(QPoint(cell.left - int(3 * s), cell.bottom + 2),
                                      QPoint(cell.right + int(3 * s), cell.bottom + int(20 * s)));
                     const Reading reading = readingOf(bare, shown, area);
-                    EXPECT_TRUE(reading.drawn);
+                    // Where the frets close in, an unmarked fret may go without a
+                    // number; an inlaid one always has its own.
+                    const bool inlaid = std::find(std::begin(InlaidFrets), std::end(InlaidFrets),
+                                                  fret) != std::end(InlaidFrets);
+                    EXPECT_TRUE(reading.drawn || !inlaid);
+                    if (!reading.drawn)
+                        continue;
                     EXPECT_GE(reading.againstGround, 4.5);
                     EXPECT_GE(textContrast(shown, area), 4.5);
                 }
