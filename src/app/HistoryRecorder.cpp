@@ -98,7 +98,7 @@ void HistoryRecorder::judged(const Verdict& v) {
     a.skill = skillOf(v.type);
     a.string = v.question.position.string;
     a.fret = v.question.position.fret;
-    a.asked = v.question.spelling;
+    a.asked = v.question.spelling ? v.question.spelling->text() : std::string();
     a.given = v.given;
     a.correct = v.correct;
     a.responseMs = v.responseMs;

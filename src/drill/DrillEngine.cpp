@@ -269,7 +269,7 @@ void DrillEngine::showQuestion() {
     const bool forced = m_settings.option(Settings::ForceString);
     m_view.setNoteNameVisible(m_settings.practice.showNames);
     if (m_progress.type == DrillType::HearNote) { // only the sound asks
-        m_view.showStaffNote("", 0, false);
+        m_view.showStaffNote(std::nullopt, 0, false);
         m_view.setNoteName("");
         return;
     }
@@ -277,7 +277,7 @@ void DrillEngine::showQuestion() {
     case AnswerKind::Fretboard: // the note on the staff, answered on the fretboard
         m_view.showStaffNote(q.spelling, forced ? q.position.string : 0,
                              m_progress.type == DrillType::Flash);
-        m_view.setNoteName(noteName(q.spelling, m_settings.display.noteNames));
+        m_view.setNoteName(noteName(*q.spelling, m_settings.display.noteNames));
         break;
     case AnswerKind::Circle: // a marked position (or its string and fret in words)
         m_view.showStaffNote(q.spelling, forced ? q.position.string : 0, false);
@@ -287,7 +287,7 @@ void DrillEngine::showQuestion() {
             m_view.showPrompt(q.position);
         break;
     case AnswerKind::Staff: // a marked position, written on the staff: nothing written yet
-        m_view.showStaffNote("", 0, false);
+        m_view.showStaffNote(std::nullopt, 0, false);
         m_view.setNoteName("");
         m_view.showMarker(q.position);
         break;
@@ -447,7 +447,7 @@ void DrillEngine::showAnswerOnStaff() {
             m_progress.type != DrillType::HearNote && m_settings.option(Settings::ForceString);
         m_view.showStaffNote(q.spelling, forced ? q.position.string : 0, false);
     }
-    m_view.setNoteName(noteName(q.spelling, m_settings.display.noteNames));
+    m_view.setNoteName(noteName(*q.spelling, m_settings.display.noteNames));
 }
 
 // The answer as the drill takes it: on the fretboard every place that sounds
@@ -458,7 +458,7 @@ RevealedAnswer DrillEngine::revealedAnswer() const {
     answer.where = answerKindOf(m_progress.type);
     switch (answer.where) {
     case AnswerKind::Circle:
-        answer.pitchClass = pitchClassOf(m_question.spelling);
+        answer.pitchClass = m_question.spelling->pitchClass();
         break;
     case AnswerKind::Staff:
         answer.spelling = m_question.spelling;

@@ -2,6 +2,7 @@
 // and once, and asks before closing would lose the answers still waiting.
 #include "app/HistoryNotice.h"
 #include "../settings/AsUnprivilegedUser.h"
+#include "SpellingText.h"
 #include "WindowFixture.h"
 #include "app/ClientSurface.h"
 #include "app/HistoryRecorder.h"
@@ -68,7 +69,7 @@ protected:
     static Verdict verdict(int fret) {
         return {DrillType::ShowNote,
                 3,
-                {"a1", {6, fret}},
+                {spelled("a1"), {6, fret}},
                 "s6f" + std::to_string(fret),
                 true,
                 900,

@@ -3,6 +3,8 @@
 #include "app/HistoryRecorder.h"
 #include "model/InstrumentPresets.h"
 
+#include "SpellingText.h"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace kelvaro;
+using namespace kelvaro::testing;
 
 namespace {
 
@@ -23,15 +26,16 @@ TEST(HistoryRecorder, FilesEachVerdictUnderItsDrillAndSkill) {
                              [&] { return clock; });
     EXPECT_FALSE(recorder.weakSpotWeights(DrillType::NameNote)); // no history: uniform
     recorder.drillBegun(DrillType::NameNote, 3, false);
-    recorder.judged({DrillType::NameNote, 3, {"b1f", {5, 1}}, "as", true, 1500, false});
+    recorder.judged({DrillType::NameNote, 3, {spelled("b1f"), {5, 1}}, "as", true, 1500, false});
     clock += 2000;
-    recorder.judged({DrillType::NameNote, 3, {"c2", {5, 3}}, "b", false, 2600, false});
+    recorder.judged({DrillType::NameNote, 3, {spelled("c2"), {5, 3}}, "b", false, 2600, false});
     recorder.drillBegun(DrillType::WriteNote, 0, true);
-    recorder.judged({DrillType::WriteNote, 0, {"e1", {6, 0}}, "E1", true, 900, true});
+    recorder.judged({DrillType::WriteNote, 0, {spelled("e1"), {6, 0}}, "E1", true, 900, true});
 
     const auto answers = recorder.store().answers();
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_EQ(answers[0].skill, Skill::PositionToName);
+    EXPECT_EQ(answers[0].asked, "b1f"); // the spelling's stored form
     EXPECT_EQ(answers[0].given, "as");
     EXPECT_EQ(answers[1].timeUtcMs, clock);
     EXPECT_FALSE(answers[1].correct);
@@ -54,7 +58,7 @@ TEST(HistoryRecorder, AnswersHeldUpByAnotherProgramsLockAreWrittenWhenItLetsGo) 
     HistoryRecorder recorder(path);
     recorder.setRetryDelays(50, 200);
     recorder.drillBegun(DrillType::ShowNote, 3, false);
-    recorder.judged({DrillType::ShowNote, 3, {"a1", {6, 5}}, "s6f5", true, 900, false});
+    recorder.judged({DrillType::ShowNote, 3, {spelled("a1"), {6, 5}}, "s6f5", true, 900, false});
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
@@ -63,7 +67,7 @@ TEST(HistoryRecorder, AnswersHeldUpByAnotherProgramsLockAreWrittenWhenItLetsGo) 
     for (int fret = 0; fret < 12; ++fret)
         recorder.judged({DrillType::ShowNote,
                          3,
-                         {"a1", {6, fret}},
+                         {spelled("a1"), {6, fret}},
                          "s6f" + std::to_string(fret),
                          fret % 2 == 0,
                          800,
@@ -97,7 +101,7 @@ TEST(HistoryRecorder, GivesTheMissesOfTheLastDrillOfAType) {
                              [] { return std::int64_t{1'797'408'000'000}; });
     EXPECT_TRUE(recorder.lastDrillMisses(DrillType::ShowNote).empty());
     const auto verdict = [&](DrillType type, Position p, bool right) {
-        recorder.judged({type, 3, {"c2", p}, "", right, 900, true});
+        recorder.judged({type, 3, {Spelling::parse("c2"), p}, "", right, 900, true});
     };
     recorder.drillBegun(DrillType::ShowNote, 3, true);
     verdict(DrillType::ShowNote, {1, 1}, false); // an older drill
@@ -126,11 +130,12 @@ TEST(HistoryRecorder, FilesTheInstrumentAndWeighsItsNeck) {
     const Instrument seven = presetInstrument(*findPreset("guitar7"));
     recorder.setInstrument(seven);
     recorder.drillBegun(DrillType::ShowNote, 3, false);
-    recorder.judged({DrillType::ShowNote, 3, {"b-1", {7, 0}}, "s7f0", false, 900, false});
-    recorder.judged({DrillType::ShowNote, 3, {"e1", {6, 0}}, "s6f0", true, 900, false});
+    recorder.judged({DrillType::ShowNote, 3, {spelled("b-1"), {7, 0}}, "s7f0", false, 900, false});
+    recorder.judged({DrillType::ShowNote, 3, {spelled("e1"), {6, 0}}, "s6f0", true, 900, false});
 
     const auto answers = recorder.store().answers();
     ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].asked, "b-1"); // below octave 0 too
     EXPECT_EQ(answers[0].instrument, "guitar7");
     EXPECT_EQ(answers[0].tuning, seven.tuningText());
     EXPECT_EQ(openMidiOf(answers[0]), seven.openMidiOf(7));
