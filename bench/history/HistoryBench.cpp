@@ -223,7 +223,8 @@ void resetPeakMemory() {
 
 Verdict verdictAt(int i) {
     const Question asked{Spelling::parse("f1s"), {1 + i % 6, i % 20}};
-    return {DrillType::ShowNote, 3, asked, "s6f5", i % 4 != 0, 500 + (i * 37) % 4000, false};
+    const Answer given = Answer::at({6, 5});
+    return {DrillType::ShowNote, 3, asked, given, i % 4 != 0, 500 + (i * 37) % 4000, false};
 }
 
 // One verdict through the recorder, as the drill hands it over on the GUI

@@ -70,7 +70,7 @@ protected:
         return {DrillType::ShowNote,
                 3,
                 {spelled("a1"), {6, fret}},
-                "s6f" + std::to_string(fret),
+                Answer::at({6, fret}),
                 true,
                 900,
                 false};

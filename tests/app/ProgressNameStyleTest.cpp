@@ -33,7 +33,7 @@ protected:
         recorder->judged({DrillType::ShowNote,
                           3,
                           {Spelling::parse("a1"), position},
-                          "s6f5",
+                          Answer::at(position),
                           false,
                           1000,
                           false});
