@@ -222,8 +222,9 @@ void resetPeakMemory() {
 }
 
 Verdict verdictAt(int i) {
-    const Position at{1 + i % 6, i % 20};
-    return {DrillType::ShowNote, 3, {"f1s", at}, "s6f5", i % 4 != 0, 500 + (i * 37) % 4000, false};
+    const Question asked{Spelling::parse("f1s"), {1 + i % 6, i % 20}};
+    const Answer given = Answer::at({6, 5});
+    return {DrillType::ShowNote, 3, asked, given, i % 4 != 0, 500 + (i * 37) % 4000, false};
 }
 
 // One verdict through the recorder, as the drill hands it over on the GUI

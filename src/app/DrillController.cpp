@@ -24,6 +24,11 @@ namespace {
 QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
+
+// The staff takes a spelling's text form, or an empty text for none.
+std::string staffText(const std::optional<Spelling>& spelling) {
+    return spelling ? spelling->text() : std::string();
+}
 } // namespace
 
 DrillController::DrillController(const DrillScreen& screen, const SpellingTable& table,
@@ -103,9 +108,10 @@ void DrillController::hideMarker() {
     m_screen.fretboard->hideMarker();
 }
 
-void DrillController::showStaffNote(const std::string& spelling, int forcedString, bool flash) {
+void DrillController::showStaffNote(const std::optional<Spelling>& spelling, int forcedString,
+                                    bool flash) {
     StaffView& staff = *m_screen.staff;
-    staff.showNote(spelling, forcedString);
+    staff.showNote(staffText(spelling), forcedString);
     if (flash)
         staff.startFlash();
 }
@@ -126,7 +132,7 @@ void DrillController::revealAnswer(const RevealedAnswer& answer) {
     case AnswerKind::Staff:
         // The pointer over the staff would write, and name, another note.
         m_screen.staff->setWritable(false);
-        m_screen.staff->showRevealedNote(answer.spelling);
+        m_screen.staff->showRevealedNote(staffText(answer.spelling));
         break;
     case AnswerKind::Fretboard:
         m_screen.fretboard->setHighlightedPositions(answer.positions);

@@ -76,7 +76,8 @@ public:
     void showVerdict(VerdictKind verdict) override;
     void showMarker(Position position) override;
     void hideMarker() override;
-    void showStaffNote(const std::string& spelling, int forcedString, bool flash) override;
+    void showStaffNote(const std::optional<Spelling>& spelling, int forcedString,
+                       bool flash) override;
     void setNoteName(const std::string& name) override;
     void setNoteNameVisible(bool visible) override;
     void revealAnswer(const RevealedAnswer& answer) override;

@@ -1,15 +1,42 @@
 #include "app/HistoryRecorder.h"
 
 #include "history/PracticeStats.h"
+#include "model/NoteSpelling.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <variant>
 
 namespace kelvaro {
+
+namespace {
+// An answer as the history has always stored it: a position "s6f5", a
+// circle name "cs", a written note with the staff's capital letter "E2f"
+// (nothing written: empty), a note played "midi40".
+std::string storedText(const Answer& answer) {
+    const auto& value = answer.value;
+    if (const auto* position = std::get_if<Position>(&value))
+        return "s" + std::to_string(position->string) + "f" + std::to_string(position->fret);
+    if (const auto* pitchClass = std::get_if<Answer::PitchClass>(&value)) {
+        const int pc = pitchClass->value;
+        return pc >= 0 && pc < 12 ? std::string(CircleNames[static_cast<std::size_t>(pc)])
+                                  : std::string();
+    }
+    if (const auto* written = std::get_if<Answer::Written>(&value)) {
+        if (!written->spelling)
+            return {};
+        std::string text = written->spelling->text();
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        return text;
+    }
+    return "midi" + std::to_string(std::get<Answer::Played>(value).midi);
+}
+} // namespace
 
 HistoryRecorder::HistoryRecorder(std::string path, std::function<std::int64_t()> wallClock,
                                  QObject* parent)
@@ -98,8 +125,8 @@ void HistoryRecorder::judged(const Verdict& v) {
     a.skill = skillOf(v.type);
     a.string = v.question.position.string;
     a.fret = v.question.position.fret;
-    a.asked = v.question.spelling;
-    a.given = v.given;
+    a.asked = v.question.spelling ? v.question.spelling->text() : std::string();
+    a.given = storedText(v.given);
     a.correct = v.correct;
     a.responseMs = v.responseMs;
     a.adaptive = v.adaptive;

@@ -216,10 +216,10 @@ void ProgressController::setNameStyle(NoteNameStyle style) {
 }
 
 QString ProgressController::positionNote(Position position) const {
-    const TextList spellings = m_spellings.spellingsAt(position);
+    const SpellingList& spellings = m_spellings.spellingsAt(position);
     if (spellings.empty())
         return {};
-    return QString::fromStdString(pitchClassName(pitchClassOf(spellings.front()), m_nameStyle));
+    return QString::fromStdString(pitchClassName(spellings.front().pitchClass(), m_nameStyle));
 }
 
 void ProgressController::showSkill(const PracticeStats& stats) {

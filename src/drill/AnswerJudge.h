@@ -5,8 +5,6 @@
 #include "model/Spelling.h"
 #include "model/SpellingTable.h"
 
-#include <string>
-
 namespace kelvaro {
 
 // Judges an answer against the question asked, on the table's instrument.
@@ -17,8 +15,8 @@ class AnswerJudge {
 public:
     explicit AnswerJudge(const SpellingTable& table) : m_table(table) {}
 
-    // A fretboard position: right when it holds the asked spelling (letter
-    // case ignored); with a forced string only on the asked position.
+    // A fretboard position: right when it holds the asked spelling; with a
+    // forced string only on the asked position.
     bool judgePosition(const Question& question, Position answer, bool forceString) const;
 
     // A position pressed for a note heard: right on any string where it

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "drill/Answer.h"
 #include "model/DrillChoice.h"
 #include "model/InputMethod.h"
 #include "model/Question.h"
-
-#include <string>
 
 namespace kelvaro {
 
@@ -13,7 +12,7 @@ struct Verdict {
     DrillType type = DrillType::ShowNote;
     int drillMode = 0;
     Question question;
-    std::string given; // a circle name ("cs"), a position ("s6f5") or a written note ("E2f")
+    Answer given; // the answer judged, as its input gave it
     bool correct = false;
     int responseMs = 0;    // from the question on the screen to the answer
     bool adaptive = false; // the weak-spot draw chose the question

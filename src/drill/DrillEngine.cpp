@@ -4,24 +4,14 @@
 #include "history/Median.h"
 #include "model/FretRange.h"
 #include "model/NoteNames.h"
-#include "model/NoteSpelling.h"
 #include "model/Skin.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace kelvaro {
 
 namespace {
 template <typename... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
-
-// A written answer as the history has always stored it: the staff's
-// capital letter, then the octave and the signs ("E2f").
-std::string writtenText(const Spelling& spelling) {
-    std::string text = spelling.text();
-    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
-}
 } // namespace
 
 DrillEngine::DrillEngine(const SpellingTable& table, DrillView& view, DrillTimers timers,
@@ -269,7 +259,7 @@ void DrillEngine::showQuestion() {
     const bool forced = m_settings.option(Settings::ForceString);
     m_view.setNoteNameVisible(m_settings.practice.showNames);
     if (m_progress.type == DrillType::HearNote) { // only the sound asks
-        m_view.showStaffNote("", 0, false);
+        m_view.showStaffNote(std::nullopt, 0, false);
         m_view.setNoteName("");
         return;
     }
@@ -277,7 +267,7 @@ void DrillEngine::showQuestion() {
     case AnswerKind::Fretboard: // the note on the staff, answered on the fretboard
         m_view.showStaffNote(q.spelling, forced ? q.position.string : 0,
                              m_progress.type == DrillType::Flash);
-        m_view.setNoteName(noteName(q.spelling, m_settings.display.noteNames));
+        m_view.setNoteName(noteName(*q.spelling, m_settings.display.noteNames));
         break;
     case AnswerKind::Circle: // a marked position (or its string and fret in words)
         m_view.showStaffNote(q.spelling, forced ? q.position.string : 0, false);
@@ -287,7 +277,7 @@ void DrillEngine::showQuestion() {
             m_view.showPrompt(q.position);
         break;
     case AnswerKind::Staff: // a marked position, written on the staff: nothing written yet
-        m_view.showStaffNote("", 0, false);
+        m_view.showStaffNote(std::nullopt, 0, false);
         m_view.setNoteName("");
         m_view.showMarker(q.position);
         break;
@@ -307,7 +297,7 @@ void DrillEngine::answer(const Answer& answer, InputMethod source) {
     } else if (const auto* pitchClass = std::get_if<Answer::PitchClass>(&value)) {
         const int pc = pitchClass->value;
         if (pc >= 0 && pc < 12)
-            answerPitchClass(pc, std::string(CircleNames[static_cast<std::size_t>(pc)]), source);
+            answerPitchClass(pc, source);
     } else if (const auto* written = std::get_if<Answer::Written>(&value)) {
         answerWritten(*written, source);
     } else if (const auto* played = std::get_if<Answer::Played>(&value)) {
@@ -330,32 +320,30 @@ void DrillEngine::answerPosition(Position position, InputMethod source) {
         m_progress.type == DrillType::HearNote
             ? m_judge.judgeHeard(m_question, position)
             : m_judge.judgePosition(m_question, position, m_settings.option(Settings::ForceString));
-    judge(correct, "s" + std::to_string(position.string) + "f" + std::to_string(position.fret),
-          source);
+    judge(correct, Answer::at(position), source);
 }
 
-void DrillEngine::answerPitchClass(int pitchClass, const std::string& given, InputMethod source) {
+void DrillEngine::answerPitchClass(int pitchClass, InputMethod source) {
     if (!accepts(AnswerKind::Circle))
         return;
-    judge(m_judge.judgePitchClass(m_question, pitchClass), given, source);
+    judge(m_judge.judgePitchClass(m_question, pitchClass), Answer::pitchClass(pitchClass), source);
 }
 
 void DrillEngine::answerWritten(const Answer::Written& written, InputMethod source) {
     if (!accepts(AnswerKind::Staff))
         return;
     if (!written.spelling) {
-        judge(false, "", source);
+        judge(false, Answer{written}, source);
         return;
     }
-    judge(m_judge.judgeWritten(m_question, *written.spelling), writtenText(*written.spelling),
-          source);
+    judge(m_judge.judgeWritten(m_question, *written.spelling), Answer{written}, source);
 }
 
 // The ear drill asks for the pitch wherever it lies, so its string is free.
 void DrillEngine::answerPlayed(const Answer::Played& played, InputMethod source) {
     if (played.midi < 0)
         return;
-    const std::string given = "midi" + std::to_string(played.midi);
+    const Answer given{played};
     switch (answerKindOf(m_progress.type)) {
     case AnswerKind::Circle:
         judge(m_judge.judgePitchClass(m_question, played.midi % 12), given, source);
@@ -386,7 +374,7 @@ void DrillEngine::instrumentChanged() {
 // the last one, for the shake to finish before the summary. A miss whose
 // answer is shown waits for as long as the user chose, or for a click or a
 // key, before either.
-void DrillEngine::judge(bool correct, const std::string& given, InputMethod source) {
+void DrillEngine::judge(bool correct, const Answer& given, InputMethod source) {
     m_phase = Phase::Pause;
     ++m_progress.judged;
     const int responseMs =
@@ -447,7 +435,7 @@ void DrillEngine::showAnswerOnStaff() {
             m_progress.type != DrillType::HearNote && m_settings.option(Settings::ForceString);
         m_view.showStaffNote(q.spelling, forced ? q.position.string : 0, false);
     }
-    m_view.setNoteName(noteName(q.spelling, m_settings.display.noteNames));
+    m_view.setNoteName(noteName(*q.spelling, m_settings.display.noteNames));
 }
 
 // The answer as the drill takes it: on the fretboard every place that sounds
@@ -458,7 +446,7 @@ RevealedAnswer DrillEngine::revealedAnswer() const {
     answer.where = answerKindOf(m_progress.type);
     switch (answer.where) {
     case AnswerKind::Circle:
-        answer.pitchClass = pitchClassOf(m_question.spelling);
+        answer.pitchClass = m_question.spelling->pitchClass();
         break;
     case AnswerKind::Staff:
         answer.spelling = m_question.spelling;

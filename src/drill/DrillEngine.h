@@ -144,7 +144,7 @@ private:
     void askQuestion();
     std::optional<Question> comeBackQuestion(int number);
     void showQuestion();
-    void judge(bool correct, const std::string& given, InputMethod source);
+    void judge(bool correct, const Answer& given, InputMethod source);
     RevealedAnswer revealedAnswer() const;
     void showAnswerOnStaff();
     void goOn();
@@ -153,7 +153,7 @@ private:
     bool accepts(AnswerKind kind) const;
     bool takes(Position position) const;
     void answerPosition(Position position, InputMethod source);
-    void answerPitchClass(int pitchClass, const std::string& given, InputMethod source);
+    void answerPitchClass(int pitchClass, InputMethod source);
     void answerWritten(const Answer::Written& written, InputMethod source);
     void answerPlayed(const Answer::Played& played, InputMethod source);
     void showCounts();

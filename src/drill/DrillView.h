@@ -2,7 +2,9 @@
 
 #include "model/DrillChoice.h"
 #include "model/Position.h"
+#include "model/Spelling.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,9 +63,9 @@ struct DrillSummary {
 // miss.
 struct RevealedAnswer {
     AnswerKind where = AnswerKind::Fretboard;
-    std::vector<Position> positions; // on the fretboard: each place of the pitch asked
-    int pitchClass = -1;             // in the circle
-    std::string spelling;            // on the staff
+    std::vector<Position> positions;  // on the fretboard: each place of the pitch asked
+    int pitchClass = -1;              // in the circle
+    std::optional<Spelling> spelling; // on the staff
     friend bool operator==(const RevealedAnswer&, const RevealedAnswer&) = default;
 };
 
@@ -80,10 +82,11 @@ public:
 
     virtual void showMarker(Position position) = 0;
     virtual void hideMarker() = 0;
-    // A note on the staff with the ledger lines it needs; an empty spelling
-    // shows none. forcedString, a string of the instrument (0: none), is
-    // shown beside the note; flash fades the note out (the Flash drill).
-    virtual void showStaffNote(const std::string& spelling, int forcedString, bool flash) = 0;
+    // A note on the staff with the ledger lines it needs; no spelling shows
+    // none. forcedString, a string of the instrument (0: none), is shown
+    // beside the note; flash fades the note out (the Flash drill).
+    virtual void showStaffNote(const std::optional<Spelling>& spelling, int forcedString,
+                               bool flash) = 0;
     virtual void setNoteName(const std::string& name) = 0;
     // Hidden, the staff has to be read.
     virtual void setNoteNameVisible(bool visible) = 0;

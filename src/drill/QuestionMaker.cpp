@@ -8,7 +8,6 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
-#include <string_view>
 #include <vector>
 
 namespace kelvaro {
@@ -24,21 +23,6 @@ std::vector<int> enabledStrings(const Settings& limits, const Instrument& instru
     return strings;
 }
 
-// What a reader meets every day: no E sharp, B sharp, F flat or C flat, and
-// no double accidental.
-bool isCommon(std::string_view spelling) {
-    if (spelling.size() < 2)
-        return false;
-    const std::string_view sign = spelling.substr(2);
-    const char letter = spelling[0];
-    if (sign.size() > 1)
-        return false;
-    if (sign == "s")
-        return letter != 'e' && letter != 'b';
-    if (sign == "f")
-        return letter != 'f' && letter != 'c';
-    return true;
-}
 } // namespace
 
 // Nothing below a capo sounds, and the neck shown ends where it ends,
@@ -71,7 +55,8 @@ SpellingList QuestionMaker::allowedSpellings(Position position, const Settings& 
         // position is never left out for want of a common spelling: a cell
         // that has none keeps what the permissions allow.
         SpellingList common;
-        std::copy_if(spellings.begin(), spellings.end(), std::back_inserter(common), isCommon);
+        std::copy_if(spellings.begin(), spellings.end(), std::back_inserter(common),
+                     [](const Spelling& s) { return s.isCommon(); });
         if (!common.empty())
             spellings = std::move(common);
     }
@@ -79,7 +64,7 @@ SpellingList QuestionMaker::allowedSpellings(Position position, const Settings& 
 }
 
 std::optional<Question> QuestionMaker::draw(const Settings& limits,
-                                            const std::string& previousSpelling,
+                                            const std::optional<Spelling>& previousSpelling,
                                             const Weights* weights) {
     if (!usable(limits))
         return std::nullopt;
@@ -97,7 +82,7 @@ std::optional<Question> QuestionMaker::draw(const Settings& limits,
 }
 
 std::optional<Question> QuestionMaker::drawAt(Position position, const Settings& limits,
-                                              const std::string& previousSpelling) {
+                                              const std::optional<Spelling>& previousSpelling) {
     if (!asks(position, limits))
         return std::nullopt;
     return spelledAt(position, limits, previousSpelling);
@@ -109,7 +94,7 @@ bool QuestionMaker::asks(Position position, const Settings& limits) const {
 }
 
 std::optional<Question> QuestionMaker::spelledAt(Position position, const Settings& limits,
-                                                 const std::string& previousSpelling) {
+                                                 const std::optional<Spelling>& previousSpelling) {
     const SpellingList spellings = allowedSpellings(position, limits);
     if (spellings.empty())
         return std::nullopt; // the built-in table has no such cell
@@ -157,10 +142,10 @@ bool QuestionMaker::withinLimits(const Question& question, const Settings& limit
     if (question.empty() || !inRange(question.position, limits))
         return false;
     const SpellingList spellings = allowedSpellings(question.position, limits);
-    return std::find(spellings.begin(), spellings.end(), question.spelling) != spellings.end();
+    return std::find(spellings.begin(), spellings.end(), *question.spelling) != spellings.end();
 }
 
-std::string QuestionMaker::drawSpelling(const SpellingList& spellings) {
+Spelling QuestionMaker::drawSpelling(const SpellingList& spellings) {
     const int last = static_cast<int>(spellings.size()) - 1;
     return spellings[static_cast<std::size_t>(m_random.uniform(0, last))];
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "model/NoteSpelling.h"
 #include "model/PositionGrid.h"
 #include "model/Question.h"
 #include "model/RandomSource.h"
 #include "model/Settings.h"
+#include "model/Spelling.h"
 #include "model/SpellingTable.h"
 
 #include <optional>
-#include <string>
 
 namespace kelvaro {
 
@@ -32,16 +31,18 @@ public:
         : m_table(table), m_random(random) {}
 
     // A new question, or nothing when the limits leave no position to ask.
-    // With weights, the position is drawn in proportion to its weight among
+    // The previous spelling is the one asked last (none before a first
+    // question). With weights, the position is drawn in proportion to its weight among
     // the positions the limits allow (uniformly where none has a weight).
-    std::optional<Question> draw(const Settings& limits, const std::string& previousSpelling,
+    std::optional<Question> draw(const Settings& limits,
+                                 const std::optional<Spelling>& previousSpelling,
                                  const Weights* weights = nullptr);
 
     // A question at a given position, in one of its spellings the limits
     // allow (avoiding the previous one where it can); nothing when the
     // limits do not ask that position.
     std::optional<Question> drawAt(Position position, const Settings& limits,
-                                   const std::string& previousSpelling);
+                                   const std::optional<Spelling>& previousSpelling);
     // Whether the limits ask a position at all.
     bool asks(Position position, const Settings& limits) const;
 
@@ -60,9 +61,9 @@ private:
     bool inRange(Position position, const Settings& limits) const;
     SpellingList allowedSpellings(Position position, const Settings& limits) const;
     std::optional<Question> spelledAt(Position position, const Settings& limits,
-                                      const std::string& previousSpelling);
+                                      const std::optional<Spelling>& previousSpelling);
     std::optional<Position> drawWeighted(const Settings& limits, const Weights& weights);
-    std::string drawSpelling(const SpellingList& spellings);
+    Spelling drawSpelling(const SpellingList& spellings);
 
     const SpellingTable& m_table;
     RandomSource& m_random;

@@ -64,6 +64,10 @@ std::string noteName(std::string_view spelling, NoteNameStyle style) {
     return letterName(letterOf(spelling[0]), accidental, style);
 }
 
+std::string noteName(const Spelling& spelling, NoteNameStyle style) {
+    return letterName(spelling.letter, spelling.accidental, style);
+}
+
 std::vector<std::string> pitchClassNames(int pitchClass, NoteNameStyle style) {
     if (pitchClass < 0 || pitchClass > 11)
         return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Settings.h"
+#include "model/Spelling.h"
 
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ std::string letterName(int letter, int accidental, NoteNameStyle style);
 // The name of a spelling ("f1s" -> "F♯"); empty for a text that is no
 // spelling.
 std::string noteName(std::string_view spelling, NoteNameStyle style);
+std::string noteName(const Spelling& spelling, NoteNameStyle style);
 
 // The names of a pitch class (0 = C .. 11 = B): a white key's one name, or
 // a black key's sharp name and then its flat name. None outside 0..11.

@@ -1,34 +1,29 @@
 #include "model/NoteSpelling.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace kelvaro {
 
-SpellingList splitSpellings(std::string_view cell) {
-    return splitText(cell, " ");
-}
-
 namespace {
-void dropFirstContaining(SpellingList& spellings, std::string_view pattern) {
-    for (auto it = spellings.begin(); it != spellings.end(); ++it) {
-        if (it->find(pattern) != std::string::npos) {
-            spellings.erase(it);
-            return;
-        }
-    }
+void dropFirstWith(SpellingList& spellings, int accidental) {
+    const auto it = std::find_if(spellings.begin(), spellings.end(),
+                                 [&](const Spelling& s) { return s.accidental == accidental; });
+    if (it != spellings.end())
+        spellings.erase(it);
 }
 } // namespace
 
 void dropDoubleAccidentals(SpellingList& spellings, bool allowDoubleSharps, bool allowDoubleFlats) {
     if (!allowDoubleSharps)
-        dropFirstContaining(spellings, "ss");
+        dropFirstWith(spellings, 2);
     if (!allowDoubleFlats)
-        dropFirstContaining(spellings, "ff");
+        dropFirstWith(spellings, -2);
 }
 
-std::string preferFlatSpelling(const SpellingList& spellings, std::string fallback) {
-    for (const auto& entry : spellings) {
-        if (entry.size() == 3 && entry[2] == 'f')
+Spelling preferFlatSpelling(const SpellingList& spellings, Spelling fallback) {
+    for (const Spelling& entry : spellings) {
+        if (entry.accidental == -1)
             fallback = entry;
     }
     return fallback;
@@ -55,30 +50,6 @@ std::string displayName(std::string_view spelling) {
             result = std::string("##") + letter;
     }
     return result;
-}
-
-int pitchClassOf(std::string_view spelling) {
-    static constexpr int Naturals[7] = {9, 11, 0, 2, 4, 5, 7}; // a .. g
-    if (spelling.size() < 2)
-        return -1;
-    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(spelling[0])));
-    if (letter < 'a' || letter > 'g')
-        return -1;
-    int pitch = Naturals[letter - 'a'];
-    // Below octave 0 the octave is a minus and a digit ("b-1f").
-    const std::size_t signs = spelling[1] == '-' ? 3 : 2;
-    if (spelling.size() < signs)
-        return -1;
-    for (const char sign : spelling.substr(signs)) {
-        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(sign)));
-        if (c == 's')
-            ++pitch;
-        else if (c == 'f')
-            --pitch;
-        else
-            return -1;
-    }
-    return (pitch % 12 + 12) % 12;
 }
 
 } // namespace kelvaro

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "model/Position.h"
+#include "model/Spelling.h"
 
-#include <string>
+#include <optional>
 
 namespace kelvaro {
 
-// One question of a drill: the spelling asked ("f1s") and the position it
-// stands for. An empty spelling is no question.
+// One question of a drill: the spelling asked and the position it stands
+// for. Without a spelling it is no question.
 struct Question {
-    std::string spelling;
+    std::optional<Spelling> spelling;
     Position position;
 
-    bool empty() const { return spelling.empty(); }
+    bool empty() const { return !spelling; }
     friend bool operator==(const Question&, const Question&) = default;
 };
 

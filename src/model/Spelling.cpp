@@ -69,4 +69,13 @@ int Spelling::pitchClass() const {
     return ((NaturalSemitones[letter] + accidental) % 12 + 12) % 12;
 }
 
+bool Spelling::isCommon() const {
+    constexpr int E = 2, F = 3, B = 6, C = 0;
+    if (accidental == 1)
+        return letter != E && letter != B;
+    if (accidental == -1)
+        return letter != F && letter != C;
+    return accidental == 0;
+}
+
 } // namespace kelvaro

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvaro {
 
@@ -39,8 +40,15 @@ struct Spelling {
     // 0 = C .. 11 = B.
     int pitchClass() const;
 
+    // What a reader meets every day: no E sharp, B sharp, F flat or C flat,
+    // and no double accidental.
+    bool isCommon() const;
+
     friend bool operator==(const Spelling&, const Spelling&) = default;
 };
+
+// The spellings of one position, as SpellingTable lists them.
+using SpellingList = std::vector<Spelling>;
 
 // The semitones of the naturals C D E F G A B above C.
 inline constexpr int NaturalSemitones[7] = {0, 2, 4, 5, 7, 9, 11};

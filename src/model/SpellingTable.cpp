@@ -1,7 +1,6 @@
 #include "model/SpellingTable.h"
 
-#include "model/NoteSpelling.h"
-#include "model/Spelling.h"
+#include "model/TextSplit.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,12 +28,12 @@ Spelling sharpFirst(int writtenMidi) {
 }
 } // namespace
 
-std::string spellingCell(int openWrittenMidi, int writtenMidi) {
+SpellingList spellingCell(int openWrittenMidi, int writtenMidi) {
     const Spelling first = sharpFirst(writtenMidi);
     // The open string's letter counts as natural even when it is sharp.
     const Spelling open = sharpFirst(openWrittenMidi);
     const int low = open.octave * 7 + open.letter;
-    std::vector<Spelling> others;
+    SpellingList cell{first};
     for (int octave = Spelling::MinOctave; octave <= Spelling::MaxOctave; ++octave)
         for (int letter = 0; letter < 7; ++letter) {
             const Spelling natural{letter, 0, octave};
@@ -44,14 +43,11 @@ std::string spellingCell(int openWrittenMidi, int writtenMidi) {
             const Spelling s{letter, accidental, octave};
             if (s == first || s.staffStep() < low || s.staffStep() > low + StepsOnAString)
                 continue;
-            others.push_back(s);
+            cell.push_back(s);
         }
-    std::stable_sort(others.begin(), others.end(), [](const Spelling& a, const Spelling& b) {
+    std::stable_sort(cell.begin() + 1, cell.end(), [](const Spelling& a, const Spelling& b) {
         return a.staffStep() < b.staffStep();
     });
-    std::string cell = first.text();
-    for (const Spelling& s : others)
-        cell += ' ' + s.text();
     return cell;
 }
 
@@ -91,20 +87,23 @@ void SpellingTable::load(std::string_view text) {
     for (int block = 0; block < strings; ++block) {
         for (int fret = 0; fret < Frets; ++fret) {
             const size_t index = 1 + static_cast<size_t>(Frets * block + fret);
-            m_cells[static_cast<size_t>(strings - 1 - block)][static_cast<size_t>(fret)] =
-                index < lines.size() ? lines[index] : std::string();
+            SpellingList& cell =
+                m_cells[static_cast<size_t>(strings - 1 - block)][static_cast<size_t>(fret)];
+            cell.clear();
+            if (index >= lines.size())
+                continue;
+            for (const std::string& word : splitText(lines[index], " "))
+                if (const auto spelling = Spelling::parse(word))
+                    cell.push_back(*spelling);
         }
     }
 }
 
-SpellingList SpellingTable::spellingsAt(Position position) const {
-    return splitSpellings(cell(position.string, position.fret));
-}
-
-const std::string& SpellingTable::cell(int stringNo, int fret) const {
-    if (stringNo < 1 || stringNo > strings() || fret < 0 || fret >= Frets)
+const SpellingList& SpellingTable::spellingsAt(Position position) const {
+    if (position.string < 1 || position.string > strings() || position.fret < 0 ||
+        position.fret >= Frets)
         return m_empty;
-    return m_cells[static_cast<size_t>(stringNo - 1)][static_cast<size_t>(fret)];
+    return m_cells[static_cast<size_t>(position.string - 1)][static_cast<size_t>(position.fret)];
 }
 
 } // namespace kelvaro

@@ -2,9 +2,8 @@
 
 #include "model/Instrument.h"
 #include "model/Position.h"
-#include "model/TextSplit.h"
+#include "model/Spelling.h"
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +15,8 @@ namespace kelvaro {
 // spelling first, then every other spelling of the same written pitch with
 // one or two accidentals whose natural lies within the fourteen staff steps
 // from the open string's letter up, lowest first. For the standard guitar
-// these are the cells of the program's built-in table text.
+// these are the cells of the program's built-in table text, whose words
+// are the spellings' text forms.
 class SpellingTable {
 public:
     static constexpr int Frets = Instrument::MaxFrets + 1; // cells per string
@@ -28,24 +28,25 @@ public:
     const Instrument& instrument() const { return m_instrument; }
     int strings() const { return static_cast<int>(m_cells.size()); }
 
-    // The built-in table's text form: a comment line, then a block of 25
-    // cells per string starting with the lowest (string 6 of a guitar).
-    // Missing lines leave cells empty.
+    // Replaces the cells with those of the built-in table's text form: a
+    // comment line, then a block of 25 cells per string starting with the
+    // lowest (string 6 of a guitar), each cell the text forms of its
+    // spellings between spaces. Missing lines leave cells empty, and a word
+    // that is no spelling is left out.
     void load(std::string_view text);
 
-    // The cell of a string and fret 0..24; an empty cell outside.
-    const std::string& cell(int stringNo, int fret) const;
-    // The spellings of a position, natural or sharp first; none off the board.
-    TextList spellingsAt(Position position) const;
+    // The spellings of a string and fret 0..24, natural or sharp first;
+    // none off the board.
+    const SpellingList& spellingsAt(Position position) const;
 
 private:
     Instrument m_instrument;
-    std::vector<std::vector<std::string>> m_cells; // [string - 1][fret]
-    std::string m_empty;
+    std::vector<std::vector<SpellingList>> m_cells; // [string - 1][fret]
+    SpellingList m_empty;
 };
 
 // The cell of a written pitch on a string whose open written pitch is
 // openWrittenMidi: the rule above.
-std::string spellingCell(int openWrittenMidi, int writtenMidi);
+SpellingList spellingCell(int openWrittenMidi, int writtenMidi);
 
 } // namespace kelvaro

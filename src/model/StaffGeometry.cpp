@@ -51,11 +51,9 @@ std::pair<int, int> writtenSteps(const Instrument& instrument) {
     int low = INT_MAX, high = INT_MIN;
     for (int s = 1; s <= instrument.strings(); ++s) {
         for (int fret = instrument.firstFret(); fret <= instrument.frets; ++fret) {
-            for (const std::string& text : table.spellingsAt({s, fret})) {
-                if (const auto spelling = Spelling::parse(text)) {
-                    low = std::min(low, spelling->staffStep());
-                    high = std::max(high, spelling->staffStep());
-                }
+            for (const Spelling& spelling : table.spellingsAt({s, fret})) {
+                low = std::min(low, spelling.staffStep());
+                high = std::max(high, spelling.staffStep());
             }
         }
     }

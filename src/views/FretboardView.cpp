@@ -188,7 +188,7 @@ void FretboardView::setKeyCursor(std::optional<Position> position) {
     if (m_previewEnabled) {
         const SpellingList spellings = m_table.spellingsAt(*m_keyCursor);
         if (!spellings.empty())
-            reportPreview(spellings.front(), m_keyCursor->string);
+            reportPreview(spellings.front().text(), m_keyCursor->string);
     }
 }
 
@@ -338,12 +338,12 @@ void FretboardView::preview(Position position, int x) {
     const SpellingList spellings = m_table.spellingsAt(position);
     if (spellings.empty())
         return;
-    std::string spelling = spellings.front();
+    Spelling spelling = spellings.front();
     const bool towardsNut = m_geometry.leftHanded() ? x > m_lastHoverX : x < m_lastHoverX;
     if (towardsNut)
         spelling = preferFlatSpelling(spellings, spelling);
     m_lastHoverX = x;
-    reportPreview(spelling, position.string);
+    reportPreview(spelling.text(), position.string);
 }
 
 void FretboardView::reportPreview(const std::string& spelling, int stringNo) {

@@ -87,10 +87,12 @@ TEST_F(AnswerKeysWindowTest, AWriteNoteQuestionIsAnsweredByKeys) {
         SCOPED_TRACE(signKeys ? "b and #" : "Left and Right");
         startDrill();
         const SpellingList spellings = table.spellingsAt(engine().question().position);
-        const auto writable = std::find_if(spellings.begin(), spellings.end(),
-                                           [](const std::string& s) { return s.size() <= 3; });
+        const auto writable =
+            std::find_if(spellings.begin(), spellings.end(),
+                         [](const Spelling& s) { return std::abs(s.accidental) <= 1; });
         ASSERT_NE(writable, spellings.end());
-        const std::string target = upperCased(writable->substr(0, 2)) + writable->substr(2);
+        const std::string text = writable->text();
+        const std::string target = upperCased(text.substr(0, 2)) + text.substr(2);
         const auto natural =
             std::find(NaturalNotes.begin(), NaturalNotes.end(), target.substr(0, 2));
         const int steps = int(natural - NaturalNotes.begin()) - 11; // from "B2"
@@ -170,7 +172,7 @@ TEST_F(AnswerKeysWindowTest, TheExplorerPreviewsAndPlaysTheCursorsNote) {
     press(Qt::Key_Right, 3);
     const Position shown{6, 3};
     EXPECT_EQ(window->fretboard()->keyCursor(), shown);
-    EXPECT_EQ(window->staff()->note(), table.spellingsAt(shown).front());
+    EXPECT_EQ(window->staff()->note(), table.spellingsAt(shown).front().text());
     press(Qt::Key_Return);
     ASSERT_EQ(entered.size(), 1);
     EXPECT_EQ(entered[0][0].value<Position>(), shown);

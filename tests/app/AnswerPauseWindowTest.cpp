@@ -114,7 +114,7 @@ TEST_F(AnswerPauseWindowTest, StopStopsAndATypedNameIsNotKept) {
     // A note name typed in the pause of a circle drill goes on, and is not
     // half an answer to the next question.
     startDrill(DrillType::NameNote);
-    const int pitch = pitchClassOf(engine().question().spelling);
+    const int pitch = engine().question().spelling->pitchClass();
     drill().answer(Answer::pitchClass((pitch + 1) % 12), InputMethod::Mouse);
     ASSERT_TRUE(engine().showingAnswer());
     QTest::keyClick(window.get(), 'c');
@@ -129,13 +129,13 @@ TEST_F(AnswerPauseWindowTest, WriteNoteNamesTheRightNote) {
     const Question asked = engine().question();
     drill().answer(Answer::nothingWritten(), InputMethod::Mouse);
     ASSERT_TRUE(engine().showingAnswer());
-    const std::string right = noteName(asked.spelling, window->settings().display.noteNames);
+    const std::string right = noteName(*asked.spelling, window->settings().display.noteNames);
     EXPECT_EQ(window->staff()->noteName().toStdString(), right);
     QWidget* staff = window->staff()->staffPicture();
     for (const int y : {10, 40, 70, 100})
         QTest::mouseMove(staff, {staff->width() / 3, y});
     EXPECT_EQ(window->staff()->noteName().toStdString(), right);
-    EXPECT_EQ(window->staff()->revealedNote(), asked.spelling);
+    EXPECT_EQ(window->staff()->revealedNote(), asked.spelling->text());
     // The next question writes again.
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_TRUE(window->staff()->isWritable());

@@ -52,10 +52,12 @@ TEST_F(DrillRevealWindowTest, EachAnswerPlaceShowsTheRightAnswerUntilTheNextQues
          }},
         {DrillType::NameNote, [](MainWindow&, const Question&) {},
          [](MainWindow& w, const Question& q) {
-             return w.notesCircle()->glowingPitchClass() == pitchClassOf(q.spelling);
+             return w.notesCircle()->glowingPitchClass() == q.spelling->pitchClass();
          }},
         {DrillType::WriteNote, [](MainWindow&, const Question&) {},
-         [](MainWindow& w, const Question& q) { return w.staff()->revealedNote() == q.spelling; }},
+         [](MainWindow& w, const Question& q) {
+             return w.staff()->revealedNote() == q.spelling->text();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -67,7 +69,7 @@ TEST_F(DrillRevealWindowTest, EachAnswerPlaceShowsTheRightAnswerUntilTheNextQues
                            InputMethod::Mouse);
             break;
         case AnswerKind::Circle:
-            drill().answer(Answer::pitchClass((pitchClassOf(asked.spelling) + 1) % 12),
+            drill().answer(Answer::pitchClass((asked.spelling->pitchClass() + 1) % 12),
                            InputMethod::Mouse);
             break;
         case AnswerKind::Staff:

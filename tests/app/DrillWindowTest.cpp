@@ -104,7 +104,7 @@ TEST_F(DrillWindowTest, StartButtonStartsAndStopsADrillOnPreciseTimers) {
         EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
     fire(drill().questionTimer());
     EXPECT_EQ(engine().phase(), DrillEngine::Phase::Asking);
-    EXPECT_EQ(window->staff()->note(), engine().question().spelling);
+    EXPECT_EQ(window->staff()->note(), engine().question().spelling->text());
 
     clickStart();
     EXPECT_EQ(engine().phase(), DrillEngine::Phase::Idle);
@@ -127,13 +127,14 @@ TEST_F(DrillWindowTest, AnswersGivenWithThePointerAreJudged) {
                                     : Position{q.position.string, q.position.fret + 1});
                 break;
             case DrillType::NameNote: {
-                const int pitch = pitchClassOf(q.spelling);
+                const int pitch = q.spelling->pitchClass();
                 QTest::mouseClick(window->notesCircle()->button(right ? pitch : (pitch + 1) % 12),
                                   Qt::LeftButton, {}, {12, 12});
                 break;
             }
             default: {
-                const std::string written = right ? q.spelling : q.spelling.substr(0, 1) + "5";
+                const std::string asked = q.spelling->text();
+                const std::string written = right ? asked : asked.substr(0, 1) + "5";
                 QTest::mouseClick(staffSurface(), Qt::LeftButton, {}, staffPlace(written));
                 break;
             }
@@ -154,7 +155,7 @@ TEST_F(DrillWindowTest, WriteNoteJudgesTheNoteUnderTheClick) {
     choose(DrillType::WriteNote);
     startDrill();
     const Question q = engine().question();
-    const QPoint place = staffPlace(q.spelling);
+    const QPoint place = staffPlace(q.spelling->text());
     QTest::mouseMove(staffSurface(), place);
     QTest::mouseClick(staffSurface(), Qt::LeftButton, {}, {5, 5}); // off the notes: wrong
     ASSERT_EQ(verdict(), "Try Again.");
@@ -200,7 +201,7 @@ TEST_F(DrillWindowTest, OutsideADrillThePointerWritesTheNoteUnderItOnTheStaff) {
 
     choose(DrillType::ShowNote);
     startDrill();
-    const std::string asked = engine().question().spelling;
+    const std::string asked = engine().question().spelling->text();
     hoverStaff({head + 5, 100});
     EXPECT_EQ(staff.note(), asked);
     clickStart();
@@ -235,7 +236,7 @@ TEST_F(DrillWindowTest, AScreenReaderReadsTheQuestionButNotTheAnswer) {
 
     choose(DrillType::ShowNote);
     startDrill();
-    const std::string shown = engine().question().spelling;
+    const std::string shown = engine().question().spelling->text();
     EXPECT_TRUE(description(window->staff())
                     .startsWith(QStringLiteral("Treble clef, written an octave above its sound. "
                                                "Shows %1 ")
@@ -249,7 +250,7 @@ TEST_F(DrillWindowTest, AScreenReaderReadsTheQuestionButNotTheAnswer) {
         startDrill();
         const Question q = engine().question();
         EXPECT_TRUE(positionDescription(q.position).isEmpty());
-        EXPECT_FALSE(description(window->staff()).contains(spokenWrittenNote(q.spelling)));
+        EXPECT_FALSE(description(window->staff()).contains(spokenWrittenNote(q.spelling->text())));
         clickStart();
         EXPECT_FALSE(positionDescription(q.position).isEmpty());
     }
@@ -284,9 +285,10 @@ TEST_F(DrillWindowTest, BriefingAndSummaryOpenWithoutBlocking) {
     ASSERT_EQ(engine().phase(), DrillEngine::Phase::Asking);
 
     for (int i = 0; i < 20; ++i) {
-        drill().answer(Answer::pitchClass(pitchClassOf(
-                           SpellingTable().spellingsAt(engine().question().position).front())),
-                       InputMethod::Mouse);
+        drill().answer(
+            Answer::pitchClass(
+                SpellingTable().spellingsAt(engine().question().position).front().pitchClass()),
+            InputMethod::Mouse);
         if (i < 19)
             fire(drill().questionTimer());
     }

@@ -2,6 +2,7 @@
 // and once, and asks before closing would lose the answers still waiting.
 #include "app/HistoryNotice.h"
 #include "../settings/AsUnprivilegedUser.h"
+#include "SpellingText.h"
 #include "WindowFixture.h"
 #include "app/ClientSurface.h"
 #include "app/HistoryRecorder.h"
@@ -68,8 +69,8 @@ protected:
     static Verdict verdict(int fret) {
         return {DrillType::ShowNote,
                 3,
-                {"a1", {6, fret}},
-                "s6f" + std::to_string(fret),
+                {spelled("a1"), {6, fret}},
+                Answer::at({6, fret}),
                 true,
                 900,
                 false};

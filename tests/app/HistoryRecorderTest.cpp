@@ -3,6 +3,8 @@
 #include "app/HistoryRecorder.h"
 #include "model/InstrumentPresets.h"
 
+#include "SpellingText.h"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace kelvaro;
+using namespace kelvaro::testing;
 
 namespace {
 
@@ -23,15 +26,34 @@ TEST(HistoryRecorder, FilesEachVerdictUnderItsDrillAndSkill) {
                              [&] { return clock; });
     EXPECT_FALSE(recorder.weakSpotWeights(DrillType::NameNote)); // no history: uniform
     recorder.drillBegun(DrillType::NameNote, 3, false);
-    recorder.judged({DrillType::NameNote, 3, {"b1f", {5, 1}}, "as", true, 1500, false});
+    recorder.judged({DrillType::NameNote,
+                     3,
+                     {spelled("b1f"), {5, 1}},
+                     Answer::pitchClass(10),
+                     true,
+                     1500,
+                     false});
     clock += 2000;
-    recorder.judged({DrillType::NameNote, 3, {"c2", {5, 3}}, "b", false, 2600, false});
+    recorder.judged({DrillType::NameNote,
+                     3,
+                     {spelled("c2"), {5, 3}},
+                     Answer::pitchClass(11),
+                     false,
+                     2600,
+                     false});
     recorder.drillBegun(DrillType::WriteNote, 0, true);
-    recorder.judged({DrillType::WriteNote, 0, {"e1", {6, 0}}, "E1", true, 900, true});
+    recorder.judged({DrillType::WriteNote,
+                     0,
+                     {spelled("e1"), {6, 0}},
+                     Answer::written(spelled("e1")),
+                     true,
+                     900,
+                     true});
 
     const auto answers = recorder.store().answers();
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_EQ(answers[0].skill, Skill::PositionToName);
+    EXPECT_EQ(answers[0].asked, "b1f"); // the spelling's stored form
     EXPECT_EQ(answers[0].given, "as");
     EXPECT_EQ(answers[1].timeUtcMs, clock);
     EXPECT_FALSE(answers[1].correct);
@@ -54,7 +76,8 @@ TEST(HistoryRecorder, AnswersHeldUpByAnotherProgramsLockAreWrittenWhenItLetsGo) 
     HistoryRecorder recorder(path);
     recorder.setRetryDelays(50, 200);
     recorder.drillBegun(DrillType::ShowNote, 3, false);
-    recorder.judged({DrillType::ShowNote, 3, {"a1", {6, 5}}, "s6f5", true, 900, false});
+    recorder.judged(
+        {DrillType::ShowNote, 3, {spelled("a1"), {6, 5}}, Answer::at({6, 5}), true, 900, false});
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
@@ -63,8 +86,8 @@ TEST(HistoryRecorder, AnswersHeldUpByAnotherProgramsLockAreWrittenWhenItLetsGo) 
     for (int fret = 0; fret < 12; ++fret)
         recorder.judged({DrillType::ShowNote,
                          3,
-                         {"a1", {6, fret}},
-                         "s6f" + std::to_string(fret),
+                         {spelled("a1"), {6, fret}},
+                         Answer::at({6, fret}),
                          fret % 2 == 0,
                          800,
                          false});
@@ -89,6 +112,40 @@ TEST(HistoryRecorder, AnswersHeldUpByAnotherProgramsLockAreWrittenWhenItLetsGo) 
     EXPECT_EQ(file.sessions().size(), 1u);
 }
 
+// The history keeps the text forms it has always stored: the spelling
+// asked in lower case, and each kind of answer in its own form.
+TEST(HistoryRecorder, StoresTheAskedSpellingAndEachAnswerInTheirTextForms) {
+    QTemporaryDir folder;
+    HistoryRecorder recorder(QDir(folder.path()).filePath("history.sqlite").toStdString(),
+                             [] { return std::int64_t{1'797'408'000'000}; });
+    const struct {
+        const char* asked;
+        Answer given;
+        const char* asText;
+    } cases[] = {
+        {"a1", Answer::at({6, 5}), "s6f5"},
+        {"b1f", Answer::at({5, 1}), "s5f1"},
+        {"c2", Answer::pitchClass(0), "c"},
+        {"b1f", Answer::pitchClass(10), "as"},
+        {"g1ss", Answer::written(spelled("g1ss")), "G1ss"},
+        {"b-1", Answer::written(spelled("b-1f")), "B-1f"},
+        {"d2ff", Answer::nothingWritten(), ""},
+        {"e1", Answer::played(40), "midi40"},
+        {"e1", Answer::played(52, 4), "midi52"},
+    };
+    recorder.drillBegun(DrillType::ShowNote, 3, false);
+    for (const auto& c : cases)
+        recorder.judged(
+            {DrillType::ShowNote, 3, {spelled(c.asked), {6, 0}}, c.given, false, 900, false});
+    const auto answers = recorder.store().answers();
+    ASSERT_EQ(answers.size(), std::size(cases));
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        SCOPED_TRACE(cases[i].asText);
+        EXPECT_EQ(answers[i].asked, cases[i].asked);
+        EXPECT_EQ(answers[i].given, cases[i].asText);
+    }
+}
+
 // The weak-spot drill asks for the last drill of its type: its misses, each
 // once, and nothing from earlier drills or from other types.
 TEST(HistoryRecorder, GivesTheMissesOfTheLastDrillOfAType) {
@@ -97,7 +154,7 @@ TEST(HistoryRecorder, GivesTheMissesOfTheLastDrillOfAType) {
                              [] { return std::int64_t{1'797'408'000'000}; });
     EXPECT_TRUE(recorder.lastDrillMisses(DrillType::ShowNote).empty());
     const auto verdict = [&](DrillType type, Position p, bool right) {
-        recorder.judged({type, 3, {"c2", p}, "", right, 900, true});
+        recorder.judged({type, 3, {Spelling::parse("c2"), p}, Answer::at(p), right, 900, true});
     };
     recorder.drillBegun(DrillType::ShowNote, 3, true);
     verdict(DrillType::ShowNote, {1, 1}, false); // an older drill
@@ -126,11 +183,14 @@ TEST(HistoryRecorder, FilesTheInstrumentAndWeighsItsNeck) {
     const Instrument seven = presetInstrument(*findPreset("guitar7"));
     recorder.setInstrument(seven);
     recorder.drillBegun(DrillType::ShowNote, 3, false);
-    recorder.judged({DrillType::ShowNote, 3, {"b-1", {7, 0}}, "s7f0", false, 900, false});
-    recorder.judged({DrillType::ShowNote, 3, {"e1", {6, 0}}, "s6f0", true, 900, false});
+    recorder.judged(
+        {DrillType::ShowNote, 3, {spelled("b-1"), {7, 0}}, Answer::at({7, 0}), false, 900, false});
+    recorder.judged(
+        {DrillType::ShowNote, 3, {spelled("e1"), {6, 0}}, Answer::at({6, 0}), true, 900, false});
 
     const auto answers = recorder.store().answers();
     ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].asked, "b-1"); // below octave 0 too
     EXPECT_EQ(answers[0].instrument, "guitar7");
     EXPECT_EQ(answers[0].tuning, seven.tuningText());
     EXPECT_EQ(openMidiOf(answers[0]), seven.openMidiOf(7));

@@ -215,7 +215,7 @@ TEST_F(MainWindowTest, ANoteNameTypedAnswersInTheCircle) {
     engine.toggleStartStop();
     fire(window->drill().questionTimer());
     ASSERT_EQ(engine.phase(), DrillEngine::Phase::Asking);
-    const int asked = pitchClassOf(engine.question().spelling);
+    const int asked = engine.question().spelling->pitchClass();
     static constexpr const char* Names[] = {"c",  "c#", "d",  "d#", "e",  "f",
                                             "f#", "g",  "g#", "a",  "a#", "b"};
     QTest::keyClicks(window.get(), QString::fromLatin1(Names[asked]));

@@ -32,7 +32,13 @@ protected:
     void drill(DrillType type, std::initializer_list<std::tuple<Position, bool, int>> answers) {
         recorder->drillBegun(type, 3, false);
         for (const auto& [position, correct, ms] : answers) {
-            recorder->judged({type, 3, {"a1", position}, "s6f5", correct, ms, false});
+            recorder->judged({type,
+                              3,
+                              {Spelling::parse("a1"), position},
+                              Answer::at(position),
+                              correct,
+                              ms,
+                              false});
             clock += 60'000;
         }
     }

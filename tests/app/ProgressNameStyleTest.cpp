@@ -30,7 +30,13 @@ protected:
         window = std::make_unique<MainWindow>(SettingsStore(folder.path()));
         controller = new ProgressController(*window, *window->fretboard(), *recorder);
         recorder->drillBegun(DrillType::ShowNote, 3, false);
-        recorder->judged({DrillType::ShowNote, 3, {"a1", position}, "s6f5", false, 1000, false});
+        recorder->judged({DrillType::ShowNote,
+                          3,
+                          {Spelling::parse("a1"), position},
+                          Answer::at(position),
+                          false,
+                          1000,
+                          false});
     }
     QString weakestLine() {
         ProgressWindow& progress = openLoaded(*controller);

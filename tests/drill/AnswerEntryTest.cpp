@@ -28,10 +28,6 @@ protected:
     Verdicts recorder;
 };
 
-Spelling spelled(const char* text) {
-    return *Spelling::parse(text);
-}
-
 TEST_F(AnswerEntry, EachKindIsJudgedByTheDrillsRule) {
     const struct {
         const char* name;
@@ -39,37 +35,31 @@ TEST_F(AnswerEntry, EachKindIsJudgedByTheDrillsRule) {
         Answer answer;
         bool judged;
         bool correct;
-        const char* given;
     } cases[] = {
-        {"the asked position", DrillType::ShowNote, Answer::at({6, 5}), true, true, "s6f5"},
-        {"the same note elsewhere", DrillType::ShowNote, Answer::at({5, 0}), true, true, "s5f0"},
-        {"a fret off", DrillType::ShowNote, Answer::at({6, 6}), true, false, "s6f6"},
-        {"a string the guitar lacks", DrillType::ShowNote, Answer::at({7, 5}), false, false, ""},
-        {"past the last fret", DrillType::ShowNote, Answer::at({6, 25}), false, false, ""},
+        {"the asked position", DrillType::ShowNote, Answer::at({6, 5}), true, true},
+        {"the same note elsewhere", DrillType::ShowNote, Answer::at({5, 0}), true, true},
+        {"a fret off", DrillType::ShowNote, Answer::at({6, 6}), true, false},
+        {"a string the guitar lacks", DrillType::ShowNote, Answer::at({7, 5}), false, false},
+        {"past the last fret", DrillType::ShowNote, Answer::at({6, 25}), false, false},
         {"a circle answer on the fretboard", DrillType::ShowNote, Answer::pitchClass(9), false,
-         false, ""},
+         false},
         {"a written answer on the fretboard", DrillType::ShowNote, Answer::written(spelled("a1")),
-         false, false, ""},
-        {"the pitch played", DrillType::ShowNote, Answer::played(45), true, true, "midi45"},
-        {"an octave up played", DrillType::ShowNote, Answer::played(57), true, false, "midi57"},
-        {"the ear drill, another octave", DrillType::HearNote, Answer::at({6, 17}), true, false,
-         "s6f17"},
-        {"the ear drill, another string", DrillType::HearNote, Answer::at({5, 0}), true, true,
-         "s5f0"},
-        {"the right button", DrillType::NameNote, Answer::pitchClass(9), true, true, "a"},
-        {"a wrong button", DrillType::NameNote, Answer::pitchClass(10), true, false, "as"},
-        {"no button", DrillType::NameNote, Answer::pitchClass(12), false, false, ""},
-        {"a position for the circle", DrillType::NameNote, Answer::at({6, 5}), false, false, ""},
-        {"played in another octave", DrillType::Visualize, Answer::played(69), true, true,
-         "midi69"},
-        {"written as asked", DrillType::WriteNote, Answer::written(spelled("a1")), true, true,
-         "A1"},
+         false, false},
+        {"the pitch played", DrillType::ShowNote, Answer::played(45), true, true},
+        {"an octave up played", DrillType::ShowNote, Answer::played(57), true, false},
+        {"the ear drill, another octave", DrillType::HearNote, Answer::at({6, 17}), true, false},
+        {"the ear drill, another string", DrillType::HearNote, Answer::at({5, 0}), true, true},
+        {"the right button", DrillType::NameNote, Answer::pitchClass(9), true, true},
+        {"a wrong button", DrillType::NameNote, Answer::pitchClass(10), true, false},
+        {"no button", DrillType::NameNote, Answer::pitchClass(12), false, false},
+        {"a position for the circle", DrillType::NameNote, Answer::at({6, 5}), false, false},
+        {"played in another octave", DrillType::Visualize, Answer::played(69), true, true},
+        {"written as asked", DrillType::WriteNote, Answer::written(spelled("a1")), true, true},
         {"written enharmonically", DrillType::WriteNote, Answer::written(spelled("g1ss")), true,
-         true, "G1ss"},
-        {"written an octave up", DrillType::WriteNote, Answer::written(spelled("a2")), true, false,
-         "A2"},
-        {"nothing written", DrillType::WriteNote, Answer::nothingWritten(), true, false, ""},
-        {"played for the staff", DrillType::WriteNote, Answer::played(45), false, false, ""},
+         true},
+        {"written an octave up", DrillType::WriteNote, Answer::written(spelled("a2")), true, false},
+        {"nothing written", DrillType::WriteNote, Answer::nothingWritten(), true, false},
+        {"played for the staff", DrillType::WriteNote, Answer::played(45), false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,7 +73,7 @@ TEST_F(AnswerEntry, EachKindIsJudgedByTheDrillsRule) {
                   c.judged ? DrillEngine::Phase::Pause : DrillEngine::Phase::Asking);
         if (c.judged) {
             EXPECT_EQ(recorder.verdicts[0].correct, c.correct);
-            EXPECT_EQ(recorder.verdicts[0].given, c.given);
+            EXPECT_EQ(recorder.verdicts[0].given, c.answer); // reported as given
         }
         engine.toggleStartStop();
     }

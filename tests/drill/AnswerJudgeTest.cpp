@@ -1,8 +1,11 @@
 #include "drill/AnswerJudge.h"
 
+#include "SpellingText.h"
+
 #include <gtest/gtest.h>
 
 using namespace kelvaro;
+using namespace kelvaro::testing;
 
 namespace {
 
@@ -14,7 +17,7 @@ protected:
 
 // String 4 fret 1 is "d2s e2f f2ff"; the same pitch lies on string 5 fret 6 and
 // string 6 fret 11.
-const Question EFlat2{"e2f", {4, 1}};
+const Question EFlat2{spelled("e2f"), {4, 1}};
 
 TEST_F(AnswerJudgeTest, FretboardAnswerWithAndWithoutForcedString) {
     const struct {
@@ -29,10 +32,11 @@ TEST_F(AnswerJudgeTest, FretboardAnswerWithAndWithoutForcedString) {
         {"same pitch, string forced", EFlat2, true, {5, 6}, false},
         {"asked position, string forced", EFlat2, true, {4, 1}, true},
         {"neighbouring fret", EFlat2, false, {4, 2}, false},
-        {"same pitch class an octave up", EFlat2, false, {2, 4}, false}, // d3s
-        {"double flat question", {"e2ff", {4, 0}}, false, {4, 0}, true}, // d2 e2ff
-        {"upper-case question", {"E2F", {4, 1}}, false, {6, 11}, true},
+        {"same pitch class an octave up", EFlat2, false, {2, 4}, false},          // d3s
+        {"double flat question", {spelled("e2ff"), {4, 0}}, false, {4, 0}, true}, // d2 e2ff
+        {"upper-case question", {spelled("E2F"), {4, 1}}, false, {6, 11}, true},
         {"press that hit nothing", EFlat2, false, {-1, -1}, false},
+        {"no question asked", Question{std::nullopt, {4, 1}}, false, {4, 1}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,17 +53,17 @@ TEST_F(AnswerJudgeTest, CircleAnswerIsThePitchClassOfThePosition) {
         {EFlat2, 3, true},
         {EFlat2, 4, false},
         {EFlat2, 2, false},
-        {{"b1f", {5, 1}}, 10, true}, // a1s b1f
-        {{"b1f", {5, 1}}, 11, false},
-        {{"e1", {6, 0}}, 4, true},
-        {{"f1f", {6, 0}}, 4, true}, // the spelling asked does not matter
-        {{"g1s", {6, 4}}, 8, true},
-        {{"e5", {1, 24}}, 4, true},
-        {{"e5", {1, 24}}, 16, false}, // no such circle button
-        {{"e5", {1, 24}}, -8, false},
+        {{spelled("b1f"), {5, 1}}, 10, true}, // a1s b1f
+        {{spelled("b1f"), {5, 1}}, 11, false},
+        {{spelled("e1"), {6, 0}}, 4, true},
+        {{spelled("f1f"), {6, 0}}, 4, true}, // the spelling asked does not matter
+        {{spelled("g1s"), {6, 4}}, 8, true},
+        {{spelled("e5"), {1, 24}}, 4, true},
+        {{spelled("e5"), {1, 24}}, 16, false}, // no such circle button
+        {{spelled("e5"), {1, 24}}, -8, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.question.spelling + " with " + std::to_string(c.pitchClass));
+        SCOPED_TRACE(c.question.spelling->text() + " with " + std::to_string(c.pitchClass));
         EXPECT_EQ(judge.judgePitchClass(c.question, c.pitchClass), c.right);
     }
 }

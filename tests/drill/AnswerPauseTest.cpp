@@ -138,7 +138,7 @@ TEST_F(AnswerPauseAfterMiss, TheStaffShowsTheNoteAskedWithItsName) {
         if (type == DrillType::WriteNote)
             view.noteName = "Re"; // what the staff named while the user wrote
         answer(false);
-        EXPECT_EQ(view.noteName, noteName(asked.spelling, NoteNameStyle::Solfege));
+        EXPECT_EQ(view.noteName, noteName(*asked.spelling, NoteNameStyle::Solfege));
         if (type != DrillType::WriteNote) {
             EXPECT_EQ(view.staffNote, asked.spelling);
             EXPECT_FALSE(view.staffFlash);

@@ -124,7 +124,7 @@ TEST_F(DrillControl, MissedQuestionComesBackAlsoInTheNextDrill) {
 
 // A carried question is asked only where the next drill's limits allow it.
 TEST_F(DrillControl, CarriedQuestionOutsideTheNewLimitsIsDropped) {
-    const Question doubleFlat{"e2ff", {4, 0}}; // "d2 e2ff"
+    const Question doubleFlat{spelled("e2ff"), {4, 0}}; // "d2 e2ff"
     const struct {
         const char* name;
         std::function<void(Settings&)> limit;
@@ -276,12 +276,12 @@ TEST_F(DrillControl, EveryDrillTypeRunsInBothModes) {
             if (t.kind == AnswerKind::Fretboard) {
                 EXPECT_EQ(view.staffNote, q.spelling);
                 EXPECT_EQ(view.staffFlash, t.type == DrillType::Flash);
-                EXPECT_EQ(view.noteName, noteName(q.spelling, NoteNameStyle::English));
+                EXPECT_EQ(view.noteName, noteName(*q.spelling, NoteNameStyle::English));
                 EXPECT_FALSE(view.markerVisible);
             } else {
                 EXPECT_TRUE(view.markerVisible);
                 EXPECT_EQ(view.marker, q.position);
-                EXPECT_EQ(view.staffNote, t.kind == AnswerKind::Staff ? "" : q.spelling);
+                EXPECT_EQ(view.staffNote, t.kind == AnswerKind::Staff ? std::nullopt : q.spelling);
                 EXPECT_EQ(view.noteName, "");
             }
             EXPECT_EQ(view.promptVisible, t.type == DrillType::Visualize);
@@ -325,14 +325,14 @@ TEST_F(DrillControl, AnswersOutsideTheirDrillTypeChangeNothing) {
     // No drill running.
     engine.answer(Answer::pitchClass(0), InputMethod::Mouse);
     engine.answer(Answer::at({1, 0}), InputMethod::Mouse);
-    engine.answer(Answer::written(written("E1")), InputMethod::Mouse);
+    engine.answer(Answer::written(spelled("E1")), InputMethod::Mouse);
     EXPECT_EQ(view.verdictsShown, 0);
     // A Show note drill takes only fretboard answers.
     choose(TwentyQuestions, DrillType::ShowNote);
     startDrill();
     for (int pitch = 0; pitch < 12; ++pitch)
         engine.answer(Answer::pitchClass(pitch), InputMethod::Mouse);
-    engine.answer(Answer::written(written(engine.question().spelling)), InputMethod::Mouse);
+    engine.answer(Answer::written(*engine.question().spelling), InputMethod::Mouse);
     engine.answer(Answer::at({0, 3}), InputMethod::Mouse); // off the board
     EXPECT_EQ(view.verdictsShown, 0);
     EXPECT_EQ(engine.progress().correct, 0);

@@ -45,7 +45,7 @@ TEST_F(DrillFeedback, AMissShowsTheRightAnswerWhereItIsGivenUntilTheRepeatIsAske
         EXPECT_EQ(shown.where, answerKindOf(type));
         switch (shown.where) {
         case AnswerKind::Circle:
-            EXPECT_EQ(shown.pitchClass, pitchClassOf(missed.spelling));
+            EXPECT_EQ(shown.pitchClass, missed.spelling->pitchClass());
             break;
         case AnswerKind::Staff:
             EXPECT_EQ(shown.spelling, missed.spelling);
@@ -140,7 +140,7 @@ TEST_F(DrillFeedback, HearNotePlaysItsNoteShowsNothingAndReplaysOnRequest) {
     startDrill();
     const Position asked = engine.question().position;
     EXPECT_EQ(view.played, std::vector<Position>{asked});
-    EXPECT_EQ(view.staffNote, "");
+    EXPECT_FALSE(view.staffNote);
     EXPECT_EQ(view.noteName, "");
     EXPECT_FALSE(view.markerVisible);
     EXPECT_TRUE(view.fretboardInput && view.layout.staffVisible)

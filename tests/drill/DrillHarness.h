@@ -5,6 +5,8 @@
 #include "drill/DrillEngine.h"
 #include "model/NoteSpelling.h"
 
+#include "SpellingText.h"
+
 #include <gtest/gtest.h>
 
 namespace kelvaro::testing {
@@ -60,12 +62,12 @@ protected:
                           InputMethod::Mouse);
             break;
         case AnswerKind::Circle: {
-            const int pitch = pitchClassOf(table.spellingsAt(q.position).front());
+            const int pitch = table.spellingsAt(q.position).front().pitchClass();
             engine.answer(Answer::pitchClass(right ? pitch : (pitch + 1) % 12), InputMethod::Mouse);
             break;
         }
         case AnswerKind::Staff:
-            engine.answer(Answer::written(right ? written(q.spelling) : wrongWritten(q.spelling)),
+            engine.answer(Answer::written(right ? *q.spelling : wrongWritten(*q.spelling)),
                           InputMethod::Mouse);
             break;
         }
@@ -73,10 +75,9 @@ protected:
 
     static Position wrongPosition(Position p) { return {p.string, p.fret == 0 ? 1 : p.fret - 1}; }
 
-    static Spelling written(const std::string& spelling) { return *Spelling::parse(spelling); }
     // The next letter up with the same sign: never the same pitch.
-    static Spelling wrongWritten(const std::string& spelling) {
-        Spelling wrong = written(spelling);
+    static Spelling wrongWritten(const Spelling& spelling) {
+        Spelling wrong = spelling;
         wrong.letter = (wrong.letter + 1) % 7;
         return wrong;
     }

@@ -30,23 +30,23 @@ TEST_F(DrillRecording, EveryVerdictIsReportedWithWhatWasGivenAndHowLongItTook) {
     const struct {
         DrillType type;
         std::function<void(DrillEngine&, const Question&)> answer;
-        std::string given;
+        Answer given;
     } cases[] = {
         {DrillType::ShowNote,
          [](DrillEngine& e, const Question&) {
              e.answer(Answer::at({6, 5}), InputMethod::Mouse);
          },
-         "s6f5"},
+         Answer::at({6, 5})},
         {DrillType::NameNote,
          [](DrillEngine& e, const Question&) {
              e.answer(Answer::pitchClass(1), InputMethod::Mouse);
          },
-         "cs"},
+         Answer::pitchClass(1)},
         {DrillType::WriteNote,
          [](DrillEngine& e, const Question&) {
              e.answer(Answer::written(*Spelling::parse("E2f")), InputMethod::Mouse);
          },
-         "E2f"},
+         Answer::written(*Spelling::parse("E2f"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));

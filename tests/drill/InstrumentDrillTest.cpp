@@ -39,7 +39,7 @@ TEST_F(InstrumentDrill, QuestionsCoverEveryStringOfTheNeck) {
         std::set<int> strings;
         int highest = 0;
         for (int i = 0; i < 2000; ++i) {
-            const auto q = maker.draw(limits, "");
+            const auto q = maker.draw(limits, std::nullopt);
             ASSERT_TRUE(q);
             ASSERT_TRUE(instrument.has(q->position));
             strings.insert(q->position.string);
@@ -59,7 +59,7 @@ TEST_F(InstrumentDrill, TheStringChoiceReachesTheSeventhAndEighthStrings) {
     Settings limits = settings;
     limits.strings = {false, false, false, false, false, false, false, true};
     for (int i = 0; i < 200; ++i)
-        EXPECT_EQ(maker.draw(limits, "")->position.string, 8);
+        EXPECT_EQ(maker.draw(limits, std::nullopt)->position.string, 8);
     limits.strings[7] = false;
     EXPECT_FALSE(maker.usable(limits));
 }
@@ -70,7 +70,7 @@ TEST_F(InstrumentDrill, AGridWithoutAStringNeverDrawsIt) {
     use(preset("guitar8"));
     QuestionMaker::Weights weights(6, 24, 1.0);
     for (int i = 0; i < 500; ++i)
-        EXPECT_LE(maker.draw(settings, "", &weights)->position.string, 6);
+        EXPECT_LE(maker.draw(settings, std::nullopt, &weights)->position.string, 6);
 }
 
 // With a capo on fret 3 the frets below it are never asked nor taken, the
@@ -86,7 +86,7 @@ TEST_F(InstrumentDrill, ACapoTakesTheFretsBelowItAway) {
     });
     std::set<int> frets;
     for (int i = 0; i < 1000; ++i)
-        frets.insert(maker.draw(settings, "")->position.fret);
+        frets.insert(maker.draw(settings, std::nullopt)->position.fret);
     EXPECT_EQ(frets, (std::set<int>{3, 4, 5}));
 
     choose(FiftyQuestions, DrillType::ShowNote);

@@ -48,7 +48,7 @@ TEST_F(PlayedAnswer, EachKindOfAnswerHasItsRule) {
         if (c.judged) {
             EXPECT_EQ(recorder.verdicts[0].correct, c.correct);
             EXPECT_EQ(recorder.verdicts[0].source, InputMethod::Microphone);
-            EXPECT_EQ(recorder.verdicts[0].given, "midi" + std::to_string(pitch + c.shift));
+            EXPECT_EQ(recorder.verdicts[0].given, Answer::played(pitch + c.shift));
         }
         engine.toggleStartStop();
     }

@@ -1,5 +1,7 @@
 #include "drill/QuestionMaker.h"
 
+#include "SpellingText.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +9,7 @@
 #include <set>
 
 using namespace kelvaro;
+using namespace kelvaro::testing;
 
 namespace {
 
@@ -45,7 +48,7 @@ protected:
     }
 
     Settings limits;
-    std::string previous;
+    std::optional<Spelling> previous;
     SpellingTable table;
     CountingRandom random{12345u};
     QuestionMaker maker{table, random};
@@ -96,7 +99,7 @@ TEST_F(QuestionMakerTest, SpellingsAreUniformAmongTheAllowedOnes) {
         std::map<std::string, int> spellings;
         const int draws = 30000;
         for (int i = 0; i < draws; ++i) {
-            ++spellings[maker.draw(limits, "")->spelling]; // a fresh draw each time
+            ++spellings[maker.draw(limits, std::nullopt)->spelling->text()]; // a fresh draw
         }
         EXPECT_EQ(int(spellings.size()), c.categories);
         EXPECT_EQ(spellings.count("f2ff"), c.doubleFlats ? 1u : 0u);
@@ -131,9 +134,9 @@ TEST_F(QuestionMakerTest, TheSkinsLastFretEndsTheRange) {
 TEST_F(QuestionMakerTest, SameSpellingIsAvoidedWhereThePositionHasAnother) {
     onlyStrings({6});
     limits.lowFret = limits.highFret = 0; // "e1 f1f"
-    std::string last = next()->spelling;
+    std::optional<Spelling> last = next()->spelling;
     for (int i = 0; i < 200; ++i) {
-        const std::string note = next()->spelling;
+        const std::optional<Spelling> note = next()->spelling;
         ASSERT_NE(note, last);
         last = note;
     }
@@ -142,15 +145,15 @@ TEST_F(QuestionMakerTest, SameSpellingIsAvoidedWhereThePositionHasAnother) {
 TEST_F(QuestionMakerTest, SingleSpellingIsAskedAgainAfter21ExtraDraws) {
     onlyStrings({4});
     limits.lowFret = limits.highFret = 0; // "d2 e2ff", no double flats: only "d2"
-    EXPECT_EQ(next()->spelling, "d2");
+    EXPECT_EQ(next()->spelling, spelled("d2"));
     random.draws = 0;
-    EXPECT_EQ(next()->spelling, "d2");
+    EXPECT_EQ(next()->spelling, spelled("d2"));
     EXPECT_EQ(random.draws, 3 + 21); // string, fret, spelling, then the extra draws
 }
 
 TEST_F(QuestionMakerTest, WithinLimitsChecksStringFretAndSpelling) {
     limits.setOption(Settings::DoubleFlats, true);
-    const Question doubleFlat{"e2ff", {4, 0}};
+    const Question doubleFlat{spelled("e2ff"), {4, 0}};
     const struct {
         const char* name;
         std::function<void(Settings&)> limit;
@@ -160,13 +163,13 @@ TEST_F(QuestionMakerTest, WithinLimitsChecksStringFretAndSpelling) {
         {"inside", [](Settings&) {}, doubleFlat, true},
         {"string disabled", [](Settings& s) { s.strings[3] = false; }, doubleFlat, false},
         {"below the low fret", [](Settings& s) { s.lowFret = 1; }, doubleFlat, false},
-        {"above the skin's last fret", [](Settings&) {}, {"d3", {6, 22}}, false},
+        {"above the skin's last fret", [](Settings&) {}, {spelled("d3"), {6, 22}}, false},
         {"double flats not allowed", [](Settings& s) { s.setOption(Settings::DoubleFlats, false); },
          doubleFlat, false},
-        {"a spelling the position lacks", [](Settings&) {}, {"f2", {4, 0}}, false},
+        {"a spelling the position lacks", [](Settings&) {}, {spelled("f2"), {4, 0}}, false},
         {"an uncommon spelling with common ones asked",
          [](Settings& s) { s.practice.spellings = Settings::Spellings::Common; },
-         {"e1s", {6, 1}},
+         {spelled("e1s"), {6, 1}},
          false},
         {"no question", [](Settings&) {}, {}, false},
     };
@@ -220,14 +223,14 @@ TEST_F(QuestionMakerTest, CommonSpellingsOnlyLeaveOutSharpEAndBFlatFAndCAndDoubl
         limits.setOption(Settings::DoubleSharps, doubles);
         limits.setOption(Settings::DoubleFlats, doubles);
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message()
+            SCOPED_TRACE(::testing::Message()
                          << "fret " << c.position.fret << " doubles " << doubles);
             onlyStrings({c.position.string});
             limits.lowFret = limits.highFret = c.position.fret;
             std::map<std::string, int> spellings;
             const int draws = 6000;
             for (int i = 0; i < draws; ++i)
-                ++spellings[maker.draw(limits, "")->spelling];
+                ++spellings[maker.draw(limits, std::nullopt)->spelling->text()];
             std::set<std::string> drawn;
             for (const auto& [spelling, count] : spellings)
                 drawn.insert(spelling);
@@ -247,9 +250,9 @@ TEST_F(QuestionMakerTest, APositionWithoutACommonSpellingIsStillAsked) {
     unusual.load(text);
     QuestionMaker fromUnusual(unusual, random);
     limits.practice.spellings = Settings::Spellings::Common;
-    const auto q = fromUnusual.draw(limits, "");
+    const auto q = fromUnusual.draw(limits, std::nullopt);
     ASSERT_TRUE(q);
-    EXPECT_EQ(q->spelling, "b1s");
+    EXPECT_EQ(q->spelling, spelled("b1s"));
 }
 
 } // namespace

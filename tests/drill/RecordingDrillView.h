@@ -3,6 +3,8 @@
 #include "drill/DrillStatistics.h"
 #include "drill/DrillView.h"
 
+#include "SpellingText.h"
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -19,7 +21,7 @@ public:
     bool markerVisible = false;
     Position marker;
     int markerMoves = 0;
-    std::string staffNote;
+    std::optional<Spelling> staffNote;
     int staffString = 0;
     bool staffFlash = false;
     std::string noteName;
@@ -56,7 +58,8 @@ public:
         ++markerMoves;
     }
     void hideMarker() override { markerVisible = false; }
-    void showStaffNote(const std::string& spelling, int forcedString, bool flash) override {
+    void showStaffNote(const std::optional<Spelling>& spelling, int forcedString,
+                       bool flash) override {
         staffNote = spelling;
         staffString = forcedString;
         staffFlash = flash;

@@ -2,8 +2,11 @@
 #include "model/Spelling.h"
 #include "model/SpellingTable.h"
 
+#include "SpellingText.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,12 +15,29 @@ extern const std::string_view SpellingTableText;
 }
 
 using namespace kelvaro;
+using namespace kelvaro::testing;
 
 namespace {
 
+// The built-in table's text: a comment line, then a block of 25 cells per
+// string starting with the lowest, each cell the text forms of its
+// spellings between single spaces.
+std::vector<std::string> builtInLines() {
+    std::vector<std::string> lines;
+    std::string_view text = data::SpellingTableText;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string line(text.substr(0, end));
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
 TEST(ComputedSpellings, StandardTuningEqualsTheBuiltInTableCellForCell) {
-    SpellingTable builtIn;
-    builtIn.load(data::SpellingTableText);
+    const std::vector<std::string> lines = builtInLines();
     Instrument guitar = Instrument::standardGuitar();
     guitar.frets = 24;
     const SpellingTable computed(guitar);
@@ -26,8 +46,11 @@ TEST(ComputedSpellings, StandardTuningEqualsTheBuiltInTableCellForCell) {
     for (int s = 1; s <= 6; ++s)
         for (int fret = 0; fret <= 24; ++fret) {
             SCOPED_TRACE("string " + std::to_string(s) + ", fret " + std::to_string(fret));
-            ASSERT_FALSE(builtIn.cell(s, fret).empty());
-            EXPECT_EQ(computed.cell(s, fret), builtIn.cell(s, fret)); // every spelling, in order
+            const std::size_t line = 1 + static_cast<std::size_t>((6 - s) * 25 + fret);
+            ASSERT_LT(line, lines.size());
+            ASSERT_FALSE(lines[line].empty());
+            // every spelling, in order
+            EXPECT_EQ(cellText(computed.spellingsAt({s, fret})), lines[line]);
             ++cells;
         }
     EXPECT_EQ(cells, 150);
@@ -71,15 +94,15 @@ TEST(InstrumentPresets, OpenStringsAndTheirWrittenNotes) {
         const SpellingTable table(i);
         std::string written;
         for (int s = i.strings(); s >= 1; --s)
-            written += (written.empty() ? "" : " ") + table.spellingsAt({s, 0}).front();
+            written += (written.empty() ? "" : " ") + table.spellingsAt({s, 0}).front().text();
         EXPECT_EQ(written, row.writtenOpen);
-        // Every cell's spellings are spellings of the position's written pitch.
+        // Every cell's spellings are spellings of the position's written
+        // pitch, and each reads back from the text the history stores.
         for (int s = 1; s <= i.strings(); ++s)
             for (int fret = 0; fret <= i.frets; ++fret)
-                for (const std::string& text : table.spellingsAt({s, fret})) {
-                    const auto spelling = Spelling::parse(text);
-                    ASSERT_TRUE(spelling) << text;
-                    EXPECT_EQ(spelling->writtenMidi(), i.writtenMidi({s, fret})) << text;
+                for (const Spelling& spelling : table.spellingsAt({s, fret})) {
+                    EXPECT_EQ(spelling.writtenMidi(), i.writtenMidi({s, fret})) << spelling.text();
+                    EXPECT_EQ(Spelling::parse(spelling.text()), spelling);
                 }
     }
 }

@@ -98,12 +98,13 @@ TEST(NoteNames, EveryBoardSpellingNamedDistinctly) {
         SCOPED_TRACE(static_cast<int>(style));
         for (int stringNo = 1; stringNo <= table.strings(); ++stringNo) {
             for (int fret = 0; fret < SpellingTable::Frets; ++fret) {
-                const TextList spellings = table.spellingsAt({stringNo, fret});
                 std::vector<std::string> names;
-                for (const std::string& spelling : spellings) {
-                    SCOPED_TRACE(spelling);
+                for (const Spelling& spelling : table.spellingsAt({stringNo, fret})) {
+                    SCOPED_TRACE(spelling.text());
                     const std::string name = noteName(spelling, style);
                     EXPECT_FALSE(name.empty());
+                    EXPECT_EQ(noteName(spelling.text(), style), name); // the stored form's name
+
                     EXPECT_EQ(std::count(names.begin(), names.end(), name), 0);
                     names.push_back(name);
                 }

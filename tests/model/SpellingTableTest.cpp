@@ -1,6 +1,8 @@
 #include "model/SpellingTable.h"
 #include "model/NoteSpelling.h"
 
+#include "SpellingText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <set>
 
 using namespace kelvaro;
+using namespace kelvaro::testing;
 
 namespace {
 
@@ -56,7 +59,7 @@ TEST(SpellingTable, EveryCellFollowsThePitchRule) {
     for (int s = 1; s <= 6; ++s) {
         for (int f = 0; f <= 24; ++f) {
             SCOPED_TRACE("string " + std::to_string(s) + " fret " + std::to_string(f));
-            const SpellingList spellings = table.spellingsAt({s, f});
+            const std::vector<std::string> spellings = texts(table.spellingsAt({s, f}));
             ASSERT_FALSE(spellings.empty());
             const std::set<std::string> got(spellings.begin(), spellings.end());
             EXPECT_EQ(got.size(), spellings.size()) << "duplicate spelling";
@@ -87,25 +90,25 @@ TEST(SpellingTable, TellingRows) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.cell);
-        EXPECT_EQ(table.cell(row.s, row.f), row.cell);
+        EXPECT_EQ(cellText(table.spellingsAt({row.s, row.f})), row.cell);
     }
 }
 
 TEST(SpellingTable, OutsideTheTableIsEmpty) {
     const SpellingTable table;
-    EXPECT_TRUE(table.cell(0, 0).empty());
-    EXPECT_TRUE(table.cell(7, 0).empty());
-    EXPECT_TRUE(table.cell(1, 25).empty());
-    EXPECT_TRUE(table.cell(1, -1).empty());
+    EXPECT_TRUE(table.spellingsAt({0, 0}).empty());
+    EXPECT_TRUE(table.spellingsAt({7, 0}).empty());
+    EXPECT_TRUE(table.spellingsAt({1, 25}).empty());
+    EXPECT_TRUE(table.spellingsAt({1, -1}).empty());
 }
 
 TEST(SpellingTable, ShortTextLeavesMissingCellsEmpty) {
     SpellingTable table;
     table.load("comment\r\ne1 f1f\r\nf1 e1s g1ff\r\n");
-    EXPECT_EQ(table.cell(6, 0), "e1 f1f");
-    EXPECT_EQ(table.cell(6, 1), "f1 e1s g1ff");
-    EXPECT_TRUE(table.cell(6, 2).empty());
-    EXPECT_TRUE(table.cell(1, 24).empty());
+    EXPECT_EQ(cellText(table.spellingsAt({6, 0})), "e1 f1f");
+    EXPECT_EQ(cellText(table.spellingsAt({6, 1})), "f1 e1s g1ff");
+    EXPECT_TRUE(table.spellingsAt({6, 2}).empty());
+    EXPECT_TRUE(table.spellingsAt({1, 24}).empty());
 }
 
 } // namespace

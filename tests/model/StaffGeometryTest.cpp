@@ -219,7 +219,8 @@ TEST(StaffGeometry, EveryWrittenNoteOfEveryPresetIsOnItsStaff) {
         const SpellingTable table(instrument);
         for (int s = 1; s <= instrument.strings(); ++s)
             for (int fret = 0; fret <= instrument.frets; ++fret)
-                for (const std::string& spelling : table.spellingsAt({s, fret})) {
+                for (const Spelling& written : table.spellingsAt({s, fret})) {
+                    const std::string spelling = written.text();
                     const int top = geometry.headTop(upperCased(spelling));
                     ASSERT_GE(top, 1) << spelling;
                     ASSERT_LE(top + StaffGeometry::HeadHeight, 202) << spelling;
