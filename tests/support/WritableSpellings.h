@@ -18,9 +18,10 @@ inline std::set<std::string> writableSpellings(const Instrument& instrument) {
     std::set<std::string> spellings;
     for (int s = 1; s <= instrument.strings(); ++s)
         for (int fret = instrument.firstFret(); fret <= instrument.frets; ++fret)
-            for (std::string spelling : table.spellingsAt({s, fret})) {
-                if (spelling.ends_with("ss") || spelling.ends_with("ff"))
+            for (const Spelling& written : table.spellingsAt({s, fret})) {
+                if (written.accidental < -1 || written.accidental > 1)
                     continue;
+                std::string spelling = written.text();
                 spelling[0] =
                     static_cast<char>(std::toupper(static_cast<unsigned char>(spelling[0])));
                 spellings.insert(spelling);
