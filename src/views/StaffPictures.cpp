@@ -52,6 +52,16 @@ QImage tinted(const QImage& glyph) {
     return picture;
 }
 
+// Whether a picture is the staff or the empty staff of a layout other than
+// the one shown.
+bool otherLayoutsStaff(int picture, StaffLayout layout) {
+    for (const StaffLayout other : Layouts)
+        if (other != layout && (picture == StaffView::staffPictureOf(other) ||
+                                picture == StaffView::emptyStaffPictureOf(other)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 // The reveal pictures are made before the pictures are turned black, so the
@@ -80,10 +90,10 @@ QRect StaffPictures::ledgerColumns(const PictureList& list) {
             list.size(StaffView::StaffPicture).height()};
 }
 
-void StaffPictures::setDetail(PictureList& list, int detail, bool white) {
+void StaffPictures::setDetail(PictureList& list, int detail, bool white, StaffLayout layout) {
     for (int i = 0; i < StaffView::ArtPictureCount; ++i) {
         QImage sharp;
-        if (detail > 1) {
+        if (detail > 1 && !otherLayoutsStaff(i, layout)) {
             sharp = loadArtImage(artPath(i), detail).convertToFormat(QImage::Format_ARGB32);
             if (!white)
                 sharp.invertPixels(QImage::InvertRgb);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/StaffGeometry.h"
+
 #include <QRect>
 
 namespace kelvaro {
@@ -18,8 +20,9 @@ public:
     static void load(PictureList& list);
     // Every picture's sharp copy at detail (none at 1): turned black unless
     // the staff is white, the reveal pictures cut and tinted from it, the
-    // frame drawn in.
-    static void setDetail(PictureList& list, int detail, bool white);
+    // frame drawn in. Of the staves only the layout's have one: the others
+    // are not shown, and at 3x each would hold 2 MB.
+    static void setDetail(PictureList& list, int detail, bool white, StaffLayout layout);
     // Turns the staff from dark on white to light on black or back; the
     // tinted glyphs keep their colour.
     static void invert(PictureList& list);
