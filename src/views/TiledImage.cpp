@@ -8,17 +8,37 @@
 namespace kelvaro {
 
 namespace {
-// Whether every pixel of a rectangle of an RGB32 image has one colour.
+// The window's own format: a tile is copied into the backing store as it
+// is. Three bytes a pixel would hold a quarter less but doubles the time a
+// maximised repaint spends converting.
+constexpr QImage::Format TileFormat = QImage::Format_RGB32;
+
+// A channel this dark reads as black: the decoded photograph's black has
+// faint noise in it that no screen shows, and keeping it would keep every
+// tile around the neck.
+constexpr int DarkLimit = 4;
+
+bool dark(QRgb c) {
+    return qRed(c) <= DarkLimit && qGreen(c) <= DarkLimit && qBlue(c) <= DarkLimit;
+}
+
+// Whether a rectangle of an RGB32 image shows one colour: every pixel the
+// same, or all of them black to the eye.
 bool singleColour(const QImage& image, const QRect& r, QRgb& colour) {
     const auto* first = reinterpret_cast<const QRgb*>(image.constScanLine(r.top())) + r.left();
-    colour = *first | 0xff000000u;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
+    const QRgb start = *first | 0xff000000u;
+    bool same = true;
+    bool allDark = dark(start);
+    for (int y = r.top(); y <= r.bottom() && (same || allDark); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + r.left();
-        for (int x = 0; x < r.width(); ++x)
-            if ((row[x] | 0xff000000u) != colour)
-                return false;
+        for (int x = 0; x < r.width(); ++x) {
+            const QRgb c = row[x] | 0xff000000u;
+            same = same && c == start;
+            allDark = allDark && dark(c);
+        }
     }
-    return true;
+    colour = same ? start : qRgb(0, 0, 0);
+    return same || allDark;
 }
 } // namespace
 
@@ -40,7 +60,7 @@ TiledImage::TiledImage(const QImage& image)
             tile.rect = QRect(column * TileSize, row * TileSize, TileSize, TileSize)
                             .intersected(QRect(QPoint(0, 0), m_size));
             if (!singleColour(source, tile.rect, tile.colour))
-                tile.pixels = source.copy(tile.rect).convertToFormat(QImage::Format_RGB32);
+                tile.pixels = source.copy(tile.rect).convertToFormat(TileFormat);
             m_tiles.push_back(std::move(tile));
         }
 }
@@ -94,7 +114,7 @@ TiledImage TiledImage::mirrored() const {
                 for (int x = 0; x < tile.rect.width(); ++x)
                     row[x] = pixel(to - x, tile.rect.top() + y);
             }
-            tile.pixels = std::move(pixels);
+            tile.pixels = std::move(pixels).convertToFormat(TileFormat);
         }
         out.m_tiles.push_back(std::move(tile));
     }
@@ -114,15 +134,26 @@ void TiledImage::paint(QPainter& p, const QRect& logicalArea) const {
     const int lastRow = std::min((m_size.height() - 1) / TileSize, area.bottom() / TileSize);
     const int firstColumn = std::max(0, area.left() / TileSize);
     const int lastColumn = std::min(m_columns - 1, area.right() / TileSize);
+    const auto shown = [r](const QRect& d) {
+        return QRectF(d.left() / r, d.top() / r, d.width() / r, d.height() / r);
+    };
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const Tile& t = m_tiles[static_cast<std::size_t>(row * m_columns + column)];
-            const QRectF shown(t.rect.left() / r, t.rect.top() / r, t.rect.width() / r,
-                               t.rect.height() / r);
-            if (t.pixels.isNull())
-                p.fillRect(shown, QColor::fromRgb(t.colour));
-            else
-                p.drawImage(shown, t.pixels);
+            if (!t.pixels.isNull()) {
+                p.drawImage(shown(t.rect), t.pixels);
+                continue;
+            }
+            // A run of tiles of one colour is one fill.
+            QRect run = t.rect;
+            while (column < lastColumn) {
+                const Tile& next = m_tiles[static_cast<std::size_t>(row * m_columns + column + 1)];
+                if (!next.pixels.isNull() || next.colour != t.colour)
+                    break;
+                run = run.united(next.rect);
+                ++column;
+            }
+            p.fillRect(shown(run), QColor::fromRgb(t.colour));
         }
 }
 

@@ -13,12 +13,13 @@ namespace kelvaro {
 
 // An opaque picture as large as a window, kept as square tiles of device
 // pixels: a tile of a single colour (the black around the neck, behind the
-// staff and the panel) is kept as that colour alone. A maximised board thus
+// staff and the panel) is kept as that colour alone, and a tile whose
+// every pixel is too dark to tell from black as black. A maximised board thus
 // holds little more than its wood and strings, and a repaint copies only
 // the tiles it touches, pixel for pixel, so nothing is lost or blurred.
 class TiledImage {
 public:
-    static constexpr int TileSize = 128;
+    static constexpr int TileSize = 64;
 
     TiledImage() = default;
     // The image's pixels, read as opaque; its device pixel ratio is kept.
