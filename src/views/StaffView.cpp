@@ -331,6 +331,7 @@ void StaffView::setNoteNameVisible(bool visible) {
 // The empty staff comes to the front, clear, before the note and behind
 // the name, and turns opaque step by step.
 void StaffView::startFlash() {
+    StaffPictures::setEmptyStaffDetail(pictures(), m_detail, m_white, m_geometry.layout());
     m_flashCover->setOpacity(0);
     bringToFront(m_flashCover);
     bringToFront(m_label);
