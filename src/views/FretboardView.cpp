@@ -240,14 +240,18 @@ void FretboardView::preparePicture() {
                                 : loadArtImageAt(picturePath(skin, ".jpg"), target);
     if (fitsDesign && target != DesignPixels)
         picture = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (mirrored)
-        picture = std::move(picture).mirrored(true, false);
     if (fitsDesign) {
+        if (mirrored)
+            picture = std::move(picture).mirrored(true, false);
         m_scaled = std::move(picture);
         m_scaledRatio = ratio;
     } else {
+        // Cut right-handed and mirrored as tiles, so either hand shows the
+        // same pixels whichever was made first.
         picture.setDevicePixelRatio(ratio);
         m_tiles = TiledImage(picture);
+        if (mirrored)
+            m_tiles = m_tiles.mirrored();
     }
 }
 
@@ -267,10 +271,10 @@ void FretboardView::prepareNeck() {
     m_tiles = TiledImage(); // the old size goes before the new one is made
     const NeckLook look = neckLook(m_geometry.instrument().family, m_geometry.skin());
     QImage neck = NeckPainter::paint(m_geometry.neck(), look, ratio);
-    if (mirrored)
-        neck = std::move(neck).mirrored(true, false);
     neck.setDevicePixelRatio(ratio);
     m_tiles = TiledImage(neck);
+    if (mirrored)
+        m_tiles = m_tiles.mirrored();
     m_pictureMirrored = mirrored;
 }
 
