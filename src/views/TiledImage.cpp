@@ -75,7 +75,7 @@ qsizetype TiledImage::pixelBytes() const {
 const TiledImage::Tile* TiledImage::tileAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_size.width() || y >= m_size.height())
         return nullptr;
-    return &m_tiles[static_cast<std::size_t>((y / TileSize) * m_columns + x / TileSize)];
+    return &tile(y / TileSize, x / TileSize);
 }
 
 QRgb TiledImage::pixel(int x, int y) const {
@@ -139,7 +139,7 @@ void TiledImage::paint(QPainter& p, const QRect& logicalArea) const {
     };
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            const Tile& t = m_tiles[static_cast<std::size_t>(row * m_columns + column)];
+            const Tile& t = tile(row, column);
             if (!t.pixels.isNull()) {
                 p.drawImage(shown(t.rect), t.pixels);
                 continue;
@@ -147,7 +147,7 @@ void TiledImage::paint(QPainter& p, const QRect& logicalArea) const {
             // A run of tiles of one colour is one fill.
             QRect run = t.rect;
             while (column < lastColumn) {
-                const Tile& next = m_tiles[static_cast<std::size_t>(row * m_columns + column + 1)];
+                const Tile& next = tile(row, column + 1);
                 if (!next.pixels.isNull() || next.colour != t.colour)
                     break;
                 run = run.united(next.rect);

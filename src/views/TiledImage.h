@@ -46,6 +46,10 @@ private:
         QImage pixels; // null when the tile is all one colour
     };
     const Tile* tileAt(int x, int y) const;
+    const Tile& tile(int row, int column) const {
+        return m_tiles[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) +
+                       static_cast<std::size_t>(column)];
+    }
 
     QSize m_size;
     qreal m_ratio = 1.0;
