@@ -54,7 +54,7 @@ void FretboardView::setSkin(const Skin& skin) {
         return;
     m_geometry.setSkin(skin);
     m_scaled = QImage();
-    m_neck = QImage();
+    m_tiles = TiledImage();
     dropMissingMarks();
 }
 
@@ -63,7 +63,7 @@ void FretboardView::setInstrument(const Instrument& instrument) {
         return;
     m_geometry.setInstrument(instrument);
     m_scaled = QImage();
-    m_neck = QImage();
+    m_tiles = TiledImage();
     dropMissingMarks();
 }
 
@@ -206,72 +206,92 @@ void FretboardView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-// The design size wraps the stored pixels; a smaller size scales them down
-// and a larger one decodes the large picture straight at that size.
-const QImage& FretboardView::scaledPicture() {
+// The design size wraps the stored pixels and a smaller size scales them
+// down; a larger one decodes the large picture straight at that size and
+// keeps it in tiles, the all-black ones as their colour alone.
+void FretboardView::preparePicture() {
     const qreal ratio = devicePixelRatioF();
     const QSize target(qRound(width() * ratio), qRound(height() * ratio));
     if (target.isEmpty())
-        return m_scaled;
+        return;
     const bool mirrored = m_geometry.leftHanded();
-    const bool sameSize = m_scaled.size() == target && m_scaledRatio == ratio;
-    if (sameSize && m_scaledMirrored == mirrored)
-        return m_scaled;
-    m_scaledMirrored = mirrored;
-    if (sameSize && target != DesignPixels) {
-        // A change of hand alone mirrors the pixels already at hand.
-        m_scaled = std::move(m_scaled).mirrored(true, false);
-        return m_scaled;
-    }
-    m_scaled = QImage(); // the old size goes before the new one is made
-    const Skin& skin = m_geometry.skin();
     const bool fitsDesign =
         target.width() <= DesignPixels.width() && target.height() <= DesignPixels.height();
+    const QSize held = fitsDesign ? m_scaled.size() : m_tiles.size();
+    const qreal heldRatio = fitsDesign ? m_scaledRatio : m_tiles.devicePixelRatio();
+    const bool sameSize = held == target && heldRatio == ratio;
+    if (sameSize && m_pictureMirrored == mirrored)
+        return;
+    m_pictureMirrored = mirrored;
+    if (sameSize && !fitsDesign) {
+        // A change of hand alone mirrors the pixels already at hand.
+        m_tiles = m_tiles.mirrored();
+        return;
+    }
+    if (sameSize && target != DesignPixels) {
+        m_scaled = std::move(m_scaled).mirrored(true, false);
+        return;
+    }
+    // The old size goes before the new one is made.
+    m_scaled = QImage();
+    m_tiles = TiledImage();
+    const Skin& skin = m_geometry.skin();
     QImage picture = fitsDesign ? rawArtImage(picturePath(skin, "-design.rgb"), DesignPixels)
                                 : loadArtImageAt(picturePath(skin, ".jpg"), target);
     if (fitsDesign && target != DesignPixels)
         picture = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (mirrored)
-        picture = std::move(picture).mirrored(true, false);
-    m_scaled = std::move(picture);
-    m_scaledRatio = ratio;
-    return m_scaled;
+    if (fitsDesign) {
+        if (mirrored)
+            picture = std::move(picture).mirrored(true, false);
+        m_scaled = std::move(picture);
+        m_scaledRatio = ratio;
+    } else {
+        // Cut right-handed and mirrored as tiles, so either hand shows the
+        // same pixels whichever was made first.
+        picture.setDevicePixelRatio(ratio);
+        m_tiles = TiledImage(picture);
+        if (mirrored)
+            m_tiles = m_tiles.mirrored();
+    }
 }
 
-// Painted in full once per size, look and hand; flipping the hand alone
-// mirrors the pixels at hand.
-const QImage& FretboardView::drawnNeck() {
+// Painted in full once per size, look and hand, then kept in tiles;
+// flipping the hand alone mirrors the tiles at hand.
+void FretboardView::prepareNeck() {
     const qreal ratio = devicePixelRatioF();
     const QSize target(qRound(width() * ratio), qRound(height() * ratio));
     const bool mirrored = m_geometry.leftHanded();
-    if (!m_neck.isNull() && m_neck.size() == target && m_neck.devicePixelRatio() == ratio) {
-        if (m_neckMirrored != mirrored) {
-            m_neck = std::move(m_neck).mirrored(true, false);
-            m_neck.setDevicePixelRatio(ratio);
-            m_neckMirrored = mirrored;
+    if (!m_tiles.isNull() && m_tiles.size() == target && m_tiles.devicePixelRatio() == ratio) {
+        if (m_pictureMirrored != mirrored) {
+            m_tiles = m_tiles.mirrored();
+            m_pictureMirrored = mirrored;
         }
-        return m_neck;
+        return;
     }
-    m_neck = QImage(); // the old size goes before the new one is made
+    m_tiles = TiledImage(); // the old size goes before the new one is made
     const NeckLook look = neckLook(m_geometry.instrument().family, m_geometry.skin());
-    m_neck = NeckPainter::paint(m_geometry.neck(), look, ratio);
-    if (mirrored) {
-        m_neck = std::move(m_neck).mirrored(true, false);
-        m_neck.setDevicePixelRatio(ratio);
-    }
-    m_neckMirrored = mirrored;
-    return m_neck;
+    QImage neck = NeckPainter::paint(m_geometry.neck(), look, ratio);
+    neck.setDevicePixelRatio(ratio);
+    m_tiles = TiledImage(neck);
+    if (mirrored)
+        m_tiles = m_tiles.mirrored();
+    m_pictureMirrored = mirrored;
 }
 
 void FretboardView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QImage& picture = m_geometry.drawn() ? drawnNeck() : scaledPicture();
-    if (picture.isNull())
+    if (m_geometry.drawn())
+        prepareNeck();
+    else
+        preparePicture();
+    // Either holds the window's device pixels, whatever their ratio, and
+    // paints only what the event repaints.
+    if (!m_tiles.isNull())
+        m_tiles.paint(p, event->rect());
+    else if (!m_scaled.isNull())
+        p.drawImage(QRectF(rect()), m_scaled, QRectF(m_scaled.rect()));
+    else
         p.fillRect(event->rect(), Qt::black);
-    else if (m_geometry.drawn()) // made at the widget's size and ratio: a plain copy
-        p.drawImage(QPointF(0, 0), picture);
-    else // the picture has the window's device pixels, whatever their ratio
-        p.drawImage(QRectF(rect()), picture, QRectF(picture.rect()));
     // The classical fingerboard is plain, as on the instrument; the electric
     // picture has its dots drawn in.
     if (m_fretNumbers)

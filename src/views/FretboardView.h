@@ -6,6 +6,7 @@
 #include "model/Position.h"
 #include "model/Skin.h"
 #include "views/FretboardOverlay.h"
+#include "views/TiledImage.h"
 
 #include <QImage>
 #include <QRectF>
@@ -30,9 +31,10 @@ class SpellingTable;
 // decoding; at any other size made (and mirrored) once per size, only when it
 // is first painted, the large picture decoded straight at that size so it
 // never sits in memory whole. Any other neck is painted by NeckPainter once
-// per size, look and hand. A repaint is a plain copy and a hover costs only a
-// hit test. It shows what it is given and reports presses and, while previews
-// are enabled, the note under the pointer.
+// per size, look and hand. Large pictures and drawn necks are kept in tiles
+// (TiledImage) without the black ones; a repaint copies the tiles it meets
+// and a hover costs only a hit test. It shows what it is given and reports presses and, while
+// previews are enabled, the note under the pointer.
 class FretboardView : public QWidget {
     Q_OBJECT
 public:
@@ -129,8 +131,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    const QImage& scaledPicture();
-    const QImage& drawnNeck();
+    void preparePicture();
+    void prepareNeck();
     void dropMissingMarks();
     const QImage& ball() const;
     void preview(Position position, int x);
@@ -143,11 +145,12 @@ private:
     const SpellingTable& m_table;
     FretboardGeometry m_geometry;
     FretboardOverlay m_overlay{m_geometry};
-    QImage m_scaled; // the picture at the widget's device pixels, mirrored when left-handed
+    // At the widget's device pixels, mirrored when left-handed: the picture
+    // up to its design size, or the larger picture or drawn neck in tiles.
+    QImage m_scaled;
     qreal m_scaledRatio = 1.0;
-    bool m_scaledMirrored = false;
-    QImage m_neck; // a drawn neck at the widget's device pixels, mirrored when left-handed
-    bool m_neckMirrored = false;
+    TiledImage m_tiles;
+    bool m_pictureMirrored = false;
     mutable QImage m_ball; // read when first needed
     std::optional<Position> m_marker;
     bool m_previewEnabled = true;

@@ -52,6 +52,15 @@ QImage tinted(const QImage& glyph) {
     return picture;
 }
 
+// Whether a picture is a staff not shown but by a flash or another layout.
+bool staffNotShown(int picture, StaffLayout layout) {
+    for (const StaffLayout other : Layouts)
+        if (picture == StaffView::emptyStaffPictureOf(other) ||
+            (other != layout && picture == StaffView::staffPictureOf(other)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 // The reveal pictures are made before the pictures are turned black, so the
@@ -80,14 +89,11 @@ QRect StaffPictures::ledgerColumns(const PictureList& list) {
             list.size(StaffView::StaffPicture).height()};
 }
 
-void StaffPictures::setDetail(PictureList& list, int detail, bool white) {
+void StaffPictures::setDetail(PictureList& list, int detail, bool white, StaffLayout layout) {
     for (int i = 0; i < StaffView::ArtPictureCount; ++i) {
         QImage sharp;
-        if (detail > 1) {
-            sharp = loadArtImage(artPath(i), detail).convertToFormat(QImage::Format_ARGB32);
-            if (!white)
-                sharp.invertPixels(QImage::InvertRgb);
-        }
+        if (detail > 1 && !staffNotShown(i, layout))
+            sharp = sharpArt(i, detail, white);
         // A copy of the wrong size (artwork missing) is left out.
         list.setSharpPicture(i, sharp);
     }
@@ -104,6 +110,22 @@ void StaffPictures::setDetail(PictureList& list, int detail, bool white) {
     for (const int glyph : Glyphs)
         list.setSharpPicture(tintedPicture++, tinted(list.sharpPicture(glyph)));
     drawFrame(list);
+}
+
+void StaffPictures::setEmptyStaffDetail(PictureList& list, int detail, bool white,
+                                        StaffLayout layout) {
+    const int picture = StaffView::emptyStaffPictureOf(layout);
+    if (detail <= 1 || list.sharpDetail(picture) == detail)
+        return;
+    list.setSharpPicture(picture, sharpArt(picture, detail, white));
+    drawFrameOf(list, picture);
+}
+
+QImage StaffPictures::sharpArt(int picture, int detail, bool white) {
+    QImage sharp = loadArtImage(artPath(picture), detail).convertToFormat(QImage::Format_ARGB32);
+    if (!white)
+        sharp.invertPixels(QImage::InvertRgb);
+    return sharp;
 }
 
 void StaffPictures::invert(PictureList& list) {

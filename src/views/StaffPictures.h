@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/StaffGeometry.h"
+
+#include <QImage>
 #include <QRect>
 
 namespace kelvaro {
@@ -18,8 +21,13 @@ public:
     static void load(PictureList& list);
     // Every picture's sharp copy at detail (none at 1): turned black unless
     // the staff is white, the reveal pictures cut and tinted from it, the
-    // frame drawn in.
-    static void setDetail(PictureList& list, int detail, bool white);
+    // frame drawn in. Of the staves only the layout's staff has one: the
+    // others are not shown, and at 3x each would hold 2 MB; its empty staff
+    // is shown only by a flash (see setEmptyStaffDetail).
+    static void setDetail(PictureList& list, int detail, bool white, StaffLayout layout);
+    // The layout's empty staff's sharp copy at detail, framed, unless it
+    // has it already.
+    static void setEmptyStaffDetail(PictureList& list, int detail, bool white, StaffLayout layout);
     // Turns the staff from dark on white to light on black or back; the
     // tinted glyphs keep their colour.
     static void invert(PictureList& list);
@@ -28,6 +36,7 @@ public:
     static void drawFrame(PictureList& list);
 
 private:
+    static QImage sharpArt(int picture, int detail, bool white);
     static QRect ledgerColumns(const PictureList& list);
     static void drawFrameOf(PictureList& list, int picture);
 };

@@ -59,7 +59,7 @@ void StaffView::showDetail(int detail) {
     if (detail == m_detail)
         return;
     m_detail = detail;
-    StaffPictures::setDetail(pictures(), detail, m_white);
+    StaffPictures::setDetail(pictures(), detail, m_white, m_geometry.layout());
     update();
 }
 
@@ -209,6 +209,9 @@ void StaffView::setInstrument(const Instrument& instrument) {
     m_staff->setPictureIndex(staffPictureOf(layout));
     m_flashCover->setPictureIndex(emptyStaffPictureOf(layout));
     m_revealLedgers->setPictureIndex(revealLedgerPictureOf(layout));
+    // Only the layout shown has its staves' sharp copies.
+    if (m_detail > 1)
+        StaffPictures::setDetail(pictures(), m_detail, m_white, layout);
     // The same spelling now stands elsewhere, or off the staff.
     showNote(std::string(m_note), m_forcedString);
     showRevealedNote(std::string(m_revealedNote));
@@ -329,6 +332,7 @@ void StaffView::setNoteNameVisible(bool visible) {
 // The empty staff comes to the front, clear, before the note and behind
 // the name, and turns opaque step by step.
 void StaffView::startFlash() {
+    StaffPictures::setEmptyStaffDetail(pictures(), m_detail, m_white, m_geometry.layout());
     m_flashCover->setOpacity(0);
     bringToFront(m_flashCover);
     bringToFront(m_label);

@@ -3,10 +3,13 @@
 // from the 2x ones scaled up; shown smaller again they let the 3x pictures
 // go, and their 1x pixels, which the program reads, never change.
 #include "model/CircleLayout.h"
+#include "model/InstrumentPresets.h"
+#include "model/StaffGeometry.h"
 #include "views/ArtLoader.h"
 #include "views/NotesCircle.h"
 #include "views/PictureButton.h"
 #include "views/PictureLayer.h"
+#include "views/PictureList.h"
 #include "views/PredrawnText.h"
 #include "views/StaffView.h"
 #include "views/UiScale.h"
@@ -77,6 +80,21 @@ QImage grabbed(QWidget& widget) {
     return rgbOf(widget.grab().toImage());
 }
 
+// Whether a picture of the staff view has a sharp copy while the layout is
+// shown and no flash has run: not the staves of other layouts (nor their
+// ledger columns, cut from them), nor any empty staff.
+bool sharpWhileShown(int picture, StaffLayout shown) {
+    for (const StaffLayout layout :
+         {StaffLayout::Treble, StaffLayout::LowTreble, StaffLayout::Bass}) {
+        if (picture == StaffView::emptyStaffPictureOf(layout))
+            return false;
+        if (layout != shown && (picture == StaffView::staffPictureOf(layout) ||
+                                picture == StaffView::revealLedgerPictureOf(layout)))
+            return false;
+    }
+    return true;
+}
+
 TEST(LargePanelsTest, StaffCopiesFollowTheScaleAndLeaveThe1xPixelsAlone) {
     StaffView staff;
     std::vector<QImage> plain;
@@ -93,13 +111,46 @@ TEST(LargePanelsTest, StaffCopiesFollowTheScaleAndLeaveThe1xPixelsAlone) {
         for (int i = 0; i < StaffView::PictureCount; ++i) {
             SCOPED_TRACE(i);
             const QImage& sharp = staff.pictures().sharpPicture(i);
-            EXPECT_EQ(staff.pictures().sharpDetail(i), step.detail);
-            EXPECT_EQ(sharp.isNull(), step.detail == 1);
+            const bool expected = step.detail > 1 && sharpWhileShown(i, StaffLayout::Treble);
+            EXPECT_EQ(staff.pictures().sharpDetail(i), expected ? step.detail : 1);
+            EXPECT_EQ(sharp.isNull(), !expected);
             if (!sharp.isNull()) {
                 EXPECT_EQ(sharp.size(), plain[size_t(i)].size() * step.detail);
             }
             EXPECT_EQ(staff.pictures().picture(i), plain[size_t(i)]);
         }
+    }
+}
+
+// The sharp staff moves with the layout, and a flash makes the empty
+// staff's copy, turned and framed as the staff is.
+TEST(LargePanelsTest, StaffKeepsSharpCopiesOnlyOfTheStavesItShows) {
+    for (const bool white : {false, true}) {
+        SCOPED_TRACE(white);
+        StaffView staff;
+        staff.setWhite(white);
+        staff.setScale(LargeScale);
+        staff.setInstrument(makeInstrument({"bass4", {}, 0, 0}));
+        const PictureList& list = staff.pictures();
+        for (int i = 0; i < StaffView::PictureCount; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(list.sharpDetail(i), sharpWhileShown(i, StaffLayout::Bass) ? 3 : 1);
+        }
+        const int empty = StaffView::emptyStaffPictureOf(StaffLayout::Bass);
+        staff.startFlash();
+        ASSERT_EQ(list.sharpDetail(empty), 3);
+        EXPECT_EQ(list.sharpDetail(StaffView::EmptyStaffPicture), 1);
+        QImage expected = loadArtImage(QStringLiteral(":/art/staff/%1.png").arg(empty), 3)
+                              .convertToFormat(QImage::Format_ARGB32);
+        if (!white)
+            expected.invertPixels(QImage::InvertRgb);
+        const QImage& sharp = list.sharpPicture(empty);
+        ASSERT_EQ(sharp.size(), expected.size());
+        // Inside the frame the copy is the art; the frame is drawn in.
+        const QRect inside(3, 3, 3 * (StaffView::Width - 1) - 3, 3 * (StaffView::Height - 1) - 3);
+        EXPECT_LE(largestDifference(sharp, expected, inside), 0);
+        const QRgb frame = list.sharpPicture(empty).pixel(0, 40) & 0xFFFFFFu;
+        EXPECT_EQ(frame, StaffView::FrameColour & 0xFFFFFFu);
     }
 }
 
