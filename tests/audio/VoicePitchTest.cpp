@@ -1,18 +1,28 @@
 // Every voice must sound the exact equal-tempered pitch of the position the
 // trainer asks about: a voice a quarter tone off would teach the wrong ear.
+// A soundfont's samples are not all recorded in tune, so its voice is
+// heard as the program plays it: with the corrections its tuner measured.
 #include "PeriodMeter.h"
 #include "audio/NoteStream.h"
 #include "audio/PluckedVoice.h"
 #include "audio/SoundfontLocator.h"
 #include "audio/SoundfontVoice.h"
+#include "audio/VoiceTuner.h"
 #include "model/InstrumentPresets.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace kelvaro;
@@ -21,7 +31,6 @@ namespace {
 
 constexpr int SampleRate = 48000;
 constexpr double ToleranceCents = 5.0;
-constexpr double FontExtendedToleranceCents = 12.0;
 
 struct PositionCase {
     const char* name;
@@ -91,13 +100,57 @@ double centsOff(NoteStream& stream, int midi) {
     return cents;
 }
 
-// The synthesised strings meet ToleranceCents everywhere. A soundfont's
-// lowest samples are recorded less exactly: measured, the finger bass of
-// FluidR3 sounds B0 to E1 7 cents sharp and the steel guitars of FluidR3
-// and TimGM6mb F#1 6 and 9 cents sharp. The voice plays the samples as the
-// font tunes them, so outside a six-string guitar's notes a font is held
-// to what a listener hears as in tune rather than to the synthesis's mark.
-void expectInTune(NoteStream& stream, double extendedToleranceCents) {
+// Each voice with the keys it is heard on below.
+std::map<SoundVoice, std::set<int>> keysHeard() {
+    std::map<SoundVoice, std::set<int>> keys;
+    const Instrument guitar = Instrument::standardGuitar();
+    for (SoundVoice voice : GuitarVoices)
+        for (const PositionCase& c : GuitarPositions)
+            keys[voice].insert(guitar.soundingMidi(c.position));
+    for (const InstrumentCase& c : instrumentCases()) {
+        const Instrument instrument = makeInstrument(InstrumentChoice{c.preset, {}, 0, 0});
+        for (SoundVoice voice : c.voices)
+            keys[voice].insert(instrument.soundingMidi(c.position));
+    }
+    return keys;
+}
+
+// What the program's tuner hands the playing voice for the keys heard: it
+// is asked for each voice's span of them, as for an instrument's range, and
+// every key heard must be corrected within the time allowed.
+std::vector<std::pair<SoundVoice, KeyCorrection>> tunerCorrections(const std::string& font) {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::vector<std::pair<SoundVoice, KeyCorrection>> corrections;
+    const std::map<SoundVoice, std::set<int>> wanted = keysHeard();
+    const auto allArrived = [&] {
+        for (const auto& [voice, keys] : wanted)
+            for (int key : keys)
+                if (std::none_of(corrections.begin(), corrections.end(), [&](const auto& c) {
+                        return c.first == voice && c.second.key == key;
+                    }))
+                    return false;
+        return true;
+    };
+    VoiceTuner tuner(font, SampleRate, [&](SoundVoice voice, KeyCorrection correction) {
+        const std::scoped_lock lock(mutex);
+        corrections.emplace_back(voice, correction);
+        arrived.notify_all();
+    });
+    for (const auto& [voice, keys] : wanted)
+        tuner.tune(voice, *keys.begin(), *keys.rbegin());
+    std::unique_lock lock(mutex);
+    EXPECT_TRUE(arrived.wait_for(lock, std::chrono::minutes(2), allArrived))
+        << "the tuner measured " << corrections.size() << " keys";
+    return corrections;
+}
+
+// Every voice meets ToleranceCents on every instrument's notes: the
+// synthesised strings as they are computed, a soundfont with its keys
+// corrected. Uncorrected, the fonts' lowest samples are the furthest off:
+// the finger bass of FluidR3 sounds B0 to E1 7 cents sharp and the steel
+// guitars of FluidR3 and TimGM6mb F#1 6 and 9 cents sharp.
+void expectInTune(NoteStream& stream) {
     const Instrument guitar = Instrument::standardGuitar();
     for (SoundVoice voice : GuitarVoices) {
         SCOPED_TRACE(testing::Message() << "program " << gmProgram(voice));
@@ -114,7 +167,7 @@ void expectInTune(NoteStream& stream, double extendedToleranceCents) {
                          << c.preset << ", " << c.name << ", program " << gmProgram(voice));
             stream.setInstrument(voice);
             const double cents = centsOff(stream, instrument.soundingMidi(c.position));
-            EXPECT_LT(std::abs(cents), extendedToleranceCents) << cents << " cents";
+            EXPECT_LT(std::abs(cents), ToleranceCents) << cents << " cents";
             std::printf("[ pitch    ] %s %s program %d: %+.2f cents\n", c.preset, c.name,
                         gmProgram(voice), cents);
         }
@@ -125,7 +178,7 @@ void expectInTune(NoteStream& stream, double extendedToleranceCents) {
 
 TEST(VoicePitch, SynthesisedStringsAreInTune) {
     NoteStream stream(std::make_unique<PluckedVoice>(SampleRate));
-    expectInTune(stream, ToleranceCents);
+    expectInTune(stream);
 }
 
 // Every font the program may find, not only the first: the one a user has
@@ -140,7 +193,9 @@ TEST(VoicePitch, SoundfontVoicesAreInTune) {
         SCOPED_TRACE(path);
         std::printf("[ font     ] %s\n", path.c_str());
         NoteStream stream(std::move(voice));
-        expectInTune(stream, FontExtendedToleranceCents);
+        for (const auto& [instrument, correction] : tunerCorrections(path))
+            stream.retune(instrument, correction);
+        expectInTune(stream);
     }
     ASSERT_GT(loaded, 0) << "no General MIDI soundfont loads; install fluidr3mono-gm-soundfont";
 }
