@@ -15,10 +15,11 @@ namespace kelvaro {
 // the user is hearing.
 class KeyPitchMeter {
 public:
-    // Where the pitch is measured: past the pluck, where a recorded string
-    // and the loop of its sample have settled, over what a listener hears
-    // as the note's pitch.
-    static constexpr double SettledSeconds = 0.25;
+    // Where the pitch is measured: past the pluck, and past the point where
+    // a sample's loop takes over from its recorded opening (a third of a
+    // second into FluidR3's electric guitar), over the part that rings on
+    // and that a listener hears as the note's pitch.
+    static constexpr double SettledSeconds = 0.4;
     static constexpr double MeasuredSeconds = 0.4;
 
     explicit KeyPitchMeter(NoteRenderer& voice) : m_voice(voice) {}

@@ -32,12 +32,14 @@ double correlation(const float* x, int n, int lag) {
 
 // The period seen at the lag of `periods` periods: the best whole lag near
 // where the estimate puts it, then the parabola through it and its
-// neighbours. The estimate is within a tenth of a sample, so the search
-// reaches a few samples and a twentieth of a sample per period, never
-// towards the neighbouring peaks a period away.
+// neighbours. An estimate over few periods can be some cents out (see
+// below), so the search reaches ten cents either side, never as far as the
+// neighbouring peaks a period away.
 double refine(const float* x, int n, double period, int periods) {
+    constexpr double TenCents = 0.0058;
     const double centre = periods * period;
-    const int reach = std::clamp(2 + periods / 20, 1, std::max(1, static_cast<int>(period / 3.0)));
+    const int reach = std::clamp(2 + static_cast<int>(centre * TenCents), 1,
+                                 std::max(1, static_cast<int>(period / 3.0)));
     int best = static_cast<int>(std::lround(centre));
     double bestValue = correlation(x, n, best);
     for (int lag = best - reach; lag <= best + reach; ++lag) {
@@ -77,7 +79,11 @@ std::optional<double> toneFrequency(const float* samples, int n, int sampleRate,
         return std::nullopt;
     // Four periods first, then as many as half the frame holds: a period a
     // tenth of a sample out, multiplied a hundred times, would land on the
-    // neighbouring peak of a short period.
+    // neighbouring peak of a short period. The long lag matters: a
+    // sample's partials drift apart in phase, so its waveform changes
+    // shape from period to period, and a lag of a few periods reads that
+    // as a change of pitch (measured, FluidR3's electric G3 reads 5 cents
+    // sharp at four periods where its partials lie 2 to 3 cents flat).
     double period = sampleRate / estimate->hz;
     period = refine(samples, n, period, 4);
     const int most = static_cast<int>(n / 2 / period);

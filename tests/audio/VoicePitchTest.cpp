@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -80,20 +81,32 @@ double equalTempered(int midiNote) {
 }
 
 // Renders through the same stream the audio thread drives, in the blocks
-// it uses, skipping the attack where the pitch is not yet settled.
-double measuredFrequency(NoteStream& stream, int midiNote) {
+// it uses, and hears the pitch the note holds once the pluck has passed:
+// the mean of a glimpse early in the sustain and one later on, each
+// refined over a fifth of a second. A shorter look reads a sampled note's
+// changing waveform as a change of pitch: measured over two periods, the
+// steel guitar's F#1 of TimGM6mb is 6 cents sharper than its partials.
+double measuredCents(NoteStream& stream, int midiNote) {
     stream.play(midiNote);
-    std::vector<float> signal(static_cast<std::size_t>(SampleRate * 0.45));
+    std::vector<float> signal(static_cast<std::size_t>(SampleRate * 0.8));
     for (std::size_t done = 0; done < signal.size(); done += 240)
         stream.render(signal.data() + done,
                       static_cast<int>(std::min<std::size_t>(240, signal.size() - done)));
-    return PeriodMeter(signal, SampleRate, 25.0).frequency(SampleRate / 4);
+    const PeriodMeter meter(signal, SampleRate, 25.0, SampleRate / 5);
+    double sum = 0.0;
+    int glimpses = 0;
+    for (const double seconds : {0.25, 0.45}) {
+        const double hz = meter.frequency(static_cast<std::size_t>(seconds * SampleRate));
+        sum += hz > 0.0 ? 1200.0 * std::log2(hz / equalTempered(midiNote)) : 1200.0;
+        ++glimpses;
+    }
+    return sum / glimpses;
 }
 
 // Cents from the equal-tempered pitch, the note left to die afterwards so
 // that the next one is measured alone.
 double centsOff(NoteStream& stream, int midi) {
-    const double cents = 1200.0 * std::log2(measuredFrequency(stream, midi) / equalTempered(midi));
+    const double cents = measuredCents(stream, midi);
     std::vector<float> rest(SampleRate / 10);
     for (int block = 0; block < 100 && stream.sounding(); ++block)
         stream.render(rest.data(), static_cast<int>(rest.size()));
@@ -115,9 +128,9 @@ std::map<SoundVoice, std::set<int>> keysHeard() {
     return keys;
 }
 
-// What the program's tuner hands the playing voice for the keys heard: it
-// is asked for each voice's span of them, as for an instrument's range, and
-// every key heard must be corrected within the time allowed.
+// What the program's tuner hands the playing voice for the keys heard, each
+// asked for as a range of one; every key heard must be corrected within the
+// time allowed.
 std::vector<std::pair<SoundVoice, KeyCorrection>> tunerCorrections(const std::string& font) {
     std::mutex mutex;
     std::condition_variable arrived;
@@ -138,7 +151,8 @@ std::vector<std::pair<SoundVoice, KeyCorrection>> tunerCorrections(const std::st
         arrived.notify_all();
     });
     for (const auto& [voice, keys] : wanted)
-        tuner.tune(voice, *keys.begin(), *keys.rbegin());
+        for (int key : keys)
+            tuner.tune(voice, key, key);
     std::unique_lock lock(mutex);
     EXPECT_TRUE(arrived.wait_for(lock, std::chrono::minutes(2), allArrived))
         << "the tuner measured " << corrections.size() << " keys";
@@ -183,19 +197,31 @@ TEST(VoicePitch, SynthesisedStringsAreInTune) {
 
 // Every font the program may find, not only the first: the one a user has
 // may be any of them.
-TEST(VoicePitch, SoundfontVoicesAreInTune) {
+class SoundfontPitch : public testing::TestWithParam<std::string> {};
+
+TEST_P(SoundfontPitch, VoicesAreInTune) {
+    const std::string& path = GetParam();
+    std::unique_ptr<SoundfontVoice> voice = SoundfontVoice::load(path, SampleRate);
+    ASSERT_TRUE(voice) << path << " does not load";
+    std::printf("[ font     ] %s\n", path.c_str());
+    NoteStream stream(std::move(voice));
+    for (const auto& [instrument, correction] : tunerCorrections(path))
+        stream.retune(instrument, correction);
+    expectInTune(stream);
+}
+
+INSTANTIATE_TEST_SUITE_P(Found, SoundfontPitch, testing::ValuesIn(SoundfontLocator().existing()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = std::to_string(info.index) + "_";
+                             for (char c : info.param.substr(info.param.rfind('/') + 1))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SoundfontPitch);
+
+TEST(VoicePitch, ASoundfontIsThere) {
     int loaded = 0;
-    for (const std::string& path : SoundfontLocator().existing()) {
-        std::unique_ptr<SoundfontVoice> voice = SoundfontVoice::load(path, SampleRate);
-        if (!voice)
-            continue;
-        ++loaded;
-        SCOPED_TRACE(path);
-        std::printf("[ font     ] %s\n", path.c_str());
-        NoteStream stream(std::move(voice));
-        for (const auto& [instrument, correction] : tunerCorrections(path))
-            stream.retune(instrument, correction);
-        expectInTune(stream);
-    }
+    for (const std::string& path : SoundfontLocator().existing())
+        loaded += SoundfontVoice::load(path, SampleRate) != nullptr;
     ASSERT_GT(loaded, 0) << "no General MIDI soundfont loads; install fluidr3mono-gm-soundfont";
 }
