@@ -67,8 +67,8 @@ std::optional<double> toneFrequency(const float* samples, int n, int sampleRate,
     // No octave check: the search is already narrower than an octave.
     range.octaveRescueMinHz = 1.0;
     range.octaveRescueMaxHz = 0.0;
-    // Four periods of the lowest pitch searched for, and the detector's
-    // two, fit in the frame.
+    // The frame holds five periods of the lowest pitch searched for: four
+    // to refine over and room to search beside them.
     if (n < 5 * sampleRate / range.minHz ||
         n < PitchDetector::frameSizeFor(sampleRate, range.minHz))
         return std::nullopt;
@@ -86,7 +86,7 @@ std::optional<double> toneFrequency(const float* samples, int n, int sampleRate,
     // sharp at four periods where its partials lie 2 to 3 cents flat).
     double period = sampleRate / estimate->hz;
     period = refine(samples, n, period, 4);
-    const int most = static_cast<int>(n / 2 / period);
+    const int most = static_cast<int>(0.5 * n / period);
     if (most > 4)
         period = refine(samples, n, period, most);
     return sampleRate / period;
