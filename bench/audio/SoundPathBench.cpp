@@ -235,6 +235,9 @@ bool measureClicks(SoundPlayer& player, Probe& probe, int afterPause, int runnin
     player.setEnabled(true);
     player.setVolume(100);
     player.setInstrument(SoundVoice::Nylon);
+    // The standard guitar's notes, as the program sets them: the first
+    // clicks come while its keys are being tuned.
+    player.setNotes(40, 88);
     const int notes[] = {40, 45, 50, 55, 59, 64, 47, 52, 57, 62};
     std::vector<double> paused, streaming;
     for (int i = 0; i <= afterPause + running; ++i) {

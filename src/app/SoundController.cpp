@@ -65,8 +65,10 @@ void SoundController::apply(const Settings& settings) {
 void SoundController::setInstrument(const Instrument& instrument) {
     m_instrument = instrument;
     m_voice = voiceOf(instrument.family, m_guitarVoice);
-    if (m_player)
+    if (m_player) {
         m_player->setInstrument(m_voice);
+        m_player->setNotes(instrument.lowestMidi(), instrument.highestMidi());
+    }
     const bool sameRange = m_listenSetup.lowMidi == instrument.lowestMidi() &&
                            m_listenSetup.highMidi == instrument.highestMidi();
     if (m_listeners == 0 || sameRange)
@@ -125,6 +127,7 @@ SoundPlayer* SoundController::player() {
     m_player->setEnabled(m_choices.enabled);
     m_player->setVolume(m_choices.volume);
     m_player->setInstrument(m_voice);
+    m_player->setNotes(m_instrument.lowestMidi(), m_instrument.highestMidi());
     setStatus(m_player->statusText());
     return m_player.get();
 }

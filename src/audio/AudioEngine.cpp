@@ -167,6 +167,13 @@ void AudioEngine::setInstrument(SoundVoice instrument) {
         output, [output, instrument] { output->setInstrument(instrument); }, Qt::QueuedConnection);
 }
 
+void AudioEngine::setNotes(int lowMidi, int highMidi) {
+    AudioOutput* output = m_output;
+    QMetaObject::invokeMethod(
+        output, [output, lowMidi, highMidi] { output->setNotes(lowMidi, highMidi); },
+        Qt::QueuedConnection);
+}
+
 void AudioEngine::setVolume(int percent) {
     m_volume = std::clamp(percent, 0, 100);
     postVolume();

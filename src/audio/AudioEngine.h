@@ -42,6 +42,7 @@ public:
     void play(int midiNote) override;
     void playAlone(int midiNote) override;
     void setInstrument(SoundVoice instrument) override;
+    void setNotes(int lowMidi, int highMidi) override;
     // 0..100; 0 is silence.
     void setVolume(int percent) override;
     void setEnabled(bool enabled) override;

@@ -14,7 +14,9 @@ AudioOutput::AudioOutput(DeviceSource devices, SoundfontLocator locator)
     connect(&m_timer, &QTimer::timeout, this, &AudioOutput::fill);
 }
 
+// The tuner stops before the stream it corrects goes.
 AudioOutput::~AudioOutput() {
+    m_tuner.reset();
     if (m_sink)
         m_sink->stop();
 }
@@ -33,6 +35,21 @@ void AudioOutput::open() {
     m_stream = std::make_unique<NoteStream>(std::move(chosen.voice));
     m_stream->setInstrument(m_instrument);
     m_stream->setVolume(m_volume);
+    // The corrections come from the tuner's thread and are applied here,
+    // between the blocks the stream renders.
+    if (!chosen.source.empty())
+        m_tuner =
+            std::make_unique<VoiceTuner>(chosen.source, m_format.sampleRate(),
+                                         [this](SoundVoice instrument, KeyCorrection correction) {
+                                             QMetaObject::invokeMethod(
+                                                 this,
+                                                 [this, instrument, correction] {
+                                                     if (m_stream)
+                                                         m_stream->retune(instrument, correction);
+                                                 },
+                                                 Qt::QueuedConnection);
+                                         });
+    tuneVoice();
     m_working = tr("Sound: %1 on %2").arg(voiceText(chosen), m_device.description());
     Q_EMIT statusChanged(true, m_working);
 }
@@ -93,6 +110,18 @@ void AudioOutput::setInstrument(SoundVoice instrument) {
     m_instrument = instrument;
     if (m_stream)
         m_stream->setInstrument(instrument);
+    tuneVoice();
+}
+
+void AudioOutput::setNotes(int lowMidi, int highMidi) {
+    m_lowMidi = lowMidi;
+    m_highMidi = highMidi;
+    tuneVoice();
+}
+
+void AudioOutput::tuneVoice() {
+    if (m_tuner && m_highMidi > 0)
+        m_tuner->tune(m_instrument, m_lowMidi, m_highMidi);
 }
 
 void AudioOutput::setVolume(int percent) {

@@ -3,6 +3,7 @@
 #include "audio/ChosenVoice.h"
 #include "audio/NoteStream.h"
 #include "audio/SoundfontLocator.h"
+#include "audio/VoiceTuner.h"
 #include "audio/api/SoundVoice.h"
 
 #include <QAudioDevice>
@@ -44,6 +45,7 @@ public:
     void open();
     void play(int midiNote, bool alone = false);
     void setInstrument(SoundVoice instrument);
+    void setNotes(int lowMidi, int highMidi);
     void setVolume(int percent);
     // Says that the audio thread is free to run what is posted to it.
     void answer() { Q_EMIT answered(); }
@@ -65,18 +67,22 @@ private:
     void stopStream();
     void fail(const QString& text);
     void breakStream(const QString& text);
+    void tuneVoice();
 
     DeviceSource m_devices;
     SoundfontLocator m_locator;
     QAudioDevice m_device;
     QAudioFormat m_format;
     std::unique_ptr<NoteStream> m_stream;
+    std::unique_ptr<VoiceTuner> m_tuner; // for a soundfont's voice
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice* m_io = nullptr;
     QTimer m_timer;
     std::vector<std::int16_t> m_frames;
     long m_silentFrames = 0;
     SoundVoice m_instrument = SoundVoice::Nylon;
+    int m_lowMidi = 0; // none until the instrument's notes are set
+    int m_highMidi = 0;
     int m_volume = 100;
     QString m_working;     // the status while the device plays
     bool m_broken = false; // the last stream failed; the next note tries again

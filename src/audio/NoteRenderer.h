@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/KeyCorrection.h"
 #include "audio/api/SoundVoice.h"
 
 namespace kelvaro {
@@ -13,6 +14,9 @@ public:
 
     virtual int sampleRate() const = 0;
     virtual void setInstrument(SoundVoice instrument) = 0;
+    // Moves one key of an instrument's voice by the correction; a note of
+    // that key still ringing moves with it.
+    virtual void retune(SoundVoice instrument, const KeyCorrection& correction) = 0;
     // Plucks the note; it rings, then fades out by itself.
     virtual void noteOn(int midiNote) = 0;
     // Silences every note at once; the stream fades what was ringing out.

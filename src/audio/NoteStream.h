@@ -21,6 +21,9 @@ public:
 
     int sampleRate() const { return m_voice->sampleRate(); }
     void setInstrument(SoundVoice instrument) { m_voice->setInstrument(instrument); }
+    void retune(SoundVoice instrument, const KeyCorrection& correction) {
+        m_voice->retune(instrument, correction);
+    }
     // 0 is silence and drops notes, so a muted trainer never wakes the device.
     void setVolume(int percent);
     int volume() const { return m_volume; }

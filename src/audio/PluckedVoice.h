@@ -16,6 +16,8 @@ public:
 
     int sampleRate() const override { return m_sampleRate; }
     void setInstrument(SoundVoice instrument) override;
+    // The strings are computed at their exact pitch; there is nothing to move.
+    void retune(SoundVoice, const KeyCorrection&) override {}
     void noteOn(int midiNote) override;
     void silence() override;
     void render(float* out, int frames) override;

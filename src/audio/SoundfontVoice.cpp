@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::array Instruments = {SoundVoice::Nylon, SoundVoice::Steel, SoundVoice::Electric,
                                     SoundVoice::Bass};
+static_assert(Instruments.size() == 4, "a channel, and a tuning, per instrument");
 constexpr int Velocity = 100;
 // A plucked note is let go after this long; the font's own release then ends it.
 constexpr double HoldSeconds = 2.5;
@@ -29,6 +30,16 @@ int channelOf(SoundVoice instrument) {
 } // namespace
 
 std::unique_ptr<SoundfontVoice> SoundfontVoice::load(const std::string& path, int sampleRate) {
+    return load(path, sampleRate, {Instruments.begin(), Instruments.end()});
+}
+
+std::unique_ptr<SoundfontVoice> SoundfontVoice::loadOne(const std::string& path, int sampleRate,
+                                                        SoundVoice instrument) {
+    return load(path, sampleRate, {instrument});
+}
+
+std::unique_ptr<SoundfontVoice> SoundfontVoice::load(const std::string& path, int sampleRate,
+                                                     const std::vector<SoundVoice>& instruments) {
     // FluidSynth opens whatever is at the path and reads it to the end.
     if (!SoundfontLocator::isReadableFile(path))
         return nullptr;
@@ -55,7 +66,7 @@ std::unique_ptr<SoundfontVoice> SoundfontVoice::load(const std::string& path, in
     }
     const int fontId = fluid_synth_sfload(synth, path.c_str(), 1);
     bool ok = fontId != FLUID_FAILED;
-    for (SoundVoice instrument : Instruments) {
+    for (SoundVoice instrument : instruments) {
         ok = ok && fluid_synth_program_select(synth, channelOf(instrument), fontId, 0,
                                               gmProgram(instrument)) == FLUID_OK;
     }
@@ -70,7 +81,11 @@ std::unique_ptr<SoundfontVoice> SoundfontVoice::load(const std::string& path, in
 SoundfontVoice::SoundfontVoice(fluid_settings_t* settings, fluid_synth_t* synth, std::string path,
                                int sampleRate)
     : m_settings(settings), m_synth(synth), m_path(std::move(path)), m_sampleRate(sampleRate),
-      m_left(MaxChunk), m_right(MaxChunk) {}
+      m_left(MaxChunk), m_right(MaxChunk) {
+    for (auto& tuning : m_tunings)
+        for (int key = 0; key < Keys; ++key)
+            tuning[static_cast<std::size_t>(key)] = 100.0 * key;
+}
 
 SoundfontVoice::~SoundfontVoice() {
     delete_fluid_synth(m_synth);
@@ -79,6 +94,19 @@ SoundfontVoice::~SoundfontVoice() {
 
 void SoundfontVoice::setInstrument(SoundVoice instrument) {
     m_channel = channelOf(instrument);
+}
+
+// Each channel has a tuning of its own, numbered as the channel, so that
+// correcting one instrument's key leaves the others' alone.
+void SoundfontVoice::retune(SoundVoice instrument, const KeyCorrection& correction) {
+    if (correction.key < 0 || correction.key >= Keys)
+        return;
+    const int channel = channelOf(instrument);
+    auto& tuning = m_tunings[static_cast<std::size_t>(channel)];
+    tuning[static_cast<std::size_t>(correction.key)] = 100.0 * correction.key + correction.cents;
+    constexpr int TuningBank = 0;
+    fluid_synth_activate_key_tuning(m_synth, TuningBank, channel, "in tune", tuning.data(), 1);
+    fluid_synth_activate_tuning(m_synth, channel, TuningBank, channel, 1);
 }
 
 void SoundfontVoice::noteOn(int midiNote) {

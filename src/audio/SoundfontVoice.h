@@ -2,6 +2,7 @@
 
 #include "audio/NoteRenderer.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     // Null when the file is missing, is not a regular file, or FluidSynth
     // cannot read it.
     static std::unique_ptr<SoundfontVoice> load(const std::string& path, int sampleRate);
+    // The same voice with only one instrument's samples loaded: a copy to
+    // measure that instrument's keys by, quick to load and small.
+    static std::unique_ptr<SoundfontVoice> loadOne(const std::string& path, int sampleRate,
+                                                   SoundVoice instrument);
     ~SoundfontVoice() override;
 
     SoundfontVoice(const SoundfontVoice&) = delete;
@@ -31,6 +36,7 @@ public:
 
     int sampleRate() const override { return m_sampleRate; }
     void setInstrument(SoundVoice instrument) override;
+    void retune(SoundVoice instrument, const KeyCorrection& correction) override;
     void noteOn(int midiNote) override;
     void silence() override;
     void render(float* out, int frames) override;
@@ -45,6 +51,11 @@ private:
         long framesLeft;
     };
 
+    static constexpr int Keys = 128;
+    static constexpr int Channels = 4;
+
+    static std::unique_ptr<SoundfontVoice> load(const std::string& path, int sampleRate,
+                                                const std::vector<SoundVoice>& instruments);
     SoundfontVoice(_fluid_hashtable_t* settings, _fluid_synth_t* synth, std::string path,
                    int sampleRate);
     void releaseDue();
@@ -57,6 +68,9 @@ private:
     std::vector<PendingRelease> m_pending;
     std::vector<float> m_left;
     std::vector<float> m_right;
+    // Each channel's tuning, in cents of every key: equal temperament until
+    // a key is corrected.
+    std::array<std::array<double, Keys>, Channels> m_tunings{};
 };
 
 } // namespace kelvaro

@@ -25,6 +25,10 @@ public:
     virtual void showChoices(const Settings& settings) = 0;
     // Writes the controls' choices into the value.
     virtual void readChoices(Settings& settings) const = 0;
+    // The value as the user is editing it on every page of the dialog, for
+    // a pane whose controls depend on another page's choices. Its own
+    // controls keep what the user set on them.
+    virtual void followEdits(const Settings& edited) { static_cast<void>(edited); }
 
 Q_SIGNALS:
     void edited();

@@ -164,6 +164,8 @@ void PreferencesDialog::edit(Rule rule) {
     const Settings edited = settings();
     m_page->showStrings(makeInstrument(edited.instrument), edited.display.noteNames);
     m_page->instrumentPane()->nameNotes(edited.display.noteNames);
+    for (ChoicesPane* pane : m_page->choicesPanes())
+        pane->followEdits(edited);
     stabilize();
     Q_EMIT settingsEdited(edited);
 }

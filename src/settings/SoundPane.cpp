@@ -64,7 +64,14 @@ void SoundPane::showChoices(const Settings& settings) {
     m_playOnClick->setChecked(settings.sound.playOnClick);
     m_playQuestion->setChecked(settings.sound.playQuestion);
     m_playCorrection->setChecked(settings.sound.playCorrection);
-    const InstrumentFamily family = makeInstrument(settings.instrument).family;
+    showFamily(makeInstrument(settings.instrument).family);
+}
+
+void SoundPane::followEdits(const Settings& edited) {
+    showFamily(makeInstrument(edited.instrument).family);
+}
+
+void SoundPane::showFamily(InstrumentFamily family) {
     m_guitar = family == InstrumentFamily::Guitar;
     switch (family) {
     case InstrumentFamily::Bass:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Instrument.h"
 #include "settings/ChoicesPane.h"
 
 class QLabel;
@@ -17,6 +18,8 @@ public:
 
     void showChoices(const Settings& settings) override;
     void readChoices(Settings& settings) const override;
+    // The instrument chosen on the Instrument tab picks which voice plays.
+    void followEdits(const Settings& edited) override;
     // One line about the sound output (no device, no soundfont); empty for
     // none.
     void setStatus(const QString& text);
@@ -31,6 +34,7 @@ public:
     QLabel* voiceNote() const { return m_voiceNote; }
 
 private:
+    void showFamily(InstrumentFamily family);
     void enableControls();
 
     QCheckBox* m_enabled = nullptr;

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <utility>
 #include <vector>
 
 using namespace kelvaro;
@@ -56,6 +57,7 @@ struct PlayerLog {
     std::vector<int> played;
     std::vector<bool> alone; // for each note played, whether it damped the others
     SoundVoice instrument = SoundVoice::Steel;
+    std::pair<int, int> notes{-1, -1}; // the lowest and highest the voice is tuned over
     int volume = -1;
     bool enabled = false;
     SoundPlayer::StatusHandler status;
@@ -76,6 +78,7 @@ public:
         m_log.alone.push_back(true);
     }
     void setInstrument(SoundVoice instrument) override { m_log.instrument = instrument; }
+    void setNotes(int lowMidi, int highMidi) override { m_log.notes = {lowMidi, highMidi}; }
     void setVolume(int percent) override { m_log.volume = percent; }
     void setEnabled(bool enabled) override { m_log.enabled = enabled; }
     void setStatusHandler(StatusHandler handler) override { m_log.status = std::move(handler); }
@@ -200,12 +203,16 @@ TEST(SoundController, PlaysTheInstrumentsPitchInItsVoice) {
         sound.play(c.position);
         EXPECT_EQ(log.played, c.midi < 0 ? std::vector<int>{} : std::vector<int>{c.midi});
         EXPECT_EQ(log.instrument, c.voice);
+        // The voice is tuned over the notes of the instrument now set, from
+        // the player's first note on.
+        EXPECT_EQ(log.notes, std::pair(instrument.lowestMidi(), instrument.highestMidi()));
     }
     // Choices applied while a bass is set leave its voice alone, and are
     // there when a guitar comes back.
     sound.setInstrument(presetOf("bass4"));
     sound.apply(Settings{});
     EXPECT_EQ(log.instrument, SoundVoice::Bass);
+    EXPECT_EQ(log.notes.first, 28); // E1
     sound.setInstrument(presetOf("guitar7"));
     EXPECT_EQ(log.instrument, SoundVoice::Nylon);
 }

@@ -13,9 +13,11 @@
 class PeriodMeter {
 public:
     // lowestHz: the lowest fundamental looked for; the coarse search
-    // compares at least two of its periods.
-    PeriodMeter(const std::vector<float>& signal, int sampleRate, double lowestHz = 50.0)
-        : m_x(signal), m_sampleRate(sampleRate),
+    // compares at least two of its periods. refineLag: the lag, in samples,
+    // the period is finally pinned at.
+    PeriodMeter(const std::vector<float>& signal, int sampleRate, double lowestHz = 50.0,
+                int refineLag = 2400)
+        : m_x(signal), m_sampleRate(sampleRate), m_refineLag(refineLag),
           m_maxLag(static_cast<int>(std::ceil(sampleRate / lowestHz))),
           m_coarseWindow(std::max(CoarseWindow, 2 * m_maxLag)) {}
 
@@ -27,7 +29,7 @@ public:
         // many: a whole-sample coarse period, multiplied many times, could
         // otherwise land on a neighbouring multiple of a short period.
         double period = coarse;
-        for (const int target : {4 * coarse, RefineLag}) {
+        for (const int target : {4 * coarse, m_refineLag}) {
             const int periods = std::max(1, static_cast<int>(std::lround(target / period)));
             const double centre = periods * period;
             const int reach = std::max(1, static_cast<int>(period / 3.0));
@@ -49,7 +51,6 @@ public:
 private:
     static constexpr int CoarseWindow = 2048;
     static constexpr int FineWindow = 4096;
-    static constexpr int RefineLag = 2400;
     static constexpr double DipThreshold = 0.15;
 
     int coarsePeriod(std::size_t start) const {
@@ -92,6 +93,7 @@ private:
 
     const std::vector<float>& m_x;
     int m_sampleRate;
+    int m_refineLag;
     int m_maxLag;
     int m_coarseWindow;
 };

@@ -25,6 +25,9 @@ public:
     // The note on its own: those still ringing are damped first.
     virtual void playAlone(int midiNote) = 0;
     virtual void setInstrument(SoundVoice instrument) = 0;
+    // The notes the instrument plays, as sounding MIDI notes: the keys the
+    // voice puts in tune.
+    virtual void setNotes(int lowMidi, int highMidi) = 0;
     virtual void setVolume(int percent) = 0; // 0..100; 0 is silence
     virtual void setEnabled(bool enabled) = 0;
     virtual void setStatusHandler(StatusHandler handler) = 0;
