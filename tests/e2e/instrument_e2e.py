@@ -55,6 +55,11 @@ def click_position(s, string, fret):
 
 def hears_open_string(s, string, midi):
     hz = 440.0 * 2 ** ((midi - 69) / 12)
+    # The first click loads the sound, which then measures and tunes the
+    # instrument's keys on a thread of its own; a player tries a string or
+    # two before listening closely, and so does this.
+    click_position(s, string, 0)
+    time.sleep(4)
     samples = s.record(2.5, lambda: click_position(s, string, 0))
     heard = sound_e2e.fundamental(samples, lowest_hz=max(25, int(hz * 0.7)),
                                   highest_hz=int(hz * 1.6))
