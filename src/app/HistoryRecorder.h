@@ -3,8 +3,8 @@
 #include "drill/AnswerRecorder.h"
 #include "drill/QuestionMaker.h"
 #include "history/HistoryStore.h"
-#include "model/PositionGrid.h"
 #include "model/Instrument.h"
+#include "model/PositionGrid.h"
 
 #include <QObject>
 #include <QTimer>

@@ -97,7 +97,8 @@ void MainWindow::createHistory() {
     // drills are, not only in the progress window.
     m_historyNotice = new HistoryNotice(*m_client, *m_history, this);
     m_drill->engine().setWeightSource([this](DrillType type) {
-        return m_settings.practice.focusOnWeakSpots ? m_history->weakSpotWeights(type) : std::nullopt;
+        return m_settings.practice.focusOnWeakSpots ? m_history->weakSpotWeights(type)
+                                                    : std::nullopt;
     });
     m_drill->engine().setLastMissesSource(
         [this](DrillType type) { return m_history->lastDrillMisses(type); });

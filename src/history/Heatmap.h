@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/PositionGrid.h"
 #include "model/Instrument.h"
 #include "model/Position.h"
+#include "model/PositionGrid.h"
 
 #include <optional>
 

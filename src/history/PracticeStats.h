@@ -1,9 +1,9 @@
 #pragma once
 
 #include "history/AnswerRecord.h"
-#include "model/PositionGrid.h"
 #include "model/Instrument.h"
 #include "model/Position.h"
+#include "model/PositionGrid.h"
 
 #include <cstdint>
 #include <optional>
