@@ -74,6 +74,10 @@ QImage makeGrain(const QColor& base, const QColor& grain, unsigned seed) {
                 float(amp * std::sin(x * f1 + ph1) + amp * 0.35 * std::sin(x * f2 + ph2));
     }
     const QColor pale = base.lighter(116);
+    // The channels read once: the loop below runs for every pixel.
+    const int b[3] = {base.red(), base.green(), base.blue()};
+    const int g[3] = {grain.red(), grain.green(), grain.blue()};
+    const int pl[3] = {pale.red(), pale.green(), pale.blue()};
     QImage image(GrainSize, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -89,12 +93,11 @@ QImage makeGrain(const QColor& base, const QColor& grain, unsigned seed) {
             const std::size_t i = static_cast<std::size_t>(k);
             const double d = dark[i] * (1 - f) + dark[i + 1] * f;
             const double l = light[i] * (1 - f) + light[i + 1] * f;
-            const auto mix = [&](int b, int g, int p) {
-                return int(std::lround((b * (1 - l) + p * l) * (1 - d) + g * d));
+            // Every channel in range, so adding a half and truncating rounds.
+            const auto mix = [&](int c) {
+                return int((b[c] * (1 - l) + pl[c] * l) * (1 - d) + g[c] * d + 0.5);
             };
-            row[x] = qRgb(mix(base.red(), grain.red(), pale.red()),
-                          mix(base.green(), grain.green(), pale.green()),
-                          mix(base.blue(), grain.blue(), pale.blue()));
+            row[x] = qRgb(mix(0), mix(1), mix(2));
         }
     }
     // Pores: short dark flecks along the grain.
