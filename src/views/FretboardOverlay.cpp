@@ -299,7 +299,7 @@ void FretboardOverlay::paintCapo(QPainter& p) const {
         m_geometry.leftHanded());
 }
 
-void FretboardOverlay::paintFretNumbers(QPainter& p, bool inlays) const {
+void FretboardOverlay::paintFretNumbers(QPainter& p, bool inlays, const QRect& repainted) const {
     const double s = scale();
     const int lastFret = m_geometry.lastFret();
     p.save();
@@ -332,6 +332,8 @@ void FretboardOverlay::paintFretNumbers(QPainter& p, bool inlays) const {
         if (c.isEmpty())
             continue;
         const QRectF label(c.left() - 4 * s, c.bottom() + 6 * s, c.width() + 8 * s, 12 * s);
+        if (!label.adjusted(-4 * s, -4 * s, 4 * s, 4 * s).intersects(QRectF(repainted)))
+            continue;
         font.setBold(marked(fret));
         // Up the neck the frets close in: a number keeps inside its cell
         // and the gaps beside it, so neighbours never run together.

@@ -51,7 +51,9 @@ public:
     // The capo across the neck at its fret, from the geometry's bar.
     void paintCapo(QPainter& p) const;
     // inlays: whether to add the usual dots, for a picture that has none.
-    void paintFretNumbers(QPainter& p, bool inlays) const;
+    // Only what meets the area repainted: a hover repaints one cell, and
+    // the haloed numbers are dear to draw.
+    void paintFretNumbers(QPainter& p, bool inlays, const QRect& repainted) const;
 
     // The text a heatmap cell shows: per cent right, or seconds.
     static QString figureText(Heatmap::Measure measure, double value);

@@ -295,7 +295,8 @@ void FretboardView::paintEvent(QPaintEvent* event) {
     // The classical fingerboard is plain, as on the instrument; the electric
     // picture has its dots drawn in.
     if (m_fretNumbers)
-        m_overlay.paintFretNumbers(p, !m_geometry.drawn() && !m_geometry.skin().inlaysInPicture);
+        m_overlay.paintFretNumbers(p, !m_geometry.drawn() && !m_geometry.skin().inlaysInPicture,
+                                   event->rect());
     m_overlay.paintCapo(p);
     if (m_heatmap)
         m_overlay.paintHeatmap(p, *m_heatmap, event->rect());
