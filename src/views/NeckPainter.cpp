@@ -93,9 +93,9 @@ QImage makeGrain(const QColor& base, const QColor& grain, unsigned seed) {
             const std::size_t i = static_cast<std::size_t>(k);
             const double d = dark[i] * (1 - f) + dark[i + 1] * f;
             const double l = light[i] * (1 - f) + light[i + 1] * f;
-            // Every channel in range, so adding a half and truncating rounds.
+            // lrint rounds in the processor's own mode, without a library call.
             const auto mix = [&](int c) {
-                return int((b[c] * (1 - l) + pl[c] * l) * (1 - d) + g[c] * d + 0.5);
+                return int(std::lrint((b[c] * (1 - l) + pl[c] * l) * (1 - d) + g[c] * d));
             };
             row[x] = qRgb(mix(0), mix(1), mix(2));
         }
