@@ -10,6 +10,7 @@
 // Each figure names the rows it counted in the file it used. Run one size
 // per process (--benchmark_filter=.../1000000) for honest memory figures:
 // memory freed by an earlier run stays with the allocator.
+#include "OldHistoryFile.h"
 #include "app/ErrorSink.h"
 #include "app/HistoryRecorder.h"
 #include "app/MainWindow.h"
@@ -65,41 +66,18 @@ std::int64_t countRows(const std::string& path, const char* table) {
     return rows;
 }
 
-// The file as the first version of the history wrote it (the program that
-// opens it brings it up to date, as it does for a user's file).
-constexpr const char* FirstSchema = R"(
-PRAGMA journal_mode=WAL;
-CREATE TABLE sessions(
-    id INTEGER PRIMARY KEY,
-    started_utc_ms INTEGER NOT NULL,
-    drill_type INTEGER NOT NULL,
-    drill_mode INTEGER NOT NULL,
-    adaptive INTEGER NOT NULL);
-CREATE TABLE answers(
-    id INTEGER PRIMARY KEY,
-    session INTEGER NOT NULL REFERENCES sessions(id),
-    time_utc_ms INTEGER NOT NULL,
-    skill INTEGER NOT NULL,
-    string INTEGER NOT NULL,
-    fret INTEGER NOT NULL,
-    asked TEXT NOT NULL,
-    given TEXT NOT NULL,
-    correct INTEGER NOT NULL,
-    response_ms INTEGER NOT NULL,
-    input INTEGER NOT NULL,
-    adaptive INTEGER NOT NULL);
-CREATE INDEX answers_by_position ON answers(skill, string, fret);
-CREATE INDEX answers_by_session ON answers(session);
-PRAGMA user_version=1;
-)";
-
 // A history as a steady user builds it: drills of forty answers every day,
 // every skill, most answers right, times from half a second to several
 // seconds, the last drill yesterday. Written in one transaction.
 void generateHistory(const std::string& path, int answers) {
     sqlite3* db = nullptr;
     check(sqlite3_open(path.c_str(), &db), SQLITE_OK, db, "open");
-    check(sqlite3_exec(db, FirstSchema, nullptr, nullptr, nullptr), SQLITE_OK, db, "schema");
+    // The file as the first version of the history wrote it: the program
+    // that opens it brings it up to date, as it does for a user's file.
+    check(sqlite3_exec(db, test::HistoryV1Schema, nullptr, nullptr, nullptr), SQLITE_OK, db,
+          "schema");
+    check(sqlite3_exec(db, "PRAGMA user_version=1", nullptr, nullptr, nullptr), SQLITE_OK, db,
+          "version");
     check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK, db, "begin");
     sqlite3_stmt* session = nullptr;
     check(sqlite3_prepare_v2(db,

@@ -102,7 +102,7 @@ void MainWindow::createHistory() {
     });
     m_drill->engine().setLastMissesSource(
         [this](DrillType type) { return m_history->lastDrillMisses(type); });
-    m_progress = new ProgressController(*this, *m_fretboard, *m_history);
+    m_progress = new ProgressController(*this, *m_fretboard, *m_history, m_spellingTable);
     m_progress->setScale(m_scale);
     connect(m_progress, &ProgressController::reviewRequested, this, &MainWindow::startReview);
     connect(m_titleBar->progressButton(), &PictureButton::clicked, m_progress,

@@ -33,7 +33,6 @@ void ProgressController::setInstrument(const Instrument& instrument) {
     if (instrument == m_instrument)
         return;
     m_instrument = instrument;
-    m_spellings.setInstrument(instrument);
     if (!m_progress)
         return;
     m_progress->setInstrumentName(InstrumentNames::of(instrument));
@@ -44,9 +43,9 @@ void ProgressController::setInstrument(const Instrument& instrument) {
 }
 
 ProgressController::ProgressController(QWidget& owner, FretboardView& fretboard,
-                                       HistoryRecorder& history)
+                                       HistoryRecorder& history, const SpellingTable& spellings)
     : QObject(&owner), m_owner(owner), m_fretboard(fretboard), m_history(history),
-      m_workers(new WorkerThreads(this)) {}
+      m_spellings(spellings), m_workers(new WorkerThreads(this)) {}
 
 // The workers end before the window and the store they report to.
 ProgressController::~ProgressController() {

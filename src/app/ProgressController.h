@@ -38,7 +38,9 @@ public:
 
     // owner: the window the progress window opens beside and belongs to;
     // fretboard: where the heatmap is drawn.
-    ProgressController(QWidget& owner, FretboardView& fretboard, HistoryRecorder& history);
+    // spellings is the window's table, which follows the instrument shown.
+    ProgressController(QWidget& owner, FretboardView& fretboard, HistoryRecorder& history,
+                       const SpellingTable& spellings);
     ~ProgressController() override;
 
     void openWindow();
@@ -98,6 +100,7 @@ private:
     QWidget& m_owner;
     FretboardView& m_fretboard;
     HistoryRecorder& m_history;
+    const SpellingTable& m_spellings; // a position's note, for its name
     QPointer<ProgressWindow> m_progress;
     WorkerThreads* m_workers = nullptr;
     std::optional<PracticeStats> m_stats; // of the skill shown
@@ -109,7 +112,6 @@ private:
     bool m_olderDrills = false;
     bool m_readingOlder = false;
     Instrument m_instrument;
-    SpellingTable m_spellings; // a position's note, for its name
     NoteNameStyle m_nameStyle = NoteNameStyle::English;
     bool m_drillRunning = false;
     DrillType m_drillType = DrillType::ShowNote;

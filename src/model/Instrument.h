@@ -26,7 +26,6 @@ struct Instrument {
     static constexpr int MaxCapo = 12;
 
     std::string preset = "guitar"; // the keyword kelvaro.conf stores
-    std::string name = "Guitar";   // in English; the screen words it from the preset
     InstrumentFamily family = InstrumentFamily::Guitar;
     std::vector<int> openMidi{64, 59, 55, 50, 45, 40}; // sounding, string 1 first
     int frets = 22;                                    // the last fret

@@ -26,22 +26,22 @@ constexpr std::array UkuleleLowG{69, 64, 60, 55};
 
 using F = InstrumentFamily;
 const std::array<InstrumentPreset, 16> Presets{{
-    {"guitar", "Guitar", F::Guitar, Standard, 22},
-    {"guitar-drop-d", "Guitar, drop D", F::Guitar, DropD, 22},
-    {"guitar-d-standard", "Guitar, D standard", F::Guitar, DStandard, 22},
-    {"guitar-half-step-down", "Guitar, half a step down", F::Guitar, HalfStepDown, 22},
-    {"guitar-dadgad", "Guitar, DADGAD", F::Guitar, Dadgad, 22},
-    {"guitar-open-g", "Guitar, open G", F::Guitar, OpenG, 22},
-    {"guitar-open-d", "Guitar, open D", F::Guitar, OpenD, 22},
-    {"guitar-open-e", "Guitar, open E", F::Guitar, OpenE, 22},
-    {"guitar7", "7-string guitar", F::Guitar, SevenB, 24},
-    {"guitar7-drop-a", "7-string guitar, drop A", F::Guitar, SevenDropA, 24},
-    {"guitar8", "8-string guitar", F::Guitar, EightFSharp, 24},
-    {"bass4", "4-string bass", F::Bass, Bass4, 20},
-    {"bass5", "5-string bass", F::Bass, Bass5, 24},
-    {"bass6", "6-string bass", F::Bass, Bass6, 24},
-    {"ukulele", "Ukulele", F::Ukulele, Ukulele, 15},
-    {"ukulele-low-g", "Ukulele, low G", F::Ukulele, UkuleleLowG, 15},
+    {"guitar", F::Guitar, Standard, 22},
+    {"guitar-drop-d", F::Guitar, DropD, 22},
+    {"guitar-d-standard", F::Guitar, DStandard, 22},
+    {"guitar-half-step-down", F::Guitar, HalfStepDown, 22},
+    {"guitar-dadgad", F::Guitar, Dadgad, 22},
+    {"guitar-open-g", F::Guitar, OpenG, 22},
+    {"guitar-open-d", F::Guitar, OpenD, 22},
+    {"guitar-open-e", F::Guitar, OpenE, 22},
+    {"guitar7", F::Guitar, SevenB, 24},
+    {"guitar7-drop-a", F::Guitar, SevenDropA, 24},
+    {"guitar8", F::Guitar, EightFSharp, 24},
+    {"bass4", F::Bass, Bass4, 20},
+    {"bass5", F::Bass, Bass5, 24},
+    {"bass6", F::Bass, Bass6, 24},
+    {"ukulele", F::Ukulele, Ukulele, 15},
+    {"ukulele-low-g", F::Ukulele, UkuleleLowG, 15},
 }};
 } // namespace
 
@@ -77,7 +77,6 @@ InstrumentFamily familyOfTuning(const std::vector<int>& openMidi) {
 Instrument presetInstrument(const InstrumentPreset& preset) {
     Instrument i;
     i.preset = std::string(preset.keyword);
-    i.name = std::string(preset.name);
     i.family = preset.family;
     i.openMidi.assign(preset.openMidi.begin(), preset.openMidi.end());
     i.frets = preset.frets;
@@ -96,7 +95,6 @@ Instrument makeInstrument(const InstrumentChoice& choice) {
             std::all_of(strings.begin(), strings.end(), [](int m) { return m >= 12 && m <= 96; });
         i = presetInstrument(*findPreset("guitar"));
         i.preset = std::string(CustomPreset);
-        i.name = "Custom tuning";
         if (usable) {
             i.openMidi = strings;
             i.family = familyOfTuning(strings);

@@ -18,11 +18,10 @@ struct InstrumentChoice {
     friend bool operator==(const InstrumentChoice&, const InstrumentChoice&) = default;
 };
 
-// One preset: its keyword, its English name, its family, its open strings
-// (sounding MIDI, string 1 first) and its frets.
+// One preset: its keyword, its family, its open strings (sounding MIDI,
+// string 1 first) and its frets. Its name is the screen's: views/InstrumentNames.
 struct InstrumentPreset {
     std::string_view keyword;
-    std::string_view name;
     InstrumentFamily family;
     std::span<const int> openMidi;
     int frets;
@@ -38,7 +37,7 @@ const InstrumentPreset* findPreset(std::string_view keyword);
 
 // The instrument of a choice. An unknown preset is the guitar; a custom
 // choice without a usable tuning (4..8 strings) is the guitar's tuning
-// under the custom name; frets and capo are kept within their ranges.
+// under the custom keyword; frets and capo are kept within their ranges.
 Instrument makeInstrument(const InstrumentChoice& choice);
 // The instrument a preset stands for, with its own frets and no capo.
 Instrument presetInstrument(const InstrumentPreset& preset);

@@ -8,12 +8,6 @@
 
 namespace kelvaro {
 
-// The 29 naturals the staff can show, lowest first; the index is the number
-// of diatonic steps above "E1".
-inline constexpr std::array<std::string_view, 29> NaturalNotes = {
-    "E1", "F1", "G1", "A1", "B1", "C2", "D2", "E2", "F2", "G2", "A2", "B2", "C3", "D3", "E3",
-    "F3", "G3", "A3", "B3", "C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5", "D5", "E5"};
-
 // Names of the circle buttons, indexed by pitch class (0 is "c"): how the
 // history stores a circle answer and where the circle's faces are found.
 inline constexpr std::array<std::string_view, 12> CircleNames = {"c",  "cs", "d",  "ds", "e",  "f",

@@ -1,7 +1,5 @@
 #include "model/SpellingTable.h"
 
-#include "model/TextSplit.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -66,36 +64,6 @@ void SpellingTable::setInstrument(const Instrument& instrument) {
         row.reserve(Frets);
         for (int fret = 0; fret < Frets; ++fret)
             row.push_back(spellingCell(open, open + fret));
-    }
-}
-
-void SpellingTable::load(std::string_view text) {
-    // Keep empty lines so that line numbers stay meaningful.
-    TextList lines;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        auto end = text.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = text.size();
-        auto line = text.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.emplace_back(line);
-        pos = end + 1;
-    }
-    const int strings = this->strings();
-    for (int block = 0; block < strings; ++block) {
-        for (int fret = 0; fret < Frets; ++fret) {
-            const size_t index = 1 + static_cast<size_t>(Frets * block + fret);
-            SpellingList& cell =
-                m_cells[static_cast<size_t>(strings - 1 - block)][static_cast<size_t>(fret)];
-            cell.clear();
-            if (index >= lines.size())
-                continue;
-            for (const std::string& word : splitText(lines[index], " "))
-                if (const auto spelling = Spelling::parse(word))
-                    cell.push_back(*spelling);
-        }
     }
 }
 

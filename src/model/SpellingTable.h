@@ -28,13 +28,6 @@ public:
     const Instrument& instrument() const { return m_instrument; }
     int strings() const { return static_cast<int>(m_cells.size()); }
 
-    // Replaces the cells with those of the built-in table's text form: a
-    // comment line, then a block of 25 cells per string starting with the
-    // lowest (string 6 of a guitar), each cell the text forms of its
-    // spellings between spaces. Missing lines leave cells empty, and a word
-    // that is no spelling is left out.
-    void load(std::string_view text);
-
     // The spellings of a string and fret 0..24, natural or sharp first;
     // none off the board.
     const SpellingList& spellingsAt(Position position) const;

@@ -1,6 +1,7 @@
 // Answers from the keyboard in the main window: the staff's pending note,
 // the fretboard's cursor, the explorer, and the keys left alone while a
 // dialog or another control has them.
+#include "NaturalNotes.h"
 #include "WindowFixture.h"
 #include "app/CursorKeyController.h"
 #include "app/NoteKeyController.h"

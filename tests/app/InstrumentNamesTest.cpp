@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace kelvaro;
 
@@ -23,6 +24,7 @@ TEST(InstrumentNamesTest, EveryPresetIsNamedApartInEveryLanguage) {
     } languages[] = {{"English", "", "Guitar, drop D"},
                      {"German", ":/i18n/kelvaro_de.qm", "Gitarre, Drop D"},
                      {"Spanish", ":/i18n/kelvaro_es.qm", "Guitarra, drop D"}};
+    std::vector<QString> english; // the first language's names
     for (const auto& language : languages) {
         SCOPED_TRACE(language.language);
         std::unique_ptr<QTranslator> translator;
@@ -32,14 +34,18 @@ TEST(InstrumentNamesTest, EveryPresetIsNamedApartInEveryLanguage) {
             ASSERT_NE(translator, nullptr);
         }
         QSet<QString> names;
+        std::size_t index = 0;
         for (const InstrumentPreset& preset : instrumentPresets()) {
             const QString name = InstrumentNames::preset(preset.keyword);
             SCOPED_TRACE(std::string(preset.keyword) + ": " + name.toStdString());
             EXPECT_NE(name, QString::fromLatin1(preset.keyword.data(), preset.keyword.size()));
             // A name the translation lacks stays English.
             if (translator) {
-                EXPECT_NE(name, QString::fromLatin1(preset.name.data(), preset.name.size()));
+                EXPECT_NE(name, english[index]);
+            } else {
+                english.push_back(name);
             }
+            ++index;
             names.insert(name);
         }
         EXPECT_EQ(names.size(), static_cast<qsizetype>(instrumentPresets().size()));

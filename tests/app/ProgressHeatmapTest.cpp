@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgressController.h"
 #include "model/InstrumentPresets.h"
+#include "model/SpellingTable.h"
 #include "views/FretboardView.h"
 #include "views/ProgressWindow.h"
 #include "views/TrendChart.h"
@@ -27,7 +28,7 @@ protected:
         recorder = std::make_unique<HistoryRecorder>(
             QDir(folder.path()).filePath("history.sqlite").toStdString(), [this] { return clock; });
         window = std::make_unique<MainWindow>(SettingsStore(folder.path()));
-        controller = new ProgressController(*window, *window->fretboard(), *recorder);
+        controller = new ProgressController(*window, *window->fretboard(), *recorder, spellings);
     }
     void drill(DrillType type, std::initializer_list<std::tuple<Position, bool, int>> answers) {
         recorder->drillBegun(type, 3, false);
@@ -49,6 +50,7 @@ protected:
     std::int64_t clock = QDateTime::currentMSecsSinceEpoch() - 24LL * 3600 * 1000;
     std::unique_ptr<HistoryRecorder> recorder;
     std::unique_ptr<MainWindow> window;
+    SpellingTable spellings; // the window's, as MainWindow hands it over
     ProgressController* controller = nullptr;
 };
 
@@ -135,7 +137,10 @@ TEST_F(ProgressHeatmapTest, ItShowsTheInstrumentChosenAndFollowsAChange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.preset);
         const Instrument instrument = presetInstrument(*findPreset(c.preset));
-        ASSERT_TRUE(loadedAfter(*controller, [&] { controller->setInstrument(instrument); }));
+        ASSERT_TRUE(loadedAfter(*controller, [&] {
+            spellings.setInstrument(instrument);
+            controller->setInstrument(instrument);
+        }));
         ASSERT_TRUE(board().heatmap().has_value());
         EXPECT_EQ(board().heatmap()->strings(), instrument.strings());
         EXPECT_EQ(board().heatmap()->lastFret(), instrument.frets);

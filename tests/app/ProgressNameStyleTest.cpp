@@ -4,6 +4,7 @@
 #include "app/HistoryRecorder.h"
 #include "app/MainWindow.h"
 #include "app/ProgressController.h"
+#include "model/SpellingTable.h"
 #include "views/ProgressWindow.h"
 
 #include <QComboBox>
@@ -28,7 +29,7 @@ protected:
         recorder = std::make_unique<HistoryRecorder>(
             QDir(folder.path()).filePath(file).toStdString(), [this] { return clock; });
         window = std::make_unique<MainWindow>(SettingsStore(folder.path()));
-        controller = new ProgressController(*window, *window->fretboard(), *recorder);
+        controller = new ProgressController(*window, *window->fretboard(), *recorder, spellings);
         recorder->drillBegun(DrillType::ShowNote, 3, false);
         recorder->judged({DrillType::ShowNote,
                           3,
@@ -50,6 +51,7 @@ protected:
     std::int64_t clock = QDateTime::currentMSecsSinceEpoch() - 3600 * 1000;
     std::unique_ptr<HistoryRecorder> recorder;
     std::unique_ptr<MainWindow> window;
+    SpellingTable spellings; // the window's, as MainWindow hands it over
     ProgressController* controller = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "app/ProgressController.h"
 #include "app/WindowPlacement.h"
 #include "history/HistoryExport.h"
+#include "model/SpellingTable.h"
 #include "views/DrillTexts.h"
 #include "views/TrendChart.h"
 
@@ -40,7 +41,7 @@ protected:
             QDir(folder.path()).filePath("data/history.sqlite").toStdString(),
             [this] { return clock; });
         window = std::make_unique<MainWindow>(SettingsStore(folder.path()));
-        controller = new ProgressController(*window, *window->fretboard(), *recorder);
+        controller = new ProgressController(*window, *window->fretboard(), *recorder, spellings);
     }
     void drill(DrillType type, std::initializer_list<std::tuple<Position, bool, int>> answers) {
         recorder->drillBegun(type, 3, false);
@@ -60,6 +61,7 @@ protected:
     std::int64_t clock = QDateTime::currentMSecsSinceEpoch() - 3LL * 24 * 3600 * 1000;
     std::unique_ptr<HistoryRecorder> recorder;
     std::unique_ptr<MainWindow> window;
+    SpellingTable spellings; // the window's, as MainWindow hands it over
     ProgressController* controller = nullptr;
 };
 

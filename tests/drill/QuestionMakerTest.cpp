@@ -240,19 +240,4 @@ TEST_F(QuestionMakerTest, CommonSpellingsOnlyLeaveOutSharpEAndBFlatFAndCAndDoubl
     }
 }
 
-// A position that has no common spelling at all is still asked, by what
-// the permissions allow, rather than leaving a hole in the drill.
-TEST_F(QuestionMakerTest, APositionWithoutACommonSpellingIsStillAsked) {
-    std::string text = "every cell C, spelt only unusually\n";
-    for (int i = 0; i < 150; ++i)
-        text += "b1s d2ff\n";
-    SpellingTable unusual;
-    unusual.load(text);
-    QuestionMaker fromUnusual(unusual, random);
-    limits.practice.spellings = Settings::Spellings::Common;
-    const auto q = fromUnusual.draw(limits, std::nullopt);
-    ASSERT_TRUE(q);
-    EXPECT_EQ(q->spelling, spelled("b1s"));
-}
-
 } // namespace

@@ -111,10 +111,6 @@ TEST(NoteSpelling, CircleNamesAreTheTwelvePitchClassesInOrder) {
     EXPECT_EQ(CircleNames[0], "c");
     EXPECT_EQ(CircleNames[1], "cs");
     EXPECT_EQ(CircleNames[11], "b");
-    ASSERT_EQ(NaturalNotes.size(), 29u);
-    EXPECT_EQ(NaturalNotes.front(), "E1");
-    EXPECT_EQ(NaturalNotes[5], "C2");
-    EXPECT_EQ(NaturalNotes.back(), "E5");
 }
 
 } // namespace

@@ -102,13 +102,4 @@ TEST(SpellingTable, OutsideTheTableIsEmpty) {
     EXPECT_TRUE(table.spellingsAt({1, -1}).empty());
 }
 
-TEST(SpellingTable, ShortTextLeavesMissingCellsEmpty) {
-    SpellingTable table;
-    table.load("comment\r\ne1 f1f\r\nf1 e1s g1ff\r\n");
-    EXPECT_EQ(cellText(table.spellingsAt({6, 0})), "e1 f1f");
-    EXPECT_EQ(cellText(table.spellingsAt({6, 1})), "f1 e1s g1ff");
-    EXPECT_TRUE(table.spellingsAt({6, 2}).empty());
-    EXPECT_TRUE(table.spellingsAt({1, 24}).empty());
-}
-
 } // namespace

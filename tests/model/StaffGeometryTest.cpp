@@ -5,6 +5,7 @@
 #include "model/Spelling.h"
 #include "model/SpellingTable.h"
 
+#include "NaturalNotes.h"
 #include "WritableSpellings.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 using namespace kelvaro;
+using namespace kelvaro::testing;
 
 namespace {
 
@@ -151,7 +153,7 @@ TEST(StaffGeometry, EachInstrumentGetsTheStaffItsNotesFit) {
         {"bass6", 0, StaffLayout::Bass},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.preset << " capo " << c.capo);
+        SCOPED_TRACE(::testing::Message() << c.preset << " capo " << c.capo);
         StaffGeometry geometry;
         geometry.setInstrument(makeInstrument({c.preset, {}, 0, c.capo}));
         EXPECT_EQ(geometry.layout(), c.layout);
@@ -201,7 +203,7 @@ TEST(StaffGeometry, HeadsAndLedgerLinesOfEachStaff) {
         {"bass6", "F4", -1, 0, false},   // above it
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.preset << " " << c.name);
+        SCOPED_TRACE(::testing::Message() << c.preset << " " << c.name);
         const StaffGeometry geometry = staffOf(c.preset);
         EXPECT_EQ(geometry.headTop(c.name), c.top);
         EXPECT_EQ(geometry.ledgerLines(c.name), c.ledgers);
@@ -290,7 +292,8 @@ TEST(StaffGeometry, AboveTheHighestPlainNoteThePointerWritesUnderTheOctaveLine) 
         Reach reach = Reach::Plain;
         int move = 0;
         for (const auto& [row, note] : c.moves) {
-            SCOPED_TRACE(testing::Message() << c.preset << " move " << ++move << " to row " << row);
+            SCOPED_TRACE(::testing::Message()
+                         << c.preset << " move " << ++move << " to row " << row);
             reach = geometry.reachAt(row, reach);
             const std::string written =
                 geometry.writtenNoteAt(StaffGeometry::HeadLeft + 4, row, reach);
