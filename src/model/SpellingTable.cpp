@@ -56,7 +56,14 @@ SpellingTable::SpellingTable(const Instrument& instrument) {
 }
 
 void SpellingTable::setInstrument(const Instrument& instrument) {
+    // The cells depend only on the written open strings: a capo, the frets
+    // or the window's first instrument (the same guitar again at start-up)
+    // leave them as they are.
+    const bool sameCells = !m_cells.empty() && instrument.openMidi == m_instrument.openMidi &&
+                           instrument.writtenShift == m_instrument.writtenShift;
     m_instrument = instrument;
+    if (sameCells)
+        return;
     m_cells.assign(static_cast<std::size_t>(instrument.strings()), {});
     for (int s = 1; s <= instrument.strings(); ++s) {
         auto& row = m_cells[static_cast<std::size_t>(s - 1)];
