@@ -20,7 +20,8 @@ class NeckPainter {
 public:
     // The neck at the layout's size times ratio device pixels, right-handed.
     static QImage paint(const NeckLayout& layout, const NeckLook& look, qreal ratio);
-    // The same, shared out to so many threads besides the calling one.
+    // The same, shared out in stripes to so many threads besides the
+    // calling one; with none, painted in one piece.
     static QImage paint(const NeckLayout& layout, const NeckLook& look, qreal ratio, int helpers);
 
     // A capo's rubber-padded bar with its metal clamp, over bar (in the

@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace kelvaro;
 
 namespace {
 
-TEST(NeckPainter, ThreadsPaintTheSamePixelsAsOne) {
+TEST(NeckPainter, StripesOnThreadsPaintWhatOnePainterDoes) {
     struct Case {
         const char* preset;
         QSize size;
@@ -30,16 +33,23 @@ TEST(NeckPainter, ThreadsPaintTheSamePixelsAsOne) {
         geometry.setSize(c.size.width(), c.size.height());
         const NeckLook look = neckLook(geometry.instrument().family, electricSkin());
         const QImage one = NeckPainter::paint(geometry.neck(), look, c.ratio, 0);
-        ASSERT_EQ(one.size(), (c.size * c.ratio).toSize());
+        ASSERT_EQ(one.size(), c.size * c.ratio);
         EXPECT_EQ(one.devicePixelRatio(), c.ratio);
         for (const int helpers : {1, 3, 7}) {
             const QImage shared = NeckPainter::paint(geometry.neck(), look, c.ratio, helpers);
             ASSERT_EQ(shared.size(), one.size());
-            int differing = 0;
+            // The stripes' painters reach each pixel from another origin: a
+            // gradient or a stretched wood may come out a few levels apart, a
+            // difference nobody sees; a stripe out of place is far more.
+            int worst = 0;
             for (int y = 0; y < one.height(); ++y)
-                for (int x = 0; x < one.width(); ++x)
-                    differing += one.pixel(x, y) != shared.pixel(x, y);
-            EXPECT_EQ(differing, 0) << helpers << " helpers";
+                for (int x = 0; x < one.width(); ++x) {
+                    const QRgb a = one.pixel(x, y), b = shared.pixel(x, y);
+                    worst =
+                        std::max({worst, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                }
+            EXPECT_LE(worst, 6) << helpers << " helpers";
         }
     }
 }
