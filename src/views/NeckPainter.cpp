@@ -109,34 +109,45 @@ QImage makeGrain(const QColor& base, const QColor& grain, unsigned seed) {
                 float(amp * std::sin(x * f1 + ph1) + amp * 0.35 * std::sin(x * f2 + ph2));
     }
     const QColor pale = base.lighter(116);
-    // The channels read once: the loop below runs for every pixel.
     const int b[3] = {base.red(), base.green(), base.blue()};
     const int g[3] = {grain.red(), grain.green(), grain.blue()};
     const int pl[3] = {pale.red(), pale.green(), pale.blue()};
+    // A pixel's colour depends only on where it falls in the profile: the
+    // colours at a fine step along it are worked out once, and each pixel
+    // takes the nearest (at most a level off a colour of its own).
+    constexpr int Steps = 64; // between two samples of the profile
+    const int shadeCount = (samples - 1) * Steps + 1;
+    std::vector<QRgb> shades(static_cast<std::size_t>(shadeCount));
+    inStripes(shadeCount, 2048, helpersFor(shadeCount * 4), [&](int first, int last) {
+        for (int s = first; s < last; ++s) {
+            const int k = std::min(s / Steps, samples - 2);
+            const double f = double(s - k * Steps) / Steps;
+            const std::size_t i = static_cast<std::size_t>(k);
+            const double d = dark[i] * (1 - f) + dark[i + 1] * f;
+            const double l = light[i] * (1 - f) + light[i + 1] * f;
+            const auto mix = [&](int c) {
+                return int(std::lrint((b[c] * (1 - l) + pl[c] * l) * (1 - d) + g[c] * d));
+            };
+            shades[static_cast<std::size_t>(s)] = qRgb(mix(0), mix(1), mix(2));
+        }
+    });
     QImage image(GrainSize, QImage::Format_RGB32);
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    inStripes(h, 16, helpersFor(qint64(w) * h), [&](int firstRow, int endRow) {
+    inStripes(h, 16, helpersFor(qint64(w) * h / 4), [&](int firstRow, int endRow) {
         for (int y = firstRow; y < endRow; ++y) {
             auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
             const double at = double(y) / h * (Bands - 1);
             const int band = std::min(Bands - 2, int(at));
-            const double t = at - band;
+            const float t = float(at - band);
             const float* wa = &warp[static_cast<std::size_t>(band) * static_cast<std::size_t>(w)];
             const float* wb =
                 &warp[static_cast<std::size_t>(band + 1) * static_cast<std::size_t>(w)];
+            const float across = float(y + margin);
             for (int x = 0; x < w; ++x) {
-                const double pos = (y + margin + wa[x] * (1 - t) + wb[x] * t) * Fine;
-                const int k = std::clamp(int(pos), 0, samples - 2);
-                const double f = pos - k;
-                const std::size_t i = static_cast<std::size_t>(k);
-                const double d = dark[i] * (1 - f) + dark[i + 1] * f;
-                const double l = light[i] * (1 - f) + light[i + 1] * f;
-                // lrint rounds in the processor's own mode, without a library call.
-                const auto mix = [&](int c) {
-                    return int(std::lrint((b[c] * (1 - l) + pl[c] * l) * (1 - d) + g[c] * d));
-                };
-                row[x] = qRgb(mix(0), mix(1), mix(2));
+                const float pos = (across + wa[x] * (1 - t) + wb[x] * t) * (Fine * Steps);
+                const int s = std::clamp(int(pos + 0.5F), 0, shadeCount - 1);
+                row[x] = shades[static_cast<std::size_t>(s)];
             }
         }
     });
