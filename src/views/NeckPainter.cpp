@@ -118,7 +118,7 @@ QImage makeGrain(const QColor& base, const QColor& grain, unsigned seed) {
     constexpr int Steps = 64; // between two samples of the profile
     const int shadeCount = (samples - 1) * Steps + 1;
     std::vector<QRgb> shades(static_cast<std::size_t>(shadeCount));
-    inStripes(shadeCount, 2048, helpersFor(shadeCount * 4), [&](int first, int last) {
+    inStripes(shadeCount, 2048, helpersFor(qint64(shadeCount) * 4), [&](int first, int last) {
         for (int s = first; s < last; ++s) {
             const int k = std::min(s / Steps, samples - 2);
             const double f = double(s - k * Steps) / Steps;
@@ -146,7 +146,7 @@ QImage makeGrain(const QColor& base, const QColor& grain, unsigned seed) {
             const float across = float(y + margin);
             for (int x = 0; x < w; ++x) {
                 const float pos = (across + wa[x] * (1 - t) + wb[x] * t) * (Fine * Steps);
-                const int s = std::clamp(int(pos + 0.5F), 0, shadeCount - 1);
+                const int s = std::clamp(int(std::lrint(pos)), 0, shadeCount - 1);
                 row[x] = shades[static_cast<std::size_t>(s)];
             }
         }
