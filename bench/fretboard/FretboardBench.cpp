@@ -5,6 +5,8 @@
 #include "model/FretboardGeometry.h"
 #include "model/InstrumentPresets.h"
 #include "views/FretboardView.h"
+#include "views/NeckLook.h"
+#include "views/NeckPainter.h"
 #include "views/StaffView.h"
 
 #include <QElapsedTimer>
@@ -207,6 +209,22 @@ void BM_InstrumentSwitch(benchmark::State& state, const std::string& preset, int
     }
 }
 
+// A drawn neck painted whole at a size, on one thread or on as many as the
+// view would use, its woods already made: what a first frame, a
+// resize or a change of look or instrument waits for.
+void BM_PaintNeck(benchmark::State& state, const std::string& preset, int width, int height,
+                  bool oneThread) {
+    FretboardGeometry geometry(classicalSkin(), makeInstrument(choiceOf(preset)));
+    geometry.setSize(width, height);
+    const NeckLook look = neckLook(geometry.instrument().family, classicalSkin());
+    NeckPainter::paint(geometry.neck(), look, 1.0); // the woods are made once
+    for (auto _ : state) {
+        const QImage neck = oneThread ? NeckPainter::paint(geometry.neck(), look, 1.0, 0)
+                                      : NeckPainter::paint(geometry.neck(), look, 1.0);
+        benchmark::DoNotOptimize(neck.constBits());
+    }
+}
+
 void registerBenchmarks() {
     struct Size {
         int width, height;
@@ -223,6 +241,17 @@ void registerBenchmarks() {
     // Maximised, the staff and the board paint their pictures scaled.
     hover("guitar", {1920, 1200});
     hover("guitar", {3840, 2160});
+    for (const Size size : {Size{800, 500}, Size{1920, 1200}, Size{3840, 2160}})
+        for (const char* preset : {"bass5", "ukulele"})
+            for (const bool oneThread : {true, false}) {
+                const std::string name =
+                    std::string("BM_PaintNeck/") + preset + "/" + std::to_string(size.width) + "x" +
+                    std::to_string(size.height) + (oneThread ? "/one-thread" : "/threads");
+                benchmark::RegisterBenchmark(name.c_str(), BM_PaintNeck, preset, size.width,
+                                             size.height, oneThread)
+                    ->UseRealTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
     for (const Size size : {Size{800, 500}, Size{1920, 1200}, Size{3840, 2160}}) {
         const std::string wxh = std::to_string(size.width) + "x" + std::to_string(size.height);
         for (const InstrumentPreset& preset : instrumentPresets()) {

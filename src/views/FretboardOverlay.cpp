@@ -46,18 +46,19 @@ constexpr double LegendSideGap = 24; // clear of the resize grip
 // The numbers stand on the window's black, on a body's pale wood or its
 // dark rim alike: a dark halo round each glyph gives the light figure a
 // ground of its own wherever it falls.
-void drawHaloedNumber(QPainter& p, const QRectF& r, const QFont& font, const QString& text,
-                      const QColor& colour) {
+FretboardOverlay::FretMark haloedNumber(const QRectF& r, const QFont& font, const QString& text,
+                                        const QColor& colour) {
     const QFontMetricsF metrics(font);
     const QRectF box = metrics.tightBoundingRect(text);
     const QPointF origin(r.center().x() - metrics.horizontalAdvance(text) / 2,
                          r.center().y() - box.center().y());
-    QPainterPath glyphs;
-    glyphs.addText(origin, font, text);
-    const double halo = std::max(2.0, font.pixelSize() * 0.3);
-    p.strokePath(glyphs,
-                 QPen(QColor(0, 0, 0, 235), halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.fillPath(glyphs, colour);
+    FretboardOverlay::FretMark mark;
+    mark.glyphs.addText(origin, font, text);
+    mark.halo = std::max(2.0, font.pixelSize() * 0.3);
+    mark.colour = colour;
+    const double reach = mark.halo / 2 + 1; // the round pen's half and its smoothed edge
+    mark.bounds = mark.glyphs.boundingRect().adjusted(-reach, -reach, reach, reach);
+    return mark;
 }
 } // namespace
 
@@ -299,11 +300,11 @@ void FretboardOverlay::paintCapo(QPainter& p) const {
         m_geometry.leftHanded());
 }
 
-void FretboardOverlay::paintFretNumbers(QPainter& p, bool inlays, const QRect& repainted) const {
+std::vector<FretboardOverlay::FretMark> FretboardOverlay::fretMarks(bool inlays,
+                                                                    const QFont& base) const {
+    std::vector<FretMark> marks;
     const double s = scale();
     const int lastFret = m_geometry.lastFret();
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
     if (inlays) {
         for (int fret = 1; fret <= lastFret; ++fret) {
             // Below a capo the frets have no cells to place a dot between.
@@ -316,24 +317,22 @@ void FretboardOverlay::paintFretNumbers(QPainter& p, bool inlays, const QRect& r
             for (const QPointF centre : doubleMarked(fret)
                                             ? std::vector<QPointF>{between(2), between(4)}
                                             : std::vector<QPointF>{between(3)}) {
-                QRadialGradient pearl(centre - QPointF(r / 3, r / 3), r * 1.4);
-                pearl.setColorAt(0, QColor(250, 246, 236));
-                pearl.setColorAt(1, QColor(176, 168, 150));
-                p.setPen(QPen(QColor(0, 0, 0, 120), 0.8));
-                p.setBrush(pearl);
-                p.drawEllipse(centre, r, r);
+                FretMark dot;
+                dot.centre = centre;
+                dot.radius = r;
+                const double reach = r + 1.4; // the pen's half and the smoothed edge
+                dot.bounds = QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+                marks.push_back(dot);
             }
         }
     }
-    QFont font = p.font();
+    QFont font = base;
     font.setPixelSize(std::max(7, int(10 * s)));
     for (int fret = 1; fret <= lastFret; ++fret) {
         const QRectF c = cell({m_geometry.strings(), fret});
         if (c.isEmpty())
             continue;
         const QRectF label(c.left() - 4 * s, c.bottom() + 6 * s, c.width() + 8 * s, 12 * s);
-        if (!label.adjusted(-4 * s, -4 * s, 4 * s, 4 * s).intersects(QRectF(repainted)))
-            continue;
         font.setBold(marked(fret));
         // Up the neck the frets close in: a number keeps inside its cell
         // and the gaps beside it, so neighbours never run together.
@@ -348,8 +347,27 @@ void FretboardOverlay::paintFretNumbers(QPainter& p, bool inlays, const QRect& r
                 continue;
             font.setPixelSize(std::max(6, fitting));
         }
-        drawHaloedNumber(p, label, font, QString::number(fret),
-                         marked(fret) ? QColor(245, 245, 245) : QColor(200, 200, 200));
+        marks.push_back(haloedNumber(label, font, QString::number(fret),
+                                     marked(fret) ? QColor(245, 245, 245) : QColor(200, 200, 200)));
+    }
+    return marks;
+}
+
+void FretboardOverlay::paintFretMark(QPainter& p, const FretMark& mark) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (mark.glyphs.isEmpty()) {
+        const double r = mark.radius;
+        QRadialGradient pearl(mark.centre - QPointF(r / 3, r / 3), r * 1.4);
+        pearl.setColorAt(0, QColor(250, 246, 236));
+        pearl.setColorAt(1, QColor(176, 168, 150));
+        p.setPen(QPen(QColor(0, 0, 0, 120), 0.8));
+        p.setBrush(pearl);
+        p.drawEllipse(mark.centre, r, r);
+    } else {
+        p.strokePath(mark.glyphs, QPen(QColor(0, 0, 0, 235), mark.halo, Qt::SolidLine, Qt::RoundCap,
+                                       Qt::RoundJoin));
+        p.fillPath(mark.glyphs, mark.colour);
     }
     p.restore();
 }

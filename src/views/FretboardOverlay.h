@@ -4,12 +4,16 @@
 #include "model/FretboardGeometry.h"
 #include "model/Position.h"
 
+#include <QColor>
+#include <QPainterPath>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QString>
 
 #include <vector>
 
+class QFont;
 class QPainter;
 
 namespace kelvaro {
@@ -50,10 +54,21 @@ public:
     void paintKeyCursor(QPainter& p, Position position) const;
     // The capo across the neck at its fret, from the geometry's bar.
     void paintCapo(QPainter& p) const;
-    // inlays: whether to add the usual dots, for a picture that has none.
-    // Only what meets the area repainted: a hover repaints one cell, and
-    // the haloed numbers are dear to draw.
-    void paintFretNumbers(QPainter& p, bool inlays, const QRect& repainted) const;
+    // A fret number, its glyphs as a path ringed by a dark halo, or an
+    // inlay dot; bounds holds all it paints, in widget pixels.
+    struct FretMark {
+        QRectF bounds;
+        QPainterPath glyphs; // empty for a dot
+        double halo = 0;
+        QColor colour;
+        QPointF centre; // a dot's
+        double radius = 0;
+    };
+    // The fret numbers in font's family under the neck and, with inlays,
+    // the usual dots for a picture that has none. Measuring the numbers
+    // reads the font.
+    std::vector<FretMark> fretMarks(bool inlays, const QFont& font) const;
+    static void paintFretMark(QPainter& p, const FretMark& mark);
 
     // The text a heatmap cell shows: per cent right, or seconds.
     static QString figureText(Heatmap::Measure measure, double value);

@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -55,6 +56,7 @@ void FretboardView::setSkin(const Skin& skin) {
     m_geometry.setSkin(skin);
     m_scaled = QImage();
     m_tiles = TiledImage();
+    m_marks.clear();
     dropMissingMarks();
 }
 
@@ -64,6 +66,7 @@ void FretboardView::setInstrument(const Instrument& instrument) {
     m_geometry.setInstrument(instrument);
     m_scaled = QImage();
     m_tiles = TiledImage();
+    m_marks.clear();
     dropMissingMarks();
 }
 
@@ -82,6 +85,7 @@ void FretboardView::setLeftHanded(bool leftHanded) {
     if (leftHanded == m_geometry.leftHanded())
         return;
     m_geometry.setLeftHanded(leftHanded);
+    m_marks.clear();
     m_hovered.reset();
     clearPreview();
     update();
@@ -153,6 +157,8 @@ void FretboardView::setFretNumbersVisible(bool visible) {
     if (visible == m_fretNumbers)
         return;
     m_fretNumbers = visible;
+    if (!visible)
+        m_marks.clear();
     update();
 }
 
@@ -203,6 +209,8 @@ void FretboardView::dismissKeyCursor() {
 void FretboardView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange && !isEnabled())
         dismissKeyCursor();
+    if (event->type() == QEvent::FontChange)
+        m_marks.clear();
     QWidget::changeEvent(event);
 }
 
@@ -292,11 +300,8 @@ void FretboardView::paintEvent(QPaintEvent* event) {
         p.drawImage(QRectF(rect()), m_scaled, QRectF(m_scaled.rect()));
     else
         p.fillRect(event->rect(), Qt::black);
-    // The classical fingerboard is plain, as on the instrument; the electric
-    // picture has its dots drawn in.
     if (m_fretNumbers)
-        m_overlay.paintFretNumbers(p, !m_geometry.drawn() && !m_geometry.skin().inlaysInPicture,
-                                   event->rect());
+        paintFretMarks(p, event->rect());
     m_overlay.paintCapo(p);
     if (m_heatmap)
         m_overlay.paintHeatmap(p, *m_heatmap, event->rect());
@@ -313,10 +318,45 @@ void FretboardView::paintEvent(QPaintEvent* event) {
         m_overlay.paintHighlights(p, m_highlights);
     if (m_heatmap && event->rect().intersects(m_overlay.legendRect()))
         m_overlay.paintLegend(p, m_heatmap->measure(), m_heatmapTitle);
+    m_painted = true;
+}
+
+// Measuring the numbers makes fontconfig read its whole configuration,
+// which costs more than the rest of the first frame, and no other text is
+// measured before it: the first frame goes without them and the event
+// loop's next pass adds them.
+void FretboardView::paintFretMarks(QPainter& p, const QRect& repainted) {
+    if (m_marks.isNull() || m_marks.devicePixelRatio() != devicePixelRatioF()) {
+        if (!m_painted) {
+            if (!m_marksDeferred)
+                QTimer::singleShot(0, this, &FretboardView::showDeferredFretMarks);
+            m_marksDeferred = true;
+            return;
+        }
+        makeFretMarks();
+    }
+    m_marks.paint(p, repainted);
+}
+
+// The classical fingerboard is plain, as on the instrument; the electric
+// picture has its dots drawn in.
+void FretboardView::makeFretMarks() {
+    const bool inlays = !m_geometry.drawn() && !m_geometry.skin().inlaysInPicture;
+    m_marks.make(m_overlay.fretMarks(inlays, font()), devicePixelRatioF());
+}
+
+void FretboardView::showDeferredFretMarks() {
+    m_marksDeferred = false;
+    if (!m_fretNumbers)
+        return;
+    if (m_marks.isNull())
+        makeFretMarks();
+    update(m_marks.area());
 }
 
 void FretboardView::resizeEvent(QResizeEvent* event) {
     m_geometry.setSize(width(), height());
+    m_marks.clear();
     m_hovered.reset();
     QWidget::resizeEvent(event);
 }

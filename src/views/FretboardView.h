@@ -5,6 +5,7 @@
 #include "model/FretboardPicture.h"
 #include "model/Position.h"
 #include "model/Skin.h"
+#include "views/FretMarkLayer.h"
 #include "views/FretboardOverlay.h"
 #include "views/TiledImage.h"
 
@@ -133,6 +134,9 @@ protected:
 private:
     void preparePicture();
     void prepareNeck();
+    void paintFretMarks(QPainter& p, const QRect& repainted);
+    void makeFretMarks();
+    void showDeferredFretMarks();
     void dropMissingMarks();
     const QImage& ball() const;
     void preview(Position position, int x);
@@ -167,6 +171,11 @@ private:
     std::optional<Position> m_keyCursor;
     QPoint m_lastPointer{-1, -1}; // global; a move must travel to dismiss the key cursor
     bool m_fretNumbers = false;
+    // The fret numbers and dots as drawn for the geometry at hand; the first
+    // frame goes without them (see paintFretMarks).
+    FretMarkLayer m_marks;
+    bool m_painted = false;
+    bool m_marksDeferred = false;
 };
 
 } // namespace kelvaro

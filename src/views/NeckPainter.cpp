@@ -6,7 +6,10 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace kelvaro {
@@ -29,6 +32,38 @@ public:
 private:
     unsigned m_state;
 };
+
+// Runs work(first, last) over the rows [0, rows), cut into stripes of so
+// many rows that the calling thread and up to helpers more take one after
+// another until none is left; returns once all are done. A neck is painted
+// before the window can show it, its stripes are independent, and most of
+// its work lies in the rows of the board and the body: stripes taken in
+// turn share that out where equal bands would leave one thread with most.
+template <class Work> void inStripes(int rows, int stripeRows, int helpers, const Work& work) {
+    const int stripes = (rows + stripeRows - 1) / stripeRows;
+    std::atomic<int> next{0};
+    const auto take = [&] {
+        for (int i = next++; i < stripes; i = next++)
+            work(i * stripeRows, std::min(rows, (i + 1) * stripeRows));
+    };
+    std::vector<std::thread> threads;
+    helpers = std::clamp(helpers, 0, stripes - 1);
+    threads.reserve(static_cast<std::size_t>(helpers));
+    for (int i = 0; i < helpers; ++i)
+        threads.emplace_back(take);
+    take();
+    for (std::thread& t : threads)
+        t.join();
+}
+
+// The threads a picture of so many pixels is shared out to besides the
+// calling one: none below a size where starting them costs more than it
+// saves.
+int helpersFor(qint64 pixels) {
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    constexpr qint64 PixelsPerThread = 60'000;
+    return int(std::clamp<qint64>(pixels / PixelsPerThread, 1, std::min(cores, 8))) - 1;
+}
 
 // Wood grain running along x, made once at a fixed size and stretched
 // over the board: lengthwise grain survives the stretch, and a neck painted
@@ -74,32 +109,48 @@ QImage makeGrain(const QColor& base, const QColor& grain, unsigned seed) {
                 float(amp * std::sin(x * f1 + ph1) + amp * 0.35 * std::sin(x * f2 + ph2));
     }
     const QColor pale = base.lighter(116);
-    // The channels read once: the loop below runs for every pixel.
     const int b[3] = {base.red(), base.green(), base.blue()};
     const int g[3] = {grain.red(), grain.green(), grain.blue()};
     const int pl[3] = {pale.red(), pale.green(), pale.blue()};
-    QImage image(GrainSize, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double at = double(y) / h * (Bands - 1);
-        const int band = std::min(Bands - 2, int(at));
-        const double t = at - band;
-        const float* wa = &warp[static_cast<std::size_t>(band) * static_cast<std::size_t>(w)];
-        const float* wb = &warp[static_cast<std::size_t>(band + 1) * static_cast<std::size_t>(w)];
-        for (int x = 0; x < w; ++x) {
-            const double pos = (y + margin + wa[x] * (1 - t) + wb[x] * t) * Fine;
-            const int k = std::clamp(int(pos), 0, samples - 2);
-            const double f = pos - k;
+    // A pixel's colour depends only on where it falls in the profile: the
+    // colours at a fine step along it are worked out once, and each pixel
+    // takes the nearest (at most a level off a colour of its own).
+    constexpr int Steps = 64; // between two samples of the profile
+    const int shadeCount = (samples - 1) * Steps + 1;
+    std::vector<QRgb> shades(static_cast<std::size_t>(shadeCount));
+    inStripes(shadeCount, 2048, helpersFor(qint64(shadeCount) * 4), [&](int first, int last) {
+        for (int s = first; s < last; ++s) {
+            const int k = std::min(s / Steps, samples - 2);
+            const double f = double(s - k * Steps) / Steps;
             const std::size_t i = static_cast<std::size_t>(k);
             const double d = dark[i] * (1 - f) + dark[i + 1] * f;
             const double l = light[i] * (1 - f) + light[i + 1] * f;
-            // lrint rounds in the processor's own mode, without a library call.
             const auto mix = [&](int c) {
                 return int(std::lrint((b[c] * (1 - l) + pl[c] * l) * (1 - d) + g[c] * d));
             };
-            row[x] = qRgb(mix(0), mix(1), mix(2));
+            shades[static_cast<std::size_t>(s)] = qRgb(mix(0), mix(1), mix(2));
         }
-    }
+    });
+    QImage image(GrainSize, QImage::Format_RGB32);
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    inStripes(h, 16, helpersFor(qint64(w) * h / 4), [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+            const double at = double(y) / h * (Bands - 1);
+            const int band = std::min(Bands - 2, int(at));
+            const float t = float(at - band);
+            const float* wa = &warp[static_cast<std::size_t>(band) * static_cast<std::size_t>(w)];
+            const float* wb =
+                &warp[static_cast<std::size_t>(band + 1) * static_cast<std::size_t>(w)];
+            const float across = float(y + margin);
+            for (int x = 0; x < w; ++x) {
+                const float pos = (across + wa[x] * (1 - t) + wb[x] * t) * (Fine * Steps);
+                const int s = std::clamp(int(std::lrint(pos)), 0, shadeCount - 1);
+                row[x] = shades[static_cast<std::size_t>(s)];
+            }
+        }
+    });
     // Pores: short dark flecks along the grain.
     QPainter p(&image);
     for (int i = 0; i < 900; ++i) {
@@ -121,6 +172,9 @@ QImage grainTexture(const QColor& base, const QColor& grain, unsigned seed) {
     // at a time, the oldest dropped beyond that (1.5 MB each).
     constexpr std::size_t Kept = 4;
     static std::vector<Entry> made;
+    // A neck's bands are painted on several threads.
+    static std::mutex guard;
+    const std::lock_guard<std::mutex> lock(guard);
     for (const Entry& e : made)
         if (e.base == base.rgb() && e.grain == grain.rgb() && e.seed == seed)
             return e.image;
@@ -158,6 +212,9 @@ QPainterPath boardPath(const NeckLayout& l) {
     return path;
 }
 
+// The grain of a ukulele's body.
+constexpr unsigned BodySeed = 31;
+
 double unit(const NeckLayout& l) {
     return std::min(l.width() / 800.0, l.height() / 500.0);
 }
@@ -182,7 +239,7 @@ void paintBody(QPainter& p, const NeckLayout& l, const NeckLook& look) {
     }
     p.restore();
     if (uke)
-        paintWood(p, body, look.body, look.bodyEdge, 31);
+        paintWood(p, body, look.body, look.bodyEdge, BodySeed);
     else
         p.fillPath(body, look.body);
     QRadialGradient finish(centre, std::max(rx, ry));
@@ -370,9 +427,8 @@ QImage stringTile(double thickness, double shadowDrop, bool wound, bool nylon,
     return tile;
 }
 
-void paintStrings(QPainter& p, const NeckLayout& l, const NeckLook& look) {
+void paintStrings(QPainter& p, const NeckLayout& l, const NeckLook& look, double ratio) {
     const double w = l.width(), s = unit(l);
-    const double ratio = p.device()->devicePixelRatioF();
     for (int n = 1; n <= l.strings(); ++n) {
         const QPointF a(0, l.stringY(n, 0)), b(w, l.stringY(n, w));
         const double g = l.gauge(n);
@@ -410,21 +466,41 @@ void paintDarkness(QPainter& p, const NeckLayout& l) {
 } // namespace
 
 QImage NeckPainter::paint(const NeckLayout& layout, const NeckLook& look, qreal ratio) {
+    return paint(layout, look, ratio,
+                 helpersFor(qint64(layout.width() * ratio) * qint64(layout.height() * ratio)));
+}
+
+QImage NeckPainter::paint(const NeckLayout& layout, const NeckLook& look, qreal ratio,
+                          int helpers) {
     const QSize size(qRound(layout.width() * ratio), qRound(layout.height() * ratio));
     if (size.isEmpty())
         return {};
     QImage image(size, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    paintBody(p, layout, look);
-    paintBoard(p, layout, look);
-    paintInlays(p, layout, look);
-    paintWires(p, layout, look);
-    paintNut(p, layout, look);
-    paintStrings(p, layout, look);
-    paintDarkness(p, layout);
+    // The woods are made once, before the bands share them.
+    grainTexture(look.board, look.grain, look.grainSeed);
+    if (look.soundHole)
+        grainTexture(look.body, look.bodyEdge, BodySeed);
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    // Each stripe is painted whole, its rows only: the same pixels as one
+    // painter over the whole picture would give.
+    constexpr int StripeRows = 48;
+    inStripes(size.height(), StripeRows, helpers, [&](int first, int last) {
+        QImage band(bits + first * stride, size.width(), last - first, stride,
+                    QImage::Format_RGB32);
+        QPainter p(&band);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(QTransform(ratio, 0, 0, ratio, 0, -first));
+        paintBody(p, layout, look);
+        paintBoard(p, layout, look);
+        paintInlays(p, layout, look);
+        paintWires(p, layout, look);
+        paintNut(p, layout, look);
+        paintStrings(p, layout, look, ratio);
+        paintDarkness(p, layout);
+    });
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 

@@ -20,6 +20,9 @@ class NeckPainter {
 public:
     // The neck at the layout's size times ratio device pixels, right-handed.
     static QImage paint(const NeckLayout& layout, const NeckLook& look, qreal ratio);
+    // The same, shared out in stripes to so many threads besides the
+    // calling one; with none, painted in one piece.
+    static QImage paint(const NeckLayout& layout, const NeckLook& look, qreal ratio, int helpers);
 
     // A capo's rubber-padded bar with its metal clamp, over bar (in the
     // painter's pixels); the clamp's screw lies on the body's side, towards

@@ -7,11 +7,16 @@
 #include "TextContrast.h"
 
 #include <QHash>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 using namespace kelvaro;
 using kelvaro::test::contrast;
@@ -134,6 +139,65 @@ TEST(FretNumbers, NoneBelowTheCapo) {
                               QRect(QPoint(low.left - 3, low.bottom + 2),
                                     QPoint(low.right + 3, low.bottom + 20)))
                         .drawn);
+    }
+}
+
+// The regions of the paint events the view is sent, in turn.
+class PaintLog : public QObject {
+public:
+    std::vector<QRegion> regions;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Measuring the numbers reads the font configuration, which the first
+// frame does without: the numbers come with a paint of their own on the
+// event loop's next pass, and from then on every frame has them.
+TEST(FretNumbers, TheFirstFrameGoesWithoutThemAndTheNextPassPaintsThem) {
+    for (const char* preset : {"guitar", "bass5"}) {
+        SCOPED_TRACE(preset);
+        const Instrument instrument = makeInstrument({preset, {}, 0, 0});
+        SpellingTable table;
+        table.setInstrument(instrument);
+        const auto made = [&](bool numbers) {
+            auto view = std::make_unique<FretboardView>(table);
+            view->setInstrument(instrument);
+            view->resize(800, 500);
+            view->setFretNumbersVisible(numbers);
+            return view;
+        };
+        const QImage bare = grabbed(*made(false), false);
+        const auto first = made(true);
+        EXPECT_EQ(first->grab().toImage().convertToFormat(QImage::Format_RGB32), bare);
+
+        const auto view = made(true);
+        PaintLog log;
+        view->installEventFilter(&log);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        view->removeEventFilter(&log);
+        ASSERT_GE(log.regions.size(), 2U);
+        const QImage later = grabbed(*view, true);
+        const FretboardGeometry& geometry = view->fretboardGeometry();
+        for (const int fret : {3, 12}) {
+            SCOPED_TRACE(testing::Message() << "fret " << fret);
+            const FretRect cell = geometry.rect({geometry.strings(), fret});
+            const QRect area(QPoint(cell.left - 3, cell.bottom + 2),
+                             QPoint(cell.right + 3, cell.bottom + 20));
+            EXPECT_TRUE(readingOf(bare, later, area).drawn);
+            // Painted after the first frame, not left for whatever comes next.
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (bare.pixel(x, y) != later.pixel(x, y)) {
+                        ASSERT_TRUE(log.regions.back().contains(QPoint(x, y))) << x << "," << y;
+                    }
+                }
+        }
     }
 }
 
