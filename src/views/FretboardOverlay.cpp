@@ -1,6 +1,7 @@
 #include "views/FretboardOverlay.h"
 
 #include "model/DesignSize.h"
+#include "views/FretFigures.h"
 #include "views/HeatmapPalette.h"
 #include "views/NeckPainter.h"
 
@@ -46,14 +47,30 @@ constexpr double LegendSideGap = 24; // clear of the resize grip
 // The numbers stand on the window's black, on a body's pale wood or its
 // dark rim alike: a dark halo round each glyph gives the light figure a
 // ground of its own wherever it falls.
-void drawHaloedNumber(QPainter& p, const QRectF& r, const QFont& font, const QString& text,
-                      const QColor& colour) {
+// The figures compiled in where they are held, the font otherwise.
+QPainterPath numberOutline(const QRectF& r, const QFont& font, const QString& text) {
+    const FretFigures& figures = FretFigures::compiledIn();
+    if (figures.has(font.pixelSize(), font.bold()))
+        return figures.centredOn(r.center(), text, font.pixelSize(), font.bold());
     const QFontMetricsF metrics(font);
     const QRectF box = metrics.tightBoundingRect(text);
     const QPointF origin(r.center().x() - metrics.horizontalAdvance(text) / 2,
                          r.center().y() - box.center().y());
     QPainterPath glyphs;
     glyphs.addText(origin, font, text);
+    return glyphs;
+}
+
+double numberWidth(const QFont& font, const QString& text) {
+    const FretFigures& figures = FretFigures::compiledIn();
+    if (figures.has(font.pixelSize(), font.bold()))
+        return figures.advance(text, font.pixelSize(), font.bold());
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+void drawHaloedNumber(QPainter& p, const QRectF& r, const QFont& font, const QString& text,
+                      const QColor& colour) {
+    const QPainterPath glyphs = numberOutline(r, font, text);
     const double halo = std::max(2.0, font.pixelSize() * 0.3);
     p.strokePath(glyphs,
                  QPen(QColor(0, 0, 0, 235), halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -338,7 +355,7 @@ void FretboardOverlay::paintFretNumbers(QPainter& p, bool inlays, const QRect& r
         // Up the neck the frets close in: a number keeps inside its cell
         // and the gaps beside it, so neighbours never run together.
         font.setPixelSize(std::max(7, int(10 * s)));
-        const double wide = QFontMetricsF(font).horizontalAdvance(QString::number(fret));
+        const double wide = numberWidth(font, QString::number(fret));
         const double room = c.width() - 2 * s; // a clear gap to the next number
         if (wide > room) {
             const int fitting = int(10 * s * room / wide);
