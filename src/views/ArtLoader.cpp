@@ -4,6 +4,13 @@
 #include <QImageReader>
 #include <QResource>
 
+#include <cstdint>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace kelvaro {
 
 namespace {
@@ -78,6 +85,26 @@ QImage loadArtImageAt(const QString& path, QSize pixels) {
     openPicture(reader, path);
     reader.setScaledSize(pixels);
     return reader.read();
+}
+
+void releaseArtPages(const QString& path) {
+#ifdef __linux__
+    const QResource resource(path);
+    if (!resource.isValid() || resource.size() <= 0)
+        return;
+    static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(resource.data());
+    // The pictures are compiled into the program, so these pages are the
+    // program's file mapped read-only and never written: dropped, they
+    // read back the same. Only the pages wholly inside the picture go;
+    // its neighbours share the others.
+    const std::uintptr_t first = (start + page - 1) / page * page;
+    const std::uintptr_t end = (start + std::uintptr_t(resource.size())) / page * page;
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+#else
+    Q_UNUSED(path);
+#endif
 }
 
 } // namespace kelvaro

@@ -46,11 +46,11 @@ TiledImage::TiledImage(const QImage& image)
     : m_size(image.size()), m_ratio(image.devicePixelRatio()) {
     if (image.isNull())
         return;
-    const QImage source = image.format() == QImage::Format_RGB32 ||
-                                  image.format() == QImage::Format_ARGB32 ||
-                                  image.format() == QImage::Format_ARGB32_Premultiplied
-                              ? image
-                              : image.convertToFormat(QImage::Format_RGB32);
+    // Another format is converted a tile at a time: a converted copy of the
+    // whole picture would add its size to the program's peak for nothing.
+    const bool wide = image.format() == QImage::Format_RGB32 ||
+                      image.format() == QImage::Format_ARGB32 ||
+                      image.format() == QImage::Format_ARGB32_Premultiplied;
     m_columns = (m_size.width() + TileSize - 1) / TileSize;
     const int rows = (m_size.height() + TileSize - 1) / TileSize;
     m_tiles.reserve(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(rows));
@@ -59,8 +59,14 @@ TiledImage::TiledImage(const QImage& image)
             Tile tile;
             tile.rect = QRect(column * TileSize, row * TileSize, TileSize, TileSize)
                             .intersected(QRect(QPoint(0, 0), m_size));
-            if (!singleColour(source, tile.rect, tile.colour))
-                tile.pixels = source.copy(tile.rect).convertToFormat(TileFormat);
+            if (wide) {
+                if (!singleColour(image, tile.rect, tile.colour))
+                    tile.pixels = image.copy(tile.rect).convertToFormat(TileFormat);
+            } else {
+                QImage pixels = image.copy(tile.rect).convertToFormat(TileFormat);
+                if (!singleColour(pixels, pixels.rect(), tile.colour))
+                    tile.pixels = std::move(pixels);
+            }
             m_tiles.push_back(std::move(tile));
         }
 }
