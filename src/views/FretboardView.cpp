@@ -234,7 +234,8 @@ void FretboardView::preparePicture() {
     // Cut right-handed and mirrored as tiles, so either hand shows the
     // same pixels whichever was made first.
     picture.setDevicePixelRatio(ratio);
-    m_tiles = TiledImage(picture);
+    m_tiles = TiledImage(picture,
+                         fitsDesign ? TiledImage::Darkness::AsItIs : TiledImage::Darkness::ToBlack);
     picture = QImage();
     if (mirrored)
         m_tiles = m_tiles.mirrored();

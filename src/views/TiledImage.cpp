@@ -24,11 +24,11 @@ bool dark(QRgb c) {
 
 // Whether a rectangle of an RGB32 image shows one colour: every pixel the
 // same, or all of them black to the eye.
-bool singleColour(const QImage& image, const QRect& r, QRgb& colour) {
+bool singleColour(const QImage& image, const QRect& r, bool darkIsBlack, QRgb& colour) {
     const auto* first = reinterpret_cast<const QRgb*>(image.constScanLine(r.top())) + r.left();
     const QRgb start = *first | 0xff000000u;
     bool same = true;
-    bool allDark = dark(start);
+    bool allDark = darkIsBlack && dark(start);
     for (int y = r.top(); y <= r.bottom() && (same || allDark); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + r.left();
         for (int x = 0; x < r.width(); ++x) {
@@ -42,7 +42,7 @@ bool singleColour(const QImage& image, const QRect& r, QRgb& colour) {
 }
 } // namespace
 
-TiledImage::TiledImage(const QImage& image)
+TiledImage::TiledImage(const QImage& image, Darkness darkness)
     : m_size(image.size()), m_ratio(image.devicePixelRatio()) {
     if (image.isNull())
         return;
@@ -51,6 +51,7 @@ TiledImage::TiledImage(const QImage& image)
     const bool wide = image.format() == QImage::Format_RGB32 ||
                       image.format() == QImage::Format_ARGB32 ||
                       image.format() == QImage::Format_ARGB32_Premultiplied;
+    const bool toBlack = darkness == Darkness::ToBlack;
     m_columns = (m_size.width() + TileSize - 1) / TileSize;
     const int rows = (m_size.height() + TileSize - 1) / TileSize;
     m_tiles.reserve(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(rows));
@@ -60,11 +61,11 @@ TiledImage::TiledImage(const QImage& image)
             tile.rect = QRect(column * TileSize, row * TileSize, TileSize, TileSize)
                             .intersected(QRect(QPoint(0, 0), m_size));
             if (wide) {
-                if (!singleColour(image, tile.rect, tile.colour))
+                if (!singleColour(image, tile.rect, toBlack, tile.colour))
                     tile.pixels = image.copy(tile.rect).convertToFormat(TileFormat);
             } else {
                 QImage pixels = image.copy(tile.rect).convertToFormat(TileFormat);
-                if (!singleColour(pixels, pixels.rect(), tile.colour))
+                if (!singleColour(pixels, pixels.rect(), toBlack, tile.colour))
                     tile.pixels = std::move(pixels);
             }
             m_tiles.push_back(std::move(tile));

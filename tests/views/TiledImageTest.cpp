@@ -109,5 +109,10 @@ TEST(TiledImageTest, TilesTooDarkToSeeAreBlack) {
         const TiledImage tiles(noisy);
         EXPECT_EQ(tiles.pixelBytes() > 0, c.kept);
         EXPECT_EQ(tiles.pixel(10, 10), c.kept ? qRgb(c.level, 0, 0) : qRgb(0, 0, 0));
+        // A picture stored as bare pixels keeps every one of them.
+        const TiledImage exact(noisy.convertToFormat(QImage::Format_RGB888),
+                               TiledImage::Darkness::AsItIs);
+        EXPECT_EQ(exact.pixel(10, 10), qRgb(c.level, 0, 0));
+        EXPECT_EQ(exact.pixel(11, 10), qRgb(1, 0, 2));
     }
 }
