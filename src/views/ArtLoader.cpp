@@ -93,15 +93,17 @@ void releaseArtPages(const QString& path) {
     if (!resource.isValid() || resource.size() <= 0)
         return;
     static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(resource.data());
     // The pictures are compiled into the program, so these pages are the
     // program's file mapped read-only and never written: dropped, they
     // read back the same. Only the pages wholly inside the picture go;
     // its neighbours share the others.
-    const std::uintptr_t first = (start + page - 1) / page * page;
-    const std::uintptr_t end = (start + std::uintptr_t(resource.size())) / page * page;
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    const uchar* begin = resource.data();
+    const uchar* end = begin + resource.size();
+    const std::uintptr_t intoFirst = reinterpret_cast<std::uintptr_t>(begin) % page;
+    begin += intoFirst == 0 ? 0 : page - intoFirst;
+    end -= reinterpret_cast<std::uintptr_t>(end) % page;
+    if (end > begin)
+        madvise(const_cast<uchar*>(begin), std::size_t(end - begin), MADV_DONTNEED);
 #else
     Q_UNUSED(path);
 #endif
