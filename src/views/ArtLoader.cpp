@@ -4,6 +4,13 @@
 #include <QImageReader>
 #include <QResource>
 
+#include <cstdint>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace kelvaro {
 
 namespace {
@@ -78,6 +85,28 @@ QImage loadArtImageAt(const QString& path, QSize pixels) {
     openPicture(reader, path);
     reader.setScaledSize(pixels);
     return reader.read();
+}
+
+void releaseArtPages(const QString& path) {
+#ifdef __linux__
+    const QResource resource(path);
+    if (!resource.isValid() || resource.size() <= 0)
+        return;
+    static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    // The pictures are compiled into the program, so these pages are the
+    // program's file mapped read-only and never written: dropped, they
+    // read back the same. Only the pages wholly inside the picture go;
+    // its neighbours share the others.
+    const uchar* begin = resource.data();
+    const uchar* end = begin + resource.size();
+    const std::uintptr_t intoFirst = reinterpret_cast<std::uintptr_t>(begin) % page;
+    begin += intoFirst == 0 ? 0 : page - intoFirst;
+    end -= reinterpret_cast<std::uintptr_t>(end) % page;
+    if (end > begin)
+        madvise(const_cast<uchar*>(begin), std::size_t(end - begin), MADV_DONTNEED);
+#else
+    Q_UNUSED(path);
+#endif
 }
 
 } // namespace kelvaro

@@ -48,5 +48,11 @@ QImage rawArtImage(const QString& path, QSize pixels);
 // skips what a smaller size does not need, so a large picture shown small
 // never exists at full size in memory. Null when it cannot be read.
 QImage loadArtImageAt(const QString& path, QSize pixels);
+// Gives back the memory the program's file holds for a picture read once
+// and kept in another form: its pages are dropped from the process and read
+// from the file again if the picture is ever read again. The kernel maps a
+// file in large pieces, so reading one picture may also have brought in its
+// neighbour's pages; each is given back by its own name.
+void releaseArtPages(const QString& path);
 
 } // namespace kelvaro

@@ -1,6 +1,7 @@
 #include "views/FretboardOverlay.h"
 
 #include "model/DesignSize.h"
+#include "views/FretFigures.h"
 #include "views/HeatmapPalette.h"
 #include "views/NeckPainter.h"
 
@@ -43,17 +44,35 @@ constexpr QSizeF LegendSize(372, 62);
 constexpr double LegendTop = 430;
 constexpr double LegendSideGap = 24; // clear of the resize grip
 
+// The figures compiled in where they are held, the font otherwise: the
+// first frame then loads no font at all.
+QPainterPath numberOutline(const QRectF& r, const QFont& font, const QString& text) {
+    const FretFigures& figures = FretFigures::compiledIn();
+    if (figures.has(font.pixelSize(), font.bold()))
+        return figures.centredOn(r.center(), text, font.pixelSize(), font.bold());
+    const QFontMetricsF metrics(font);
+    const QRectF box = metrics.tightBoundingRect(text);
+    const QPointF origin(r.center().x() - metrics.horizontalAdvance(text) / 2,
+                         r.center().y() - box.center().y());
+    QPainterPath glyphs;
+    glyphs.addText(origin, font, text);
+    return glyphs;
+}
+
+double numberWidth(const QFont& font, const QString& text) {
+    const FretFigures& figures = FretFigures::compiledIn();
+    if (figures.has(font.pixelSize(), font.bold()))
+        return figures.advance(text, font.pixelSize(), font.bold());
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
 // The numbers stand on the window's black, on a body's pale wood or its
 // dark rim alike: a dark halo round each glyph gives the light figure a
 // ground of its own wherever it falls.
 FretboardOverlay::FretMark haloedNumber(const QRectF& r, const QFont& font, const QString& text,
                                         const QColor& colour) {
-    const QFontMetricsF metrics(font);
-    const QRectF box = metrics.tightBoundingRect(text);
-    const QPointF origin(r.center().x() - metrics.horizontalAdvance(text) / 2,
-                         r.center().y() - box.center().y());
     FretboardOverlay::FretMark mark;
-    mark.glyphs.addText(origin, font, text);
+    mark.glyphs = numberOutline(r, font, text);
     mark.halo = std::max(2.0, font.pixelSize() * 0.3);
     mark.colour = colour;
     const double reach = mark.halo / 2 + 1; // the round pen's half and its smoothed edge
@@ -337,7 +356,7 @@ std::vector<FretboardOverlay::FretMark> FretboardOverlay::fretMarks(bool inlays,
         // Up the neck the frets close in: a number keeps inside its cell
         // and the gaps beside it, so neighbours never run together.
         font.setPixelSize(std::max(7, int(10 * s)));
-        const double wide = QFontMetricsF(font).horizontalAdvance(QString::number(fret));
+        const double wide = numberWidth(font, QString::number(fret));
         const double room = c.width() - 2 * s; // a clear gap to the next number
         if (wide > room) {
             const int fitting = int(10 * s * room / wide);

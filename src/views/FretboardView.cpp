@@ -54,7 +54,6 @@ void FretboardView::setSkin(const Skin& skin) {
     if (skin == m_geometry.skin())
         return;
     m_geometry.setSkin(skin);
-    m_scaled = QImage();
     m_tiles = TiledImage();
     m_marks.clear();
     dropMissingMarks();
@@ -64,7 +63,6 @@ void FretboardView::setInstrument(const Instrument& instrument) {
     if (instrument == m_geometry.instrument())
         return;
     m_geometry.setInstrument(instrument);
-    m_scaled = QImage();
     m_tiles = TiledImage();
     m_marks.clear();
     dropMissingMarks();
@@ -214,53 +212,44 @@ void FretboardView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-// The design size wraps the stored pixels and a smaller size scales them
-// down; a larger one decodes the large picture straight at that size and
-// keeps it in tiles, the all-black ones as their colour alone.
+// The design size reads the stored pixels and a smaller size scales them
+// down; a larger one decodes the large picture straight at that size. Either
+// is kept in tiles, the all-black ones as their colour alone, and the pages
+// of the program's file it was read from are given back.
 void FretboardView::preparePicture() {
     const qreal ratio = devicePixelRatioF();
     const QSize target(qRound(width() * ratio), qRound(height() * ratio));
     if (target.isEmpty())
         return;
     const bool mirrored = m_geometry.leftHanded();
+    if (m_tiles.size() == target && m_tiles.devicePixelRatio() == ratio) {
+        // A change of hand alone mirrors the pixels already at hand.
+        if (m_pictureMirrored != mirrored)
+            m_tiles = m_tiles.mirrored();
+        m_pictureMirrored = mirrored;
+        return;
+    }
+    m_pictureMirrored = mirrored;
+    m_tiles = TiledImage(); // the old size goes before the new one is made
     const bool fitsDesign =
         target.width() <= DesignPixels.width() && target.height() <= DesignPixels.height();
-    const QSize held = fitsDesign ? m_scaled.size() : m_tiles.size();
-    const qreal heldRatio = fitsDesign ? m_scaledRatio : m_tiles.devicePixelRatio();
-    const bool sameSize = held == target && heldRatio == ratio;
-    if (sameSize && m_pictureMirrored == mirrored)
-        return;
-    m_pictureMirrored = mirrored;
-    if (sameSize && !fitsDesign) {
-        // A change of hand alone mirrors the pixels already at hand.
-        m_tiles = m_tiles.mirrored();
-        return;
-    }
-    if (sameSize && target != DesignPixels) {
-        m_scaled = std::move(m_scaled).mirrored(true, false);
-        return;
-    }
-    // The old size goes before the new one is made.
-    m_scaled = QImage();
-    m_tiles = TiledImage();
     const Skin& skin = m_geometry.skin();
-    QImage picture = fitsDesign ? rawArtImage(picturePath(skin, "-design.rgb"), DesignPixels)
-                                : loadArtImageAt(picturePath(skin, ".jpg"), target);
+    const QString source = picturePath(skin, fitsDesign ? "-design.rgb" : ".jpg");
+    QImage picture =
+        fitsDesign ? rawArtImage(source, DesignPixels) : loadArtImageAt(source, target);
     if (fitsDesign && target != DesignPixels)
         picture = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (fitsDesign) {
-        if (mirrored)
-            picture = std::move(picture).mirrored(true, false);
-        m_scaled = std::move(picture);
-        m_scaledRatio = ratio;
-    } else {
-        // Cut right-handed and mirrored as tiles, so either hand shows the
-        // same pixels whichever was made first.
-        picture.setDevicePixelRatio(ratio);
-        m_tiles = TiledImage(picture);
-        if (mirrored)
-            m_tiles = m_tiles.mirrored();
-    }
+    // Cut right-handed and mirrored as tiles, so either hand shows the
+    // same pixels whichever was made first.
+    picture.setDevicePixelRatio(ratio);
+    m_tiles = TiledImage(picture,
+                         fitsDesign ? TiledImage::Darkness::AsItIs : TiledImage::Darkness::ToBlack);
+    picture = QImage();
+    if (mirrored)
+        m_tiles = m_tiles.mirrored();
+    // The skins' pictures lie side by side in the program's file.
+    for (const Skin* each : {&classicalSkin(), &electricSkin()})
+        releaseArtPages(picturePath(*each, fitsDesign ? "-design.rgb" : ".jpg"));
 }
 
 // Painted in full once per size, look and hand, then kept in tiles;
@@ -296,8 +285,6 @@ void FretboardView::paintEvent(QPaintEvent* event) {
     // paints only what the event repaints.
     if (!m_tiles.isNull())
         m_tiles.paint(p, event->rect());
-    else if (!m_scaled.isNull())
-        p.drawImage(QRectF(rect()), m_scaled, QRectF(m_scaled.rect()));
     else
         p.fillRect(event->rect(), Qt::black);
     if (m_fretNumbers)
@@ -321,10 +308,10 @@ void FretboardView::paintEvent(QPaintEvent* event) {
     m_painted = true;
 }
 
-// Measuring the numbers makes fontconfig read its whole configuration,
-// which costs more than the rest of the first frame, and no other text is
-// measured before it: the first frame goes without them and the event
-// loop's next pass adds them.
+// The numbers and dots are small pictures of their own, made once per
+// size: work the first frame can do without (and at a size the compiled-in
+// figures lack, measuring them would load the fonts). The first frame goes
+// without them and the event loop's next pass adds them.
 void FretboardView::paintFretMarks(QPainter& p, const QRect& repainted) {
     if (m_marks.isNull() || m_marks.devicePixelRatio() != devicePixelRatioF()) {
         if (!m_painted) {

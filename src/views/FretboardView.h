@@ -151,8 +151,6 @@ private:
     FretboardOverlay m_overlay{m_geometry};
     // At the widget's device pixels, mirrored when left-handed: the picture
     // up to its design size, or the larger picture or drawn neck in tiles.
-    QImage m_scaled;
-    qreal m_scaledRatio = 1.0;
     TiledImage m_tiles;
     bool m_pictureMirrored = false;
     mutable QImage m_ball; // read when first needed

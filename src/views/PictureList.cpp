@@ -28,10 +28,27 @@ int PictureList::add(const QImage& picture, bool masked, const QImage& sharp) {
     Entry entry;
     entry.image = storedCopy(picture, masked);
     entry.image.setDevicePixelRatio(1);
+    entry.size = entry.image.size();
     entry.masked = masked;
     m_pictures.push_back(std::move(entry));
     setSharpPicture(count() - 1, sharp);
     return count() - 1;
+}
+
+int PictureList::addPending(QSize size, bool masked) {
+    Entry entry;
+    entry.size = size;
+    entry.masked = masked;
+    m_pictures.push_back(std::move(entry));
+    return count() - 1;
+}
+
+void PictureList::fill(int index, const QImage& picture) {
+    Entry& e = at(index);
+    if (picture.size() != e.size)
+        return;
+    e.image = storedCopy(picture, e.masked);
+    e.image.setDevicePixelRatio(1);
 }
 
 void PictureList::setSharpPicture(int index, const QImage& sharp) {
@@ -39,7 +56,7 @@ void PictureList::setSharpPicture(int index, const QImage& sharp) {
     e.sharp = QImage();
     e.detail = 1;
     for (int detail = 2; detail <= FinestDetail && !sharp.isNull(); ++detail) {
-        if (sharp.size() == e.image.size() * detail) {
+        if (!e.image.isNull() && sharp.size() == e.image.size() * detail) {
             e.sharp = storedCopy(sharp, e.masked);
             e.sharp.setDevicePixelRatio(detail);
             e.detail = detail;

@@ -22,12 +22,20 @@ public:
     // Adds a copy of picture; sharp, if given, must be the same picture at
     // exactly twice or three times the size, or it is left out.
     int add(const QImage& picture, bool masked, const QImage& sharp = {});
+    // Holds a place for a picture of that size that is made when first
+    // shown (fill): until then it has no pixels, and reading, writing or
+    // inverting them does nothing.
+    int addPending(QSize size, bool masked);
+    bool isPending(int index) const { return at(index).image.isNull(); }
+    // Gives a pending picture its pixels; a picture of another size is
+    // left out.
+    void fill(int index, const QImage& picture);
     // Replaces the sharp copy (a null image drops it), on the same terms.
     void setSharpPicture(int index, const QImage& sharp);
     int count() const { return static_cast<int>(m_pictures.size()); }
 
     bool isMasked(int index) const { return at(index).masked; }
-    QSize size(int index) const { return at(index).image.size(); }
+    QSize size(int index) const { return at(index).size; }
     // Format_ARGB32, never premultiplied.
     const QImage& picture(int index) const { return at(index).image; }
     // The sharp copy (its device pixel ratio is its detail), or a null image.
@@ -51,6 +59,7 @@ public:
 private:
     struct Entry {
         QImage image;
+        QSize size; // the image's, also while it is pending
         bool masked = false;
         QImage sharp; // as image, at `detail` times the size; may be null
         int detail = 1;

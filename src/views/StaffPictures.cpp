@@ -66,21 +66,62 @@ bool staffNotShown(int picture, StaffLayout layout) {
 // The reveal pictures are made before the pictures are turned black, so the
 // ledger columns turn with the staff; the tinted glyphs keep their colour on
 // either staff.
-void StaffPictures::load(PictureList& list) {
+void StaffPictures::load(PictureList& list, StaffLayout layout) {
     for (int i = 0; i < StaffView::ArtPictureCount; ++i) {
-        QImage picture = loadArtImage(artPath(i), 1);
-        if (picture.size() != PictureSpecs[i].size) {
-            // Without the artwork the view still works on white pictures of
-            // the sizes it is laid out for.
-            picture = QImage(PictureSpecs[i].size, QImage::Format_ARGB32);
-            picture.fill(PictureSpecs[i].masked ? qRgba(255, 255, 255, 0) : qRgb(255, 255, 255));
+        if (staffNotShown(i, layout)) {
+            list.addPending(PictureSpecs[i].size, PictureSpecs[i].masked);
+            continue;
         }
-        list.add(picture, PictureSpecs[i].masked);
+        list.add(artPicture(i), PictureSpecs[i].masked);
     }
-    for (const StaffLayout layout : Layouts)
-        list.add(list.picture(StaffView::staffPictureOf(layout)).copy(ledgerColumns(list)), false);
+    for (const StaffLayout each : Layouts) {
+        const int staff = StaffView::staffPictureOf(each);
+        if (list.isPending(staff))
+            list.addPending(ledgerColumns(list).size(), false);
+        else
+            list.add(list.picture(staff).copy(ledgerColumns(list)), false);
+    }
     for (const int glyph : Glyphs)
         list.add(tinted(list.picture(glyph)), true);
+}
+
+QImage StaffPictures::artPicture(int picture) {
+    QImage art = loadArtImage(artPath(picture), 1);
+    if (art.size() != PictureSpecs[picture].size) {
+        // Without the artwork the view still works on white pictures of
+        // the sizes it is laid out for.
+        art = QImage(PictureSpecs[picture].size, QImage::Format_ARGB32);
+        art.fill(PictureSpecs[picture].masked ? qRgba(255, 255, 255, 0) : qRgb(255, 255, 255));
+    }
+    return art;
+}
+
+// Made as load and invert would have made them at the start: the staff
+// cut for its ledger columns while dark on white, then turned and framed.
+void StaffPictures::fillStaff(PictureList& list, int picture, bool white, int columnsPicture) {
+    if (!list.isPending(picture))
+        return;
+    list.fill(picture, artPicture(picture));
+    if (columnsPicture >= 0 && list.isPending(columnsPicture))
+        list.fill(columnsPicture, list.picture(picture).copy(ledgerColumns(list)));
+    for (const int each : {picture, columnsPicture}) {
+        if (each < 0)
+            continue;
+        if (!white)
+            list.invertColours(each);
+    }
+    drawFrameOf(list, picture);
+    if (columnsPicture >= 0)
+        drawLedgerFrame(list, columnsPicture);
+}
+
+void StaffPictures::showLayout(PictureList& list, StaffLayout layout, bool white) {
+    fillStaff(list, StaffView::staffPictureOf(layout), white,
+              StaffView::revealLedgerPictureOf(layout));
+}
+
+void StaffPictures::showEmptyStaff(PictureList& list, StaffLayout layout, bool white) {
+    fillStaff(list, StaffView::emptyStaffPictureOf(layout), white, -1);
 }
 
 QRect StaffPictures::ledgerColumns(const PictureList& list) {
@@ -134,16 +175,19 @@ void StaffPictures::invert(PictureList& list) {
 }
 
 void StaffPictures::drawFrame(PictureList& list) {
-    constexpr QRgb Frame = StaffView::FrameColour;
-    constexpr int Bottom = StaffView::Height - 1;
     for (const StaffLayout layout : Layouts) {
         drawFrameOf(list, StaffView::staffPictureOf(layout));
         drawFrameOf(list, StaffView::emptyStaffPictureOf(layout));
-        const int columns = StaffView::revealLedgerPictureOf(layout);
-        for (int x = 0; x < list.size(columns).width(); ++x) {
-            list.setPixel(columns, x, 0, Frame);
-            list.setPixel(columns, x, Bottom, Frame);
-        }
+        drawLedgerFrame(list, StaffView::revealLedgerPictureOf(layout));
+    }
+}
+
+void StaffPictures::drawLedgerFrame(PictureList& list, int columns) {
+    constexpr QRgb Frame = StaffView::FrameColour;
+    constexpr int Bottom = StaffView::Height - 1;
+    for (int x = 0; x < list.size(columns).width(); ++x) {
+        list.setPixel(columns, x, 0, Frame);
+        list.setPixel(columns, x, Bottom, Frame);
     }
 }
 

@@ -17,8 +17,15 @@ class PictureList;
 // pictures out; making them lives here.
 class StaffPictures {
 public:
-    // The 1x artwork and the reveal pictures made from it.
-    static void load(PictureList& list);
+    // The 1x artwork and the reveal pictures made from it. The staves the
+    // layout does not show (the other layouts', the empty ones a flash
+    // shows) are held as places until shown: each is some 240 KB.
+    static void load(PictureList& list, StaffLayout layout);
+    // Makes the layout's staff and its ledger columns, if still pending, as
+    // load, invert and drawFrame would have made them.
+    static void showLayout(PictureList& list, StaffLayout layout, bool white);
+    // The same for the layout's empty staff.
+    static void showEmptyStaff(PictureList& list, StaffLayout layout, bool white);
     // Every picture's sharp copy at detail (none at 1): turned black unless
     // the staff is white, the reveal pictures cut and tinted from it, the
     // frame drawn in. Of the staves only the layout's staff has one: the
@@ -37,6 +44,9 @@ public:
 
 private:
     static QImage sharpArt(int picture, int detail, bool white);
+    static QImage artPicture(int picture);
+    static void fillStaff(PictureList& list, int picture, bool white, int columnsPicture);
+    static void drawLedgerFrame(PictureList& list, int columns);
     static QRect ledgerColumns(const PictureList& list);
     static void drawFrameOf(PictureList& list, int picture);
 };

@@ -39,7 +39,7 @@ QFont labelFont(double scale) {
 StaffView::StaffView(QWidget* parent) : PictureStack(parent) {
     setObjectName(QStringLiteral("staff"));
     setFixedSize(Width, Height);
-    StaffPictures::load(pictures());
+    StaffPictures::load(pictures(), m_geometry.layout());
     createLayers();
     connectPointer();
     m_geometry.setStartTops(m_head->designPos().y(), m_sharp->designPos().y(),
@@ -206,6 +206,7 @@ void StaffView::setInstrument(const Instrument& instrument) {
     if (layout == before)
         return;
     m_reach = StaffGeometry::PointerReach::Plain;
+    StaffPictures::showLayout(pictures(), layout, m_white);
     m_staff->setPictureIndex(staffPictureOf(layout));
     m_flashCover->setPictureIndex(emptyStaffPictureOf(layout));
     m_revealLedgers->setPictureIndex(revealLedgerPictureOf(layout));
@@ -332,6 +333,7 @@ void StaffView::setNoteNameVisible(bool visible) {
 // The empty staff comes to the front, clear, before the note and behind
 // the name, and turns opaque step by step.
 void StaffView::startFlash() {
+    StaffPictures::showEmptyStaff(pictures(), m_geometry.layout(), m_white);
     StaffPictures::setEmptyStaffDetail(pictures(), m_detail, m_white, m_geometry.layout());
     m_flashCover->setOpacity(0);
     bringToFront(m_flashCover);

@@ -24,11 +24,11 @@ bool dark(QRgb c) {
 
 // Whether a rectangle of an RGB32 image shows one colour: every pixel the
 // same, or all of them black to the eye.
-bool singleColour(const QImage& image, const QRect& r, QRgb& colour) {
+bool singleColour(const QImage& image, const QRect& r, bool darkIsBlack, QRgb& colour) {
     const auto* first = reinterpret_cast<const QRgb*>(image.constScanLine(r.top())) + r.left();
     const QRgb start = *first | 0xff000000u;
     bool same = true;
-    bool allDark = dark(start);
+    bool allDark = darkIsBlack && dark(start);
     for (int y = r.top(); y <= r.bottom() && (same || allDark); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + r.left();
         for (int x = 0; x < r.width(); ++x) {
@@ -42,15 +42,16 @@ bool singleColour(const QImage& image, const QRect& r, QRgb& colour) {
 }
 } // namespace
 
-TiledImage::TiledImage(const QImage& image)
+TiledImage::TiledImage(const QImage& image, Darkness darkness)
     : m_size(image.size()), m_ratio(image.devicePixelRatio()) {
     if (image.isNull())
         return;
-    const QImage source = image.format() == QImage::Format_RGB32 ||
-                                  image.format() == QImage::Format_ARGB32 ||
-                                  image.format() == QImage::Format_ARGB32_Premultiplied
-                              ? image
-                              : image.convertToFormat(QImage::Format_RGB32);
+    // Another format is converted a tile at a time: a converted copy of the
+    // whole picture would add its size to the program's peak for nothing.
+    const bool wide = image.format() == QImage::Format_RGB32 ||
+                      image.format() == QImage::Format_ARGB32 ||
+                      image.format() == QImage::Format_ARGB32_Premultiplied;
+    const bool toBlack = darkness == Darkness::ToBlack;
     m_columns = (m_size.width() + TileSize - 1) / TileSize;
     const int rows = (m_size.height() + TileSize - 1) / TileSize;
     m_tiles.reserve(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(rows));
@@ -59,8 +60,14 @@ TiledImage::TiledImage(const QImage& image)
             Tile tile;
             tile.rect = QRect(column * TileSize, row * TileSize, TileSize, TileSize)
                             .intersected(QRect(QPoint(0, 0), m_size));
-            if (!singleColour(source, tile.rect, tile.colour))
-                tile.pixels = source.copy(tile.rect).convertToFormat(TileFormat);
+            if (wide) {
+                if (!singleColour(image, tile.rect, toBlack, tile.colour))
+                    tile.pixels = image.copy(tile.rect).convertToFormat(TileFormat);
+            } else {
+                QImage pixels = image.copy(tile.rect).convertToFormat(TileFormat);
+                if (!singleColour(pixels, pixels.rect(), toBlack, tile.colour))
+                    tile.pixels = std::move(pixels);
+            }
             m_tiles.push_back(std::move(tile));
         }
 }

@@ -21,9 +21,14 @@ class TiledImage {
 public:
     static constexpr int TileSize = 64;
 
+    // Whether a tile too dark to tell from black is kept as black: the
+    // decoded photograph's black has faint noise no screen shows, while a
+    // picture stored as bare pixels is kept as it is.
+    enum class Darkness { ToBlack, AsItIs };
+
     TiledImage() = default;
     // The image's pixels, read as opaque; its device pixel ratio is kept.
-    explicit TiledImage(const QImage& image);
+    explicit TiledImage(const QImage& image, Darkness darkness = Darkness::ToBlack);
 
     bool isNull() const { return m_size.isEmpty(); }
     QSize size() const { return m_size; } // in device pixels

@@ -44,26 +44,30 @@ QImage painted(const TiledImage& tiles, const QRect& logicalArea) {
 
 // Painted whole, the tiles give back every pixel, at any ratio, whatever
 // they keep as a colour alone; and they keep pixels only for the tiles
-// that are not of one colour.
+// that are not of one colour. The stored pictures are three bytes a pixel,
+// converted tile by tile.
 TEST(TiledImageTest, PaintsBackEveryPixelAndKeepsOnlyTilesOfMoreThanOneColour) {
     const struct {
         int width, height;
         qreal ratio;
     } cases[] = {{3 * T + 7, 2 * T + 3, 1.0}, {2 * T + 40, T + 20, 2.0}, {3 * T, 2 * T, 1.5}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.ratio);
-        QImage source = board(c.width, c.height);
-        source.setDevicePixelRatio(c.ratio);
-        const TiledImage tiles(source);
-        EXPECT_EQ(tiles.size(), source.size());
-        source.setDevicePixelRatio(1);
-        const QRect all(0, 0, int(std::ceil(c.width / c.ratio)),
-                        int(std::ceil(c.height / c.ratio)));
-        EXPECT_EQ(painted(tiles, all), source);
-        // The patch's four tiles, the lower two as tall as the last row;
-        // black and the grey square are colours.
-        EXPECT_EQ(tiles.pixelBytes(), 2 * T * (T + std::min(T, c.height - T)) * 4);
-    }
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.ratio);
+            SCOPED_TRACE(format);
+            const QImage expected = board(c.width, c.height);
+            QImage source = expected.convertToFormat(format);
+            source.setDevicePixelRatio(c.ratio);
+            const TiledImage tiles(source);
+            EXPECT_EQ(tiles.size(), source.size());
+            EXPECT_EQ(tiles.devicePixelRatio(), c.ratio);
+            const QRect all(0, 0, int(std::ceil(c.width / c.ratio)),
+                            int(std::ceil(c.height / c.ratio)));
+            EXPECT_EQ(painted(tiles, all), expected);
+            // The patch's four tiles, the lower two as tall as the last row;
+            // black and the grey square are colours.
+            EXPECT_EQ(tiles.pixelBytes(), 2 * T * (T + std::min(T, c.height - T)) * 4);
+        }
     QImage black(T * 2, T, QImage::Format_RGB32);
     black.fill(Qt::black);
     EXPECT_EQ(TiledImage(black).pixelBytes(), 0);
@@ -105,5 +109,10 @@ TEST(TiledImageTest, TilesTooDarkToSeeAreBlack) {
         const TiledImage tiles(noisy);
         EXPECT_EQ(tiles.pixelBytes() > 0, c.kept);
         EXPECT_EQ(tiles.pixel(10, 10), c.kept ? qRgb(c.level, 0, 0) : qRgb(0, 0, 0));
+        // A picture stored as bare pixels keeps every one of them.
+        const TiledImage exact(noisy.convertToFormat(QImage::Format_RGB888),
+                               TiledImage::Darkness::AsItIs);
+        EXPECT_EQ(exact.pixel(10, 10), qRgb(c.level, 0, 0));
+        EXPECT_EQ(exact.pixel(11, 10), qRgb(1, 0, 2));
     }
 }

@@ -34,6 +34,7 @@ void addAllArt(ArtSet& set) {
     addDialogArt(set);
     addIconArt(set);
     addTextArt(set);
+    addFretFigureArt(set);
 }
 
 } // namespace kelvaro::art

@@ -47,13 +47,14 @@ private:
 QString skinArtName(const Skin& skin, const char* prefix, const char* suffix);
 
 // Each group of pictures lives in a file of its own.
-void addChromeArt(ArtSet& set);    // logo, buttons, glyphs, grip
-void addStaffArt(ArtSet& set);     // the thirteen staff pictures
-void addFretboardArt(ArtSet& set); // fretboards, marker, skin button guitars
-void addCircleArt(ArtSet& set);    // notes circle background and faces
-void addDialogArt(ArtSet& set);    // drill info picture, icons
-void addIconArt(ArtSet& set);      // the application icon in the icon theme's sizes
-void addTextArt(ArtSet& set);      // the pre-drawn texts and their index
+void addChromeArt(ArtSet& set);     // logo, buttons, glyphs, grip
+void addStaffArt(ArtSet& set);      // the thirteen staff pictures
+void addFretboardArt(ArtSet& set);  // fretboards, marker, skin button guitars
+void addCircleArt(ArtSet& set);     // notes circle background and faces
+void addDialogArt(ArtSet& set);     // drill info picture, icons
+void addIconArt(ArtSet& set);       // the application icon in the icon theme's sizes
+void addTextArt(ArtSet& set);       // the pre-drawn texts and their index
+void addFretFigureArt(ArtSet& set); // the fret numbers' figures as outlines
 
 void addAllArt(ArtSet& set);
 
