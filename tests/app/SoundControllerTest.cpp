@@ -27,6 +27,7 @@ struct ListenerLog {
     std::vector<ListenSetup> starts;
     int stops = 0;
     SoundListener::HeardHandler heard;
+    SoundListener::SamplesHandler samples;
 };
 
 class FakeListener : public SoundListener {
@@ -46,6 +47,7 @@ public:
     void setLevelHandler(LevelHandler) override {}
     void setInputStatusHandler(InputStatusHandler) override {}
     void setInputDevicesHandler(InputDevicesHandler) override {}
+    void setSamplesHandler(SamplesHandler handler) override { m_log.samples = std::move(handler); }
 
 private:
     ListenerLog& m_log;
@@ -61,6 +63,8 @@ struct PlayerLog {
     int volume = -1;
     bool enabled = false;
     SoundPlayer::StatusHandler status;
+    SoundPlayer::ClickHandler click;
+    int clicks = 0;
     int made = 0;
     ListenerLog listener;
 };
@@ -82,6 +86,8 @@ public:
     void setVolume(int percent) override { m_log.volume = percent; }
     void setEnabled(bool enabled) override { m_log.enabled = enabled; }
     void setStatusHandler(StatusHandler handler) override { m_log.status = std::move(handler); }
+    void playClick() override { ++m_log.clicks; }
+    void setClickHandler(ClickHandler handler) override { m_log.click = std::move(handler); }
     QString statusText() const override { return QStringLiteral("Sound: starting"); }
 
 private:
