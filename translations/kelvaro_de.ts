@@ -1704,12 +1704,24 @@
         <translation>Hört erst den Raum, dann ein paar Töne, und setzt die Schwelle dazwischen</translation>
     </message>
     <message>
-        <source>What the input check found</source>
-        <translation>Was die Eingangsprüfung ergab</translation>
+        <source>What the check found</source>
+        <translation>Was die Prüfung ergab</translation>
     </message>
     <message>
         <source>Noise floor</source>
         <translation>Grundrauschen</translation>
+    </message>
+    <message>
+        <source>Latency</source>
+        <translation>Latenz</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Latency: %1</source>
+        <translation>Latenz: %1</translation>
     </message>
     <message>
         <source>Measure latency</source>
@@ -1766,10 +1778,6 @@
     <message>
         <source>round trip: %1 ms</source>
         <translation>Umlaufzeit: %1 ms</translation>
-    </message>
-    <message>
-        <source>not measured yet</source>
-        <translation>noch nicht gemessen</translation>
     </message>
     <message>
         <source>%1 dBFS</source>

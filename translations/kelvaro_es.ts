@@ -1704,12 +1704,24 @@
         <translation>Escucha la sala, luego unas notas, y fija el umbral entre ambos</translation>
     </message>
     <message>
-        <source>What the input check found</source>
-        <translation>Lo que encontró la comprobación de la entrada</translation>
+        <source>What the check found</source>
+        <translation>Lo que encontró la comprobación</translation>
     </message>
     <message>
         <source>Noise floor</source>
         <translation>Ruido de fondo</translation>
+    </message>
+    <message>
+        <source>Latency</source>
+        <translation>Latencia</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Latency: %1</source>
+        <translation>Latencia: %1</translation>
     </message>
     <message>
         <source>Measure latency</source>
@@ -1766,10 +1778,6 @@
     <message>
         <source>round trip: %1 ms</source>
         <translation>ida y vuelta: %1 ms</translation>
-    </message>
-    <message>
-        <source>not measured yet</source>
-        <translation>aún sin medir</translation>
     </message>
     <message>
         <source>%1 dBFS</source>

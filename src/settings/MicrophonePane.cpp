@@ -10,7 +10,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -91,8 +93,7 @@ void MicrophonePane::showChoices(const Settings& settings) {
     m_threshold->setValue(mic.threshold);
     m_meter->setThreshold(thresholdToDbfs(mic.threshold));
     m_latencyMs = mic.latencyMs;
-    if (!m_latencyCheck->running())
-        showLatency();
+    showLatency();
 }
 
 void MicrophonePane::readChoices(Settings& settings) const {
@@ -165,33 +166,50 @@ void MicrophonePane::setStatus(const QString& text) {
     m_status->setVisible(!text.isEmpty());
 }
 
-// The checks: a button and a line each, and the room's level between them.
+// The checks: their buttons side by side, one line across the group for
+// what the last of them found (room for two lines of text, so that a
+// finding never pushes the tab's other controls together), then what they
+// measured: the room's level and the round trip.
 void MicrophonePane::addChecks() {
     QGroupBox* checks = addGroup("checksGroup", tr("Checks"));
     auto* rows = new QWidget(checks);
-    auto* form = new QFormLayout(rows);
-    form->setContentsMargins(0, 2, 0, 0);
+    auto* grid = new QGridLayout(rows);
+    grid->setContentsMargins(0, 2, 0, 0);
     m_checkButton = new QPushButton(tr("Check my input"), rows);
     m_checkButton->setObjectName(QStringLiteral("checkInputButton"));
     m_checkButton->setToolTip(tr("Listens to the room, then to a few notes, and sets the "
                                  "threshold between them"));
-    m_checkLine = new QLabel(rows);
-    m_checkLine->setObjectName(QStringLiteral("checkLine"));
-    m_checkLine->setWordWrap(true);
-    m_checkLine->setAccessibleDescription(tr("What the input check found"));
-    form->addRow(m_checkButton, m_checkLine);
-    m_noiseFloor = new QLabel(rows);
-    m_noiseFloor->setObjectName(QStringLiteral("noiseFloor"));
-    form->addRow(tr("Noise floor"), m_noiseFloor);
     m_latencyButton = new QPushButton(tr("Measure latency"), rows);
     m_latencyButton->setObjectName(QStringLiteral("latencyButton"));
     m_latencyButton->setToolTip(tr("Plays a few clicks through the speakers and times how long "
                                    "they take to reach the microphone"));
-    m_latencyLine = new QLabel(rows);
-    m_latencyLine->setObjectName(QStringLiteral("latencyLine"));
-    m_latencyLine->setWordWrap(true);
-    m_latencyLine->setAccessibleDescription(tr("Round trip from the speakers to the microphone"));
-    form->addRow(m_latencyButton, m_latencyLine);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_checkButton);
+    buttons->addWidget(m_latencyButton);
+    buttons->addStretch();
+    grid->addLayout(buttons, 0, 0, 1, 4);
+    m_checkLine = new QLabel(rows);
+    m_checkLine->setObjectName(QStringLiteral("checkLine"));
+    m_checkLine->setAccessibleDescription(tr("What the check found"));
+    m_checkLine->setWordWrap(true);
+    m_checkLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_checkLine->setMinimumHeight(2 * rows->fontMetrics().lineSpacing());
+    grid->addWidget(m_checkLine, 1, 0, 1, 4);
+    auto* floorCaption = new QLabel(tr("Noise floor"), rows);
+    m_noiseFloor = new QLabel(rows);
+    m_noiseFloor->setObjectName(QStringLiteral("noiseFloor"));
+    floorCaption->setBuddy(m_noiseFloor);
+    auto* latencyCaption = new QLabel(tr("Latency"), rows);
+    m_latency = new QLabel(rows);
+    m_latency->setObjectName(QStringLiteral("latency"));
+    m_latency->setAccessibleDescription(tr("Round trip from the speakers to the microphone"));
+    latencyCaption->setBuddy(m_latency);
+    grid->addWidget(floorCaption, 2, 0);
+    grid->addWidget(m_noiseFloor, 2, 1);
+    grid->addWidget(latencyCaption, 2, 2);
+    grid->addWidget(m_latency, 2, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     checks->layout()->addWidget(rows);
 
     m_inputCheck = new InputCheckRun(this);
@@ -204,7 +222,7 @@ void MicrophonePane::addChecks() {
             [this] { showCheckLine(tr("no sound from the input: check the device and channel")); });
     connect(m_latencyCheck, &LatencyCheckRun::clickWanted, this, &MicrophonePane::clickWanted);
     connect(m_latencyCheck, &LatencyCheckRun::progressed, this, [this](int asked) {
-        showLatencyLine(tr("listening for click %1 of %2").arg(asked).arg(LatencyCheckRun::Clicks));
+        showCheckLine(tr("listening for click %1 of %2").arg(asked).arg(LatencyCheckRun::Clicks));
     });
     connect(m_latencyCheck, &LatencyCheckRun::finished, this, &MicrophonePane::latencyFinished);
     showNoiseFloor(std::nullopt);
@@ -226,7 +244,7 @@ void MicrophonePane::toggleInputCheck() {
 void MicrophonePane::toggleLatencyCheck() {
     if (m_latencyCheck->running()) {
         m_latencyCheck->cancel();
-        showLatency();
+        showCheckLine(tr("check cancelled: nothing changed"));
     } else {
         m_inputCheck->cancel();
         m_latencyCheck->start();
@@ -275,28 +293,26 @@ void MicrophonePane::inputCheckFinished(const InputFindings& found) {
 
 void MicrophonePane::latencyFinished(std::optional<int> roundTripMs) {
     if (!roundTripMs) {
-        showLatencyLine(tr("no click heard: check that the speakers can reach the microphone"));
+        showCheckLine(tr("no click heard: check that the speakers can reach the microphone"));
     } else {
         m_latencyMs = std::max(1, *roundTripMs);
         showLatency();
+        showCheckLine(tr("round trip: %1 ms").arg(m_latencyMs));
         Q_EMIT edited();
     }
     followChecks();
 }
 
 void MicrophonePane::showLatency() {
-    showLatencyLine(m_latencyMs > 0 ? tr("round trip: %1 ms").arg(m_latencyMs)
-                                    : tr("not measured yet"));
+    const QString text = m_latencyMs > 0 ? tr("%1 ms").arg(m_latencyMs) : QStringLiteral("–");
+    m_latency->setText(text);
+    m_latency->setAccessibleName(
+        tr("Latency: %1").arg(m_latencyMs > 0 ? text : tr("not measured")));
 }
 
 void MicrophonePane::showCheckLine(const QString& text) {
     m_checkLine->setText(text);
     announce(m_checkLine, text);
-}
-
-void MicrophonePane::showLatencyLine(const QString& text) {
-    m_latencyLine->setText(text);
-    announce(m_latencyLine, text);
 }
 
 void MicrophonePane::showNoiseFloor(std::optional<double> dbfs) {
@@ -337,7 +353,7 @@ void MicrophonePane::hideEvent(QHideEvent* event) {
     }
     if (m_latencyCheck->running()) {
         m_latencyCheck->cancel();
-        showLatency();
+        showCheckLine(tr("check cancelled: nothing changed"));
     }
     followChecks();
 }

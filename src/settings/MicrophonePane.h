@@ -58,7 +58,7 @@ public:
     QLabel* checkLine() const { return m_checkLine; }
     QLabel* noiseFloorLabel() const { return m_noiseFloor; }
     QPushButton* latencyButton() const { return m_latencyButton; }
-    QLabel* latencyLine() const { return m_latencyLine; }
+    QLabel* latencyLabel() const { return m_latency; }
     InputCheckRun& inputCheck() const { return *m_inputCheck; }
     LatencyCheckRun& latencyCheck() const { return *m_latencyCheck; }
 
@@ -83,7 +83,6 @@ private:
     void latencyFinished(std::optional<int> roundTripMs);
     void showCheckLine(const QString& text);
     void showNoiseFloor(std::optional<double> dbfs);
-    void showLatencyLine(const QString& text);
     void showLatency();
     void followChecks();
 
@@ -99,7 +98,7 @@ private:
     QLabel* m_checkLine = nullptr;
     QLabel* m_noiseFloor = nullptr;
     QPushButton* m_latencyButton = nullptr;
-    QLabel* m_latencyLine = nullptr;
+    QLabel* m_latency = nullptr; // the round trip kept
     InputCheckRun* m_inputCheck = nullptr;
     LatencyCheckRun* m_latencyCheck = nullptr;
     int m_latencyMs = 0; // the round trip shown; 0 for not measured

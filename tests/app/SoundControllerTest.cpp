@@ -475,3 +475,33 @@ TEST_F(WindowSoundTest, TheHeardLineShowsWhileADrillListensUnderTheStatistics) {
 }
 
 } // namespace
+
+// The Microphone tab's checks: the captured blocks pass through only while
+// tapped, and a click is played with sound off, as the user asked for it.
+TEST(SoundController, TapsTheCaptureAndPlaysClicksForTheMicrophoneChecks) {
+    PlayerLog log;
+    SoundController sound(nullptr, fakeLoader(log));
+    Settings off;
+    off.sound.enabled = false;
+    sound.apply(off);
+    QSignalSpy blocks(&sound, &SoundController::inputSamples);
+    QSignalSpy sent(&sound, &SoundController::clickSent);
+
+    sound.tapSamples(true);
+    ASSERT_TRUE(log.listener.samples);
+    log.listener.samples({0.25f, -0.5f}, 44100, 1234);
+    ASSERT_EQ(blocks.count(), 1);
+    EXPECT_EQ(blocks.at(0).at(0).value<std::vector<float>>(), (std::vector<float>{0.25f, -0.5f}));
+    EXPECT_EQ(blocks.at(0).at(1).toInt(), 44100);
+    EXPECT_EQ(blocks.at(0).at(2).toLongLong(), 1234);
+
+    sound.playClick();
+    EXPECT_EQ(log.clicks, 1);
+    ASSERT_TRUE(log.click);
+    log.click(5678);
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent.at(0).at(0).toLongLong(), 5678);
+
+    sound.tapSamples(false);
+    EXPECT_FALSE(log.listener.samples);
+}

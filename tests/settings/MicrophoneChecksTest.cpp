@@ -204,7 +204,7 @@ private:
 TEST(MicrophoneChecks, LatencyCheckTellsTheMedianRoundTripAndKeepsIt) {
     MicrophonePane pane;
     pane.showChoices(Settings());
-    EXPECT_EQ(pane.latencyLine()->text(), QStringLiteral("not measured yet"));
+    EXPECT_EQ(pane.latencyLabel()->accessibleName(), QStringLiteral("Latency: not measured"));
     FakeLoop loop(pane, 42.0, true);
     QSignalSpy done(&pane.latencyCheck(), &LatencyCheckRun::finished);
     QSignalSpy edits(&pane, &ChoicesPane::edited);
@@ -217,9 +217,12 @@ TEST(MicrophoneChecks, LatencyCheckTellsTheMedianRoundTripAndKeepsIt) {
     pane.readChoices(read);
     EXPECT_GE(read.microphone.latencyMs, 42);
     EXPECT_LE(read.microphone.latencyMs, 43);
-    EXPECT_EQ(pane.latencyLine()->text(),
+    EXPECT_EQ(pane.checkLine()->text(),
               QStringLiteral("round trip: %1 ms").arg(read.microphone.latencyMs));
-    EXPECT_EQ(pane.latencyLine()->accessibleName(), pane.latencyLine()->text());
+    EXPECT_EQ(pane.checkLine()->accessibleName(), pane.checkLine()->text());
+    EXPECT_EQ(pane.latencyLabel()->text(), QStringLiteral("%1 ms").arg(read.microphone.latencyMs));
+    EXPECT_EQ(pane.latencyLabel()->accessibleName(),
+              QStringLiteral("Latency: %1 ms").arg(read.microphone.latencyMs));
     EXPECT_EQ(edits.count(), 1);
     EXPECT_EQ(pane.latencyButton()->text(), QStringLiteral("Measure latency"));
 }
@@ -229,14 +232,15 @@ TEST(MicrophoneChecks, LatencyCheckSaysSoWhenNoClickComesBack) {
     Settings measured;
     measured.microphone.latencyMs = 35;
     pane.showChoices(measured);
-    EXPECT_EQ(pane.latencyLine()->text(), QStringLiteral("round trip: 35 ms"));
+    EXPECT_EQ(pane.latencyLabel()->text(), QStringLiteral("35 ms"));
     FakeLoop loop(pane, 0.0, false);
     QSignalSpy done(&pane.latencyCheck(), &LatencyCheckRun::finished);
     QSignalSpy edits(&pane, &ChoicesPane::edited);
     pane.latencyButton()->click();
     ASSERT_TRUE(done.wait(LatencyCheckRun::Clicks * LatencyCheckRun::HearWithinMs * 2));
-    EXPECT_EQ(pane.latencyLine()->text(),
+    EXPECT_EQ(pane.checkLine()->text(),
               QStringLiteral("no click heard: check that the speakers can reach the microphone"));
+    EXPECT_EQ(pane.latencyLabel()->text(), QStringLiteral("35 ms"));
     Settings read;
     pane.readChoices(read);
     EXPECT_EQ(read.microphone.latencyMs, 35);
