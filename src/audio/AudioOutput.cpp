@@ -189,7 +189,8 @@ void AudioOutput::fill() {
         m_silentFrames += frames;
     }
     const bool clickStarts = m_clickPending && m_stream->clickStartsNext();
-    const qint64 aheadBytes = m_sink->bufferSize() - m_sink->bytesFree();
+    const auto aheadBytes =
+        static_cast<qint32>(std::max<qsizetype>(0, m_sink->bufferSize() - m_sink->bytesFree()));
     m_frames.resize(static_cast<std::size_t>(frames) * m_format.channelCount());
     m_stream->render(m_frames.data(), frames, m_format.channelCount());
     m_io->write(reinterpret_cast<const char*>(m_frames.data()),
@@ -199,7 +200,7 @@ void AudioOutput::fill() {
         m_clickPending = false;
         const qint64 nowMs =
             duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-        Q_EMIT clickSent(nowMs + m_format.durationForBytes(std::max<qint64>(0, aheadBytes)) / 1000);
+        Q_EMIT clickSent(nowMs + m_format.durationForBytes(aheadBytes) / 1000);
     }
 }
 

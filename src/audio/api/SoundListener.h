@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -52,10 +54,10 @@ constexpr double thresholdToDbfs(int threshold) {
     return QuietestThresholdDb + (LoudestThresholdDb - QuietestThresholdDb) * t / 100.0;
 }
 // The threshold whose level is nearest to dbfs, within 0..100.
-constexpr int thresholdOfDbfs(double dbfs) {
+inline int thresholdOfDbfs(double dbfs) {
     const double t =
         (dbfs - QuietestThresholdDb) * 100.0 / (LoudestThresholdDb - QuietestThresholdDb);
-    return t <= 0.0 ? 0 : (t >= 100.0 ? 100 : static_cast<int>(t + 0.5));
+    return static_cast<int>(std::lround(std::clamp(t, 0.0, 100.0)));
 }
 
 // The listening side of the trainer's sound: it captures the chosen input
