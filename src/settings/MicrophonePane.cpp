@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -193,7 +195,6 @@ void MicrophonePane::addChecks() {
     m_checkLine->setAccessibleDescription(tr("What the check found"));
     m_checkLine->setWordWrap(true);
     m_checkLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_checkLine->setMinimumHeight(2 * rows->fontMetrics().lineSpacing());
     grid->addWidget(m_checkLine, 1, 0, 1, 4);
     auto* floorCaption = new QLabel(tr("Noise floor"), rows);
     m_noiseFloor = new QLabel(rows);
@@ -210,6 +211,9 @@ void MicrophonePane::addChecks() {
     grid->addWidget(m_latency, 2, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    m_checksGrid = grid;
+    m_checkButtons = buttons;
+    fitChecksToFont();
     checks->layout()->addWidget(rows);
 
     m_inputCheck = new InputCheckRun(this);
@@ -227,6 +231,22 @@ void MicrophonePane::addChecks() {
     connect(m_latencyCheck, &LatencyCheckRun::finished, this, &MicrophonePane::latencyFinished);
     showNoiseFloor(std::nullopt);
     showLatency();
+}
+
+// The dialog's style sheet sets the font at its scale after the tab is
+// built: the line's room and the gaps follow the font shown.
+void MicrophonePane::fitChecksToFont() {
+    const QFontMetrics metrics = m_checkLine->fontMetrics();
+    m_checkLine->setMinimumHeight(2 * metrics.lineSpacing());
+    m_checksGrid->setHorizontalSpacing(metrics.averageCharWidth() * 2);
+    m_checkButtons->setSpacing(metrics.averageCharWidth());
+}
+
+void MicrophonePane::changeEvent(QEvent* event) {
+    ChoicesPane::changeEvent(event);
+    if (m_checksGrid &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        fitChecksToFont();
 }
 
 void MicrophonePane::toggleInputCheck() {

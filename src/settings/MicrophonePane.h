@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -70,12 +72,14 @@ Q_SIGNALS:
 protected:
     // A check does not go on behind another tab or a closed dialog.
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fillDevices(const QString& chosenId);
     void fillChannels(int chosen);
     int channelsOfChosen() const;
     void addChecks();
+    void fitChecksToFont();
     void toggleInputCheck();
     void toggleLatencyCheck();
     void inputCheckStepped();
@@ -96,6 +100,8 @@ private:
     QLabel* m_status = nullptr;
     QPushButton* m_checkButton = nullptr;
     QLabel* m_checkLine = nullptr;
+    QGridLayout* m_checksGrid = nullptr;
+    QHBoxLayout* m_checkButtons = nullptr;
     QLabel* m_noiseFloor = nullptr;
     QPushButton* m_latencyButton = nullptr;
     QLabel* m_latency = nullptr; // the round trip kept
