@@ -1689,4 +1689,115 @@
         <translation>Eigene Stimmung (%1)</translation>
     </message>
 </context>
+<context>
+    <name>kelvaro::MicrophonePane</name>
+    <message>
+        <source>Checks</source>
+        <translation>Prüfungen</translation>
+    </message>
+    <message>
+        <source>Check my input</source>
+        <translation>Eingang prüfen</translation>
+    </message>
+    <message>
+        <source>Listens to the room, then to a few notes, and sets the threshold between them</source>
+        <translation>Hört erst den Raum, dann ein paar Töne, und setzt die Schwelle dazwischen</translation>
+    </message>
+    <message>
+        <source>What the check found</source>
+        <translation>Was die Prüfung ergab</translation>
+    </message>
+    <message>
+        <source>Noise floor</source>
+        <translation>Grundrauschen</translation>
+    </message>
+    <message>
+        <source>Latency</source>
+        <translation>Latenz</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Latency: %1</source>
+        <translation>Latenz: %1</translation>
+    </message>
+    <message>
+        <source>Measure latency</source>
+        <translation>Latenz messen</translation>
+    </message>
+    <message>
+        <source>Plays a few clicks through the speakers and times how long they take to reach the microphone</source>
+        <translation>Spielt einige Klicks über die Lautsprecher und misst, wie lange sie bis zum Mikrofon brauchen</translation>
+    </message>
+    <message>
+        <source>Round trip from the speakers to the microphone</source>
+        <translation>Umlaufzeit von den Lautsprechern zum Mikrofon</translation>
+    </message>
+    <message>
+        <source>no sound from the input: check the device and channel</source>
+        <translation>kein Ton vom Eingang: Gerät und Kanal prüfen</translation>
+    </message>
+    <message>
+        <source>listening for click %1 of %2</source>
+        <translation>warte auf Klick %1 von %2</translation>
+    </message>
+    <message>
+        <source>check cancelled: nothing changed</source>
+        <translation>Prüfung abgebrochen: nichts geändert</translation>
+    </message>
+    <message>
+        <source>stay quiet for a moment…</source>
+        <translation>einen Moment still sein…</translation>
+    </message>
+    <message>
+        <source>now play a few notes, one at a time…</source>
+        <translation>jetzt ein paar Töne spielen, einen nach dem anderen…</translation>
+    </message>
+    <message>
+        <source>clipping</source>
+        <translation>Übersteuerung</translation>
+    </message>
+    <message>
+        <source>input too quiet: raise the input gain</source>
+        <translation>Eingang zu leise: Eingangsverstärkung erhöhen</translation>
+    </message>
+    <message>
+        <source>hum at %1 Hz</source>
+        <translation>Brummen bei %1 Hz</translation>
+    </message>
+    <message>
+        <source>input good: threshold set to %1 dBFS</source>
+        <translation>Eingang gut: Schwelle auf %1 dBFS gesetzt</translation>
+    </message>
+    <message>
+        <source>no click heard: check that the speakers can reach the microphone</source>
+        <translation>kein Klick gehört: prüfen, ob die Lautsprecher das Mikrofon erreichen</translation>
+    </message>
+    <message>
+        <source>round trip: %1 ms</source>
+        <translation>Umlaufzeit: %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 dBFS</source>
+        <translation>%1 dBFS</translation>
+    </message>
+    <message>
+        <source>Noise floor: %1</source>
+        <translation>Grundrauschen: %1</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Cancel the check</source>
+        <translation>Prüfung abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop measuring</source>
+        <translation>Messung beenden</translation>
+    </message>
+</context>
 </TS>

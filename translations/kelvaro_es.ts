@@ -1689,4 +1689,115 @@
         <translation>Afinación personalizada (%1)</translation>
     </message>
 </context>
+<context>
+    <name>kelvaro::MicrophonePane</name>
+    <message>
+        <source>Checks</source>
+        <translation>Comprobaciones</translation>
+    </message>
+    <message>
+        <source>Check my input</source>
+        <translation>Comprobar mi entrada</translation>
+    </message>
+    <message>
+        <source>Listens to the room, then to a few notes, and sets the threshold between them</source>
+        <translation>Escucha la sala, luego unas notas, y fija el umbral entre ambos</translation>
+    </message>
+    <message>
+        <source>What the check found</source>
+        <translation>Lo que encontró la comprobación</translation>
+    </message>
+    <message>
+        <source>Noise floor</source>
+        <translation>Ruido de fondo</translation>
+    </message>
+    <message>
+        <source>Latency</source>
+        <translation>Latencia</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Latency: %1</source>
+        <translation>Latencia: %1</translation>
+    </message>
+    <message>
+        <source>Measure latency</source>
+        <translation>Medir la latencia</translation>
+    </message>
+    <message>
+        <source>Plays a few clicks through the speakers and times how long they take to reach the microphone</source>
+        <translation>Reproduce unos clics por los altavoces y mide cuánto tardan en llegar al micrófono</translation>
+    </message>
+    <message>
+        <source>Round trip from the speakers to the microphone</source>
+        <translation>Ida y vuelta de los altavoces al micrófono</translation>
+    </message>
+    <message>
+        <source>no sound from the input: check the device and channel</source>
+        <translation>no llega sonido de la entrada: revisa el dispositivo y el canal</translation>
+    </message>
+    <message>
+        <source>listening for click %1 of %2</source>
+        <translation>escuchando el clic %1 de %2</translation>
+    </message>
+    <message>
+        <source>check cancelled: nothing changed</source>
+        <translation>comprobación cancelada: nada ha cambiado</translation>
+    </message>
+    <message>
+        <source>stay quiet for a moment…</source>
+        <translation>silencio un momento…</translation>
+    </message>
+    <message>
+        <source>now play a few notes, one at a time…</source>
+        <translation>ahora toca unas notas, una a una…</translation>
+    </message>
+    <message>
+        <source>clipping</source>
+        <translation>saturación</translation>
+    </message>
+    <message>
+        <source>input too quiet: raise the input gain</source>
+        <translation>entrada demasiado baja: sube la ganancia de entrada</translation>
+    </message>
+    <message>
+        <source>hum at %1 Hz</source>
+        <translation>zumbido a %1 Hz</translation>
+    </message>
+    <message>
+        <source>input good: threshold set to %1 dBFS</source>
+        <translation>entrada correcta: umbral fijado en %1 dBFS</translation>
+    </message>
+    <message>
+        <source>no click heard: check that the speakers can reach the microphone</source>
+        <translation>no se oyó ningún clic: comprueba que los altavoces llegan al micrófono</translation>
+    </message>
+    <message>
+        <source>round trip: %1 ms</source>
+        <translation>ida y vuelta: %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 dBFS</source>
+        <translation>%1 dBFS</translation>
+    </message>
+    <message>
+        <source>Noise floor: %1</source>
+        <translation>Ruido de fondo: %1</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>sin medir</translation>
+    </message>
+    <message>
+        <source>Cancel the check</source>
+        <translation>Cancelar la comprobación</translation>
+    </message>
+    <message>
+        <source>Stop measuring</source>
+        <translation>Detener la medición</translation>
+    </message>
+</context>
 </TS>

@@ -52,6 +52,10 @@ void PreferencesController::connectMicrophone() {
     connect(&sound, &SoundController::inputStatus, pane,
             [pane](bool, const QString& text) { pane->setStatus(text); });
     connect(&sound, &SoundController::inputDevicesFound, pane, &MicrophonePane::setDevices);
+    connect(&sound, &SoundController::inputSamples, pane, &MicrophonePane::feedSamples);
+    connect(&sound, &SoundController::clickSent, pane, &MicrophonePane::clickSent);
+    connect(pane, &MicrophonePane::samplesWanted, &sound, &SoundController::tapSamples);
+    connect(pane, &MicrophonePane::clickWanted, &sound, &SoundController::playClick);
     connect(m_dialog->page()->tabBar(), &QTabBar::currentChanged, this,
             &PreferencesController::followShownTab);
     connect(pane, &ChoicesPane::edited, this, &PreferencesController::followShownTab);

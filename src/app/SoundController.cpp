@@ -114,6 +114,7 @@ SoundPlayer* SoundController::player() {
         return nullptr;
     }
     m_player->setStatusHandler([this](bool, const QString& text) { setStatus(text); });
+    m_player->setClickHandler([this](std::int64_t sentMs) { Q_EMIT clickSent(sentMs); });
     if (SoundListener* ears = m_player->listener()) {
         ears->setHeardHandler([this](int midi, double, std::int64_t) { Q_EMIT heard(midi); });
         ears->setLevelHandler([this](double dbfs, const std::optional<PitchReading>& pitch) {
@@ -130,6 +131,26 @@ SoundPlayer* SoundController::player() {
     m_player->setNotes(m_instrument.lowestMidi(), m_instrument.highestMidi());
     setStatus(m_player->statusText());
     return m_player.get();
+}
+
+void SoundController::tapSamples(bool on) {
+    SoundListener* ears = on ? listener() : (m_player ? m_player->listener() : nullptr);
+    if (!ears)
+        return;
+    if (!on) {
+        ears->setSamplesHandler({});
+        return;
+    }
+    ears->setSamplesHandler(
+        [this](const std::vector<float>& samples, int sampleRate, std::int64_t timeMs) {
+            Q_EMIT inputSamples(samples, sampleRate, timeMs);
+        });
+}
+
+// The click is wanted even with sound off: the user asked for it.
+void SoundController::playClick() {
+    if (SoundPlayer* p = player())
+        p->playClick();
 }
 
 SoundListener* SoundController::listener() {

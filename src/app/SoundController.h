@@ -57,6 +57,12 @@ public:
     enum class Listener { Drill, Preferences };
     void listen(Listener who, bool wanted, const Settings::Microphone& choices);
     bool listening() const { return m_listeners != 0; }
+    // While on, the captured sound itself comes as inputSamples, for the
+    // Microphone tab's checks; it costs a copy of every block.
+    void tapSamples(bool on);
+    // A click through the speakers, for timing the way back through the
+    // microphone; clickSent tells when it left.
+    void playClick();
 
     // The guitar voice the choices ask for.
     static SoundVoice guitarVoiceFor(const Settings& settings);
@@ -77,6 +83,8 @@ Q_SIGNALS:
     void inputLevel(double dbfs, const std::optional<kelvaro::PitchReading>& pitch);
     void inputStatus(bool ok, const QString& text);
     void inputDevicesFound(const std::vector<kelvaro::InputDevice>& devices);
+    void inputSamples(const std::vector<float>& samples, int sampleRate, qint64 timeMs);
+    void clickSent(qint64 sentMs);
 
 private:
     SoundPlayer* player();

@@ -117,6 +117,15 @@ void AudioEngine::connectInput() {
                 if (m_listening && m_levelHandler)
                     m_levelHandler(dbfs, pitch);
             });
+    connect(m_input, &AudioInput::samplesCaptured, this,
+            [this](const std::vector<float>& samples, int sampleRate, qint64 timeMs) {
+                if (m_listening && m_samplesHandler)
+                    m_samplesHandler(samples, sampleRate, timeMs);
+            });
+    connect(m_output, &AudioOutput::clickSent, this, [this](qint64 sentMs) {
+        if (m_clickHandler)
+            m_clickHandler(sentMs);
+    });
     connect(m_input, &AudioInput::statusChanged, this, [this](bool ok, const QString& text) {
         if (m_inputStatusHandler)
             m_inputStatusHandler(ok, text);
@@ -136,6 +145,20 @@ void AudioEngine::startListening(const ListenSetup& setup) {
     AudioInput* input = m_input;
     QMetaObject::invokeMethod(
         input, [input, setup] { input->start(setup); }, Qt::QueuedConnection);
+}
+
+void AudioEngine::setSamplesHandler(SamplesHandler handler) {
+    const bool tapping = static_cast<bool>(handler);
+    m_samplesHandler = std::move(handler);
+    AudioInput* input = m_input;
+    QMetaObject::invokeMethod(
+        input, [input, tapping] { input->setTapping(tapping); }, Qt::QueuedConnection);
+}
+
+void AudioEngine::playClick() {
+    m_busy = true;
+    watchAudioThread();
+    QMetaObject::invokeMethod(m_output, &AudioOutput::playClick, Qt::QueuedConnection);
 }
 
 void AudioEngine::stopListening() {

@@ -47,6 +47,8 @@ public:
     void setVolume(int percent) override;
     void setEnabled(bool enabled) override;
     void setStatusHandler(StatusHandler handler) override { m_statusHandler = std::move(handler); }
+    void playClick() override;
+    void setClickHandler(ClickHandler handler) override { m_clickHandler = std::move(handler); }
 
     int volume() const { return m_volume; }
     bool isEnabled() const { return m_enabled; }
@@ -67,6 +69,7 @@ public:
     void setInputDevicesHandler(InputDevicesHandler handler) override {
         m_inputDevicesHandler = std::move(handler);
     }
+    void setSamplesHandler(SamplesHandler handler) override;
 
 Q_SIGNALS:
     void statusChanged();
@@ -102,6 +105,7 @@ private:
     bool m_available = false;
     QString m_statusText;
     StatusHandler m_statusHandler;
+    ClickHandler m_clickHandler;
 
     bool m_listening = false;
     std::vector<InputDevice> m_inputDevices;
@@ -109,6 +113,7 @@ private:
     LevelHandler m_levelHandler;
     InputStatusHandler m_inputStatusHandler;
     InputDevicesHandler m_inputDevicesHandler;
+    SamplesHandler m_samplesHandler;
 };
 
 } // namespace kelvaro

@@ -233,6 +233,8 @@ void AudioInput::setOutputSounding(bool sounding) {
 void AudioInput::process(const std::vector<float>& samples, std::int64_t timeMs) {
     if (samples.empty())
         return;
+    if (m_tapping)
+        Q_EMIT samplesCaptured(samples, m_extractor.format().sampleRate(), timeMs);
 
     for (const HeardNote& note : m_listener->feed(samples.data(), int(samples.size()), timeMs))
         Q_EMIT heard(note.midi, note.cents, note.onsetMs);

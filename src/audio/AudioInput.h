@@ -61,6 +61,8 @@ public:
     void stop();
     // Told by the output whenever its stream opens or closes.
     void setOutputSounding(bool sounding);
+    // While on, every block captured leaves the thread as samplesCaptured.
+    void setTapping(bool on) { m_tapping = on; }
 
     bool capturing() const { return m_source != nullptr || m_fileTimer.isActive(); }
 
@@ -74,6 +76,7 @@ Q_SIGNALS:
     void statusChanged(bool ok, const QString& text);
     void heard(int midi, double cents, qint64 onsetMs);
     void levelChanged(double dbfs, const std::optional<kelvaro::PitchReading>& pitch);
+    void samplesCaptured(const std::vector<float>& samples, int sampleRate, qint64 timeMs);
 
 private:
     std::vector<InputDevice> scan(const QList<QAudioDevice>& devices) const;
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<NoteListener> m_listener;
     std::int64_t m_ignoreUntilMs = std::numeric_limits<std::int64_t>::min();
     std::int64_t m_lastReadingMs = 0;
+    bool m_tapping = false;
 };
 
 } // namespace kelvaro

@@ -5,6 +5,8 @@
 #include <QAudioSink>
 #include <QFileInfo>
 
+#include <chrono>
+
 namespace kelvaro {
 
 AudioOutput::AudioOutput(DeviceSource devices, SoundfontLocator locator)
@@ -106,6 +108,17 @@ void AudioOutput::play(int midiNote, bool alone) {
         startStream();
 }
 
+void AudioOutput::playClick() {
+    if (!m_stream)
+        return;
+    m_stream->click();
+    m_clickPending = true;
+    if (m_sink)
+        fill();
+    else
+        startStream();
+}
+
 void AudioOutput::setInstrument(SoundVoice instrument) {
     m_instrument = instrument;
     if (m_stream)
@@ -175,10 +188,20 @@ void AudioOutput::fill() {
     } else {
         m_silentFrames += frames;
     }
+    const bool clickStarts = m_clickPending && m_stream->clickStartsNext();
+    const auto aheadBytes =
+        static_cast<qint32>(std::max<qsizetype>(0, m_sink->bufferSize() - m_sink->bytesFree()));
     m_frames.resize(static_cast<std::size_t>(frames) * m_format.channelCount());
     m_stream->render(m_frames.data(), frames, m_format.channelCount());
     m_io->write(reinterpret_cast<const char*>(m_frames.data()),
                 static_cast<qint64>(frames) * bytesPerFrame);
+    if (clickStarts) {
+        using namespace std::chrono;
+        m_clickPending = false;
+        const qint64 nowMs =
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+        Q_EMIT clickSent(nowMs + m_format.durationForBytes(aheadBytes) / 1000);
+    }
 }
 
 void AudioOutput::stopStream() {

@@ -47,6 +47,8 @@ public:
     void setInstrument(SoundVoice instrument);
     void setNotes(int lowMidi, int highMidi);
     void setVolume(int percent);
+    // Tells clickSent when the click's first sample goes to the device.
+    void playClick();
     // Says that the audio thread is free to run what is posted to it.
     void answer() { Q_EMIT answered(); }
 
@@ -59,6 +61,9 @@ Q_SIGNALS:
     // The device stream opens with a note and closes once it has died away.
     void streamingChanged(bool streaming);
     void answered();
+    // When the click leaves the sink's buffer for the device: the time it
+    // was written plus what the buffer held ahead of it (steady_clock ms).
+    void clickSent(qint64 sentMs);
 
 private:
     bool chooseFormat();
@@ -86,6 +91,7 @@ private:
     int m_volume = 100;
     QString m_working;     // the status while the device plays
     bool m_broken = false; // the last stream failed; the next note tries again
+    bool m_clickPending = false;
 };
 
 } // namespace kelvaro

@@ -1,5 +1,7 @@
 #include "audio/NoteStream.h"
 
+#include "pitch/ClickSound.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,12 +44,20 @@ void NoteStream::playAlone(int midiNote) {
     m_voice->noteOn(midiNote);
 }
 
+void NoteStream::click() {
+    if (m_click.empty())
+        m_click = clickSound(sampleRate(), ClickPeak);
+    m_clickPos = 0;
+}
+
 void NoteStream::render(float* out, int frames) {
     m_voice->render(out, frames);
     for (int i = 0; i < frames && m_fadePos < m_fade.size(); ++i)
         out[i] += m_fade[m_fadePos++];
     for (int i = 0; i < frames; ++i)
         out[i] *= m_gain;
+    for (int i = 0; i < frames && m_clickPos < m_click.size(); ++i)
+        out[i] += m_click[m_clickPos++];
 }
 
 void NoteStream::render(std::int16_t* out, int frames, int channels) {

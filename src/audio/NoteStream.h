@@ -32,7 +32,17 @@ public:
     // over a few milliseconds as a hand on the strings would, without the
     // click of a sound cut off.
     void playAlone(int midiNote);
-    bool sounding() const { return m_voice->sounding() || m_fadePos < m_fade.size(); }
+    // Loud, well under full scale, so it never clips on the way out.
+    static constexpr double ClickPeak = 0.7;
+
+    // The click that times the sound's way to the microphone
+    // (pitch/ClickSound.h), at the same level whatever the volume, from
+    // the start of the next block rendered.
+    void click();
+    bool clickStartsNext() const { return m_clickPos == 0 && !m_click.empty(); }
+    bool sounding() const {
+        return m_voice->sounding() || m_fadePos < m_fade.size() || m_clickPos < m_click.size();
+    }
 
     void render(float* out, int frames);
     // Interleaved frames of `channels` equal channels.
@@ -45,6 +55,8 @@ private:
     std::vector<float> m_mono;
     std::vector<float> m_fade; // the damped notes' last milliseconds
     std::size_t m_fadePos = 0;
+    std::vector<float> m_click;
+    std::size_t m_clickPos = 0;
 };
 
 } // namespace kelvaro

@@ -377,8 +377,13 @@ void DrillEngine::instrumentChanged() {
 void DrillEngine::judge(bool correct, const Answer& given, InputMethod source) {
     m_phase = Phase::Pause;
     ++m_progress.judged;
-    const int responseMs =
-        static_cast<int>(std::max<std::int64_t>(0, m_clock ? m_clock() - m_askedAt : 0));
+    // A played answer reaches the program late by the sound's way in: the
+    // input's share of the measured round trip, half of it, as the input's
+    // buffers are as long as the output's.
+    const std::int64_t soundWayIn =
+        source == InputMethod::Microphone ? m_settings.microphone.latencyMs / 2 : 0;
+    const int responseMs = static_cast<int>(
+        std::max<std::int64_t>(0, m_clock ? m_clock() - m_askedAt - soundWayIn : 0));
     m_answerTimes.push_back(responseMs);
     if (m_recorder)
         m_recorder->judged({m_progress.type, m_settings.drillMode, m_question, given, correct,

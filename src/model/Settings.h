@@ -75,10 +75,14 @@ struct Settings {
     };
     struct Microphone {
         static constexpr int MaxThreshold = 100;
+        static constexpr int MaxLatencyMs = 2000;
         bool answerByPlaying = false;
         std::string device; // empty: the system's default input
         int channel = 0;
         int threshold = 50;
+        // The measured round trip from the speakers to the microphone, in
+        // milliseconds; 0 until measured.
+        int latencyMs = 0;
         friend bool operator==(const Microphone&, const Microphone&) = default;
     };
     Practice practice;

@@ -232,6 +232,8 @@ ChoicesFile::ReadStatus ChoicesFile::read(const std::filesystem::path& path, Set
         microphone.number("Channel", 0, 63, into.microphone.channel);
         microphone.number("Threshold", 0, Settings::Microphone::MaxThreshold,
                           into.microphone.threshold);
+        microphone.number("Latency", 0, Settings::Microphone::MaxLatencyMs,
+                          into.microphone.latencyMs);
     }
     return ReadStatus::Read;
 }
@@ -272,6 +274,7 @@ std::string ChoicesFile::format(const Settings& s) {
     line("Device", quoted(s.microphone.device));
     line("Channel", std::to_string(s.microphone.channel));
     line("Threshold", std::to_string(s.microphone.threshold));
+    line("Latency", std::to_string(s.microphone.latencyMs));
     return out;
 }
 

@@ -28,6 +28,13 @@ void LevelMeter::setThreshold(double dbfs) {
     update();
 }
 
+void LevelMeter::setNoiseFloor(std::optional<double> dbfs) {
+    if (dbfs == m_noiseFloor)
+        return;
+    m_noiseFloor = dbfs;
+    update();
+}
+
 QRect LevelMeter::barRect() const {
     return rect().adjusted(1, 1, -1, -1);
 }
@@ -57,6 +64,13 @@ void LevelMeter::paintEvent(QPaintEvent*) {
     const QColor fill = open ? QColor(60, 170, 80) : ProgramLook::line();
     painter.fillRect(QRect(bar.left(), bar.top(), reach(m_level), bar.height()), fill);
     painter.setPen(ProgramLook::text());
+    // The room's level as a band along the bar's foot: the gate's mark
+    // belongs well to its right.
+    if (m_noiseFloor) {
+        const int foot = std::max(2, bar.height() / 4);
+        painter.fillRect(QRect(bar.left(), bar.bottom() - foot + 1, reach(*m_noiseFloor), foot),
+                         QColor(200, 140, 40));
+    }
     const int mark = bar.left() + reach(m_threshold);
     painter.drawLine(mark, rect().top(), mark, rect().bottom());
     painter.setPen(ProgramLook::line());

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <optional>
+
 namespace kelvaro {
 
 // The input level as a bar, with a mark where the noise gate opens: the bar
@@ -18,6 +20,9 @@ public:
 
     void setLevel(double dbfs);
     void setThreshold(double dbfs);
+    // The room's measured level, marked under the bar; none hides the mark.
+    void setNoiseFloor(std::optional<double> dbfs);
+    std::optional<double> noiseFloor() const { return m_noiseFloor; }
     double level() const { return m_level; }
     double threshold() const { return m_threshold; }
 
@@ -35,6 +40,7 @@ protected:
 private:
     double m_level = FloorDb;
     double m_threshold = FloorDb;
+    std::optional<double> m_noiseFloor;
 };
 
 } // namespace kelvaro

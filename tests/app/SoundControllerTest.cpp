@@ -27,6 +27,7 @@ struct ListenerLog {
     std::vector<ListenSetup> starts;
     int stops = 0;
     SoundListener::HeardHandler heard;
+    SoundListener::SamplesHandler samples;
 };
 
 class FakeListener : public SoundListener {
@@ -46,6 +47,7 @@ public:
     void setLevelHandler(LevelHandler) override {}
     void setInputStatusHandler(InputStatusHandler) override {}
     void setInputDevicesHandler(InputDevicesHandler) override {}
+    void setSamplesHandler(SamplesHandler handler) override { m_log.samples = std::move(handler); }
 
 private:
     ListenerLog& m_log;
@@ -61,6 +63,8 @@ struct PlayerLog {
     int volume = -1;
     bool enabled = false;
     SoundPlayer::StatusHandler status;
+    SoundPlayer::ClickHandler click;
+    int clicks = 0;
     int made = 0;
     ListenerLog listener;
 };
@@ -82,6 +86,8 @@ public:
     void setVolume(int percent) override { m_log.volume = percent; }
     void setEnabled(bool enabled) override { m_log.enabled = enabled; }
     void setStatusHandler(StatusHandler handler) override { m_log.status = std::move(handler); }
+    void playClick() override { ++m_log.clicks; }
+    void setClickHandler(ClickHandler handler) override { m_log.click = std::move(handler); }
     QString statusText() const override { return QStringLiteral("Sound: starting"); }
 
 private:
@@ -469,3 +475,33 @@ TEST_F(WindowSoundTest, TheHeardLineShowsWhileADrillListensUnderTheStatistics) {
 }
 
 } // namespace
+
+// The Microphone tab's checks: the captured blocks pass through only while
+// tapped, and a click is played with sound off, as the user asked for it.
+TEST(SoundController, TapsTheCaptureAndPlaysClicksForTheMicrophoneChecks) {
+    PlayerLog log;
+    SoundController sound(nullptr, fakeLoader(log));
+    Settings off;
+    off.sound.enabled = false;
+    sound.apply(off);
+    QSignalSpy blocks(&sound, &SoundController::inputSamples);
+    QSignalSpy sent(&sound, &SoundController::clickSent);
+
+    sound.tapSamples(true);
+    ASSERT_TRUE(log.listener.samples);
+    log.listener.samples({0.25f, -0.5f}, 44100, 1234);
+    ASSERT_EQ(blocks.count(), 1);
+    EXPECT_EQ(blocks.at(0).at(0).value<std::vector<float>>(), (std::vector<float>{0.25f, -0.5f}));
+    EXPECT_EQ(blocks.at(0).at(1).toInt(), 44100);
+    EXPECT_EQ(blocks.at(0).at(2).toLongLong(), 1234);
+
+    sound.playClick();
+    EXPECT_EQ(log.clicks, 1);
+    ASSERT_TRUE(log.click);
+    log.click(5678);
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent.at(0).at(0).toLongLong(), 5678);
+
+    sound.tapSamples(false);
+    EXPECT_FALSE(log.listener.samples);
+}

@@ -5,6 +5,7 @@
 #include "audio/PluckedVoice.h"
 #include "audio/SoundfontLocator.h"
 #include "audio/VoiceFactory.h"
+#include "pitch/ClickSound.h"
 
 #include <gtest/gtest.h>
 
@@ -216,5 +217,28 @@ TEST(VoiceFactory, FallsBackToSynthesisedStringsWithoutAUsableSoundfont) {
         std::vector<float> out(SampleRate / 10);
         chosen.voice->render(out.data(), static_cast<int>(out.size()));
         EXPECT_GT(*std::max_element(out.begin(), out.end()), 0.01f);
+    }
+}
+
+// The click that times the way to the microphone sounds at its own level
+// whatever the volume, muted included, from the first frame of the next
+// block; once played the stream can close.
+TEST(NoteStream, TheClickSoundsWholeAtAnyVolume) {
+    for (const int volume : {0, 30, 100}) {
+        SCOPED_TRACE(volume);
+        NoteStream stream(std::make_unique<PluckedVoice>(SampleRate));
+        stream.setVolume(volume);
+        EXPECT_FALSE(stream.clickStartsNext());
+        stream.click();
+        EXPECT_TRUE(stream.clickStartsNext());
+        EXPECT_TRUE(stream.sounding());
+        std::vector<float> out(Block);
+        stream.render(out.data(), Block);
+        const std::vector<float> click = clickSound(SampleRate, NoteStream::ClickPeak);
+        ASSERT_LT(click.size(), out.size());
+        for (std::size_t i = 0; i < click.size(); ++i)
+            ASSERT_FLOAT_EQ(out[i], click[i]) << "frame " << i;
+        EXPECT_FALSE(stream.clickStartsNext());
+        EXPECT_FALSE(stream.sounding());
     }
 }

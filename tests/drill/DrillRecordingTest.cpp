@@ -151,3 +151,35 @@ TEST_F(DrillRecording, TheWeakSpotDrawFavoursHeavyPositionsWithinTheLimits) {
 }
 
 } // namespace
+
+// A played answer reaches the engine late by the input's share of the
+// measured round trip; the time recorded leaves that out, and only that.
+TEST_F(DrillRecording, APlayedAnswerTimeLeavesOutTheSoundsWayIn) {
+    const struct {
+        int latencyMs;
+        InputMethod method;
+        int tookMs;
+        int recordedMs;
+    } cases[] = {
+        {0, InputMethod::Microphone, 1234, 1234},  {80, InputMethod::Microphone, 1234, 1194},
+        {81, InputMethod::Microphone, 1234, 1194}, {80, InputMethod::Mouse, 1234, 1234},
+        {80, InputMethod::Keyboard, 1234, 1234},   {2000, InputMethod::Microphone, 500, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.latencyMs << " ms, method " << static_cast<int>(c.method));
+        recorder.verdicts.clear();
+        change([&](Settings& s) { s.microphone.latencyMs = c.latencyMs; });
+        choose(TwentyQuestions, DrillType::NameNote);
+        startDrill();
+        const Position asked = engine.question().position;
+        clock.advance(c.tookMs);
+        if (c.method == InputMethod::Microphone)
+            engine.answer(Answer::played(table.instrument().soundingMidi(asked)), c.method);
+        else
+            engine.answer(Answer::pitchClass(0), c.method);
+        ASSERT_EQ(recorder.verdicts.size(), 1u);
+        EXPECT_EQ(recorder.verdicts[0].responseMs, c.recordedMs);
+        engine.toggleStartStop();
+    }
+}

@@ -8,6 +8,7 @@ plays is recorded from the sink's monitor and its pitch measured.
 import array
 import math
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -246,6 +247,48 @@ def case_stopped_server_lets_the_program_close(s):
     expect(abs(cents(f, 110.0)) <= 5, f"string 6, fret 5 sounded at {f:.2f} Hz, not A2 (110 Hz)")
 
 
+class LatencySession(SoundSession, a11y.AccessibilitySession):
+    # Sound off: the click is played all the same, as the user asked for it.
+    choices = "[Sound]\nEnabled=false\n"
+
+
+def case_latency_check_times_the_loopback(s):
+    """The Microphone tab's latency check through the server: the clicks
+    played into the sink come back through the source on its monitor, the
+    round trip is told, and Ok keeps it in kelvaro.conf."""
+    s.xdotool("key", "ctrl+comma")
+    ks.wait_for_window(s, "Kelvaro Preferences")
+    for _ in range(5):  # Options, Instrument, Practice, Display, Sound, Microphone
+        s.xdotool("key", "ctrl+Tab")
+    dialog = wait_for(lambda: a11y.top_window(s, "Kelvaro Preferences"),
+                      what="the preferences on the bus")
+    wait_for(lambda: a11y.find(dialog, "Listening to TestMic", prefix=True), timeout=60,
+             what="the Microphone tab to listen to the test source")
+    a11y.press(a11y.expect_node(dialog, "Measure latency"))
+
+    def told():
+        return (a11y.find(dialog, "round trip: ", prefix=True)
+                or a11y.find(dialog, "no click heard", prefix=True))
+
+    line = wait_for(told, timeout=30, what="the latency check's finding")
+    found = re.match(r"round trip: (\d+) ms$", line.name or "")
+    expect(found, f"the latency check said {line.name!r}")
+    ms = int(found.group(1))
+    print(f"round trip through the server: {ms} ms")
+    # A null sink's monitor is no acoustic path, but the server's buffers
+    # both ways are real.
+    expect(0 < ms < 500, f"a round trip of {ms} ms")
+    a11y.expect_node(dialog, f"Latency: {ms} ms")
+    a11y.press(a11y.expect_node(dialog, "Ok"))
+    conf = os.path.join(s.config_home, "Kelvaro", "kelvaro.conf")
+
+    def kept():
+        with open(conf) as f:
+            return f"Latency={ms}\n" in f.read()
+
+    wait_for(kept, what=f"Latency={ms} in kelvaro.conf")
+
+
 def settings():
     lines = ["classical", "123456", "2", "3", str(SHOW_NOTE), "0", "4"] + ["0"] * 5 + ["-1"] * 8
     return lines
@@ -257,8 +300,10 @@ CASES = {
                                       case_name_note_answered_by_playing),
     "stopped_server_lets_the_program_close": (settings(),
                                               case_stopped_server_lets_the_program_close),
+    "latency_check_times_the_loopback": (settings(), case_latency_check_times_the_loopback),
 }
-SESSIONS = {"name_note_answered_by_playing": ListeningSession}
+SESSIONS = {"name_note_answered_by_playing": ListeningSession,
+            "latency_check_times_the_loopback": LatencySession}
 
 if __name__ == "__main__":
     session = SESSIONS.get(sys.argv[2] if len(sys.argv) > 2 else "", SoundSession)

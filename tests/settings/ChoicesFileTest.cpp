@@ -29,7 +29,7 @@ Settings unusualChoices() {
                   Settings::AnswerPause::UntilInput};
     s.display = {false, Settings::NoteNames::Solfege};
     s.sound = {false, 0, Settings::Voice::Electric, false, true, false};
-    s.microphone = {true, "@Line 6, \"Pod\"; in 1 \\ 2 – \u00e9 ", 3, 100};
+    s.microphone = {true, "@Line 6, \"Pod\"; in 1 \\ 2 – \u00e9 ", 3, 100, 38};
     s.instrument = {"custom", {64, 59, 55, 50, 45, 40, 34}, 24, 2}; // low string B flat
     s.strings[6] = false;
     return s;
@@ -93,6 +93,7 @@ TEST_F(ChoicesFileTest, ReadsWhatQSettingsWrites) {
                     QString::fromStdString(chosen.microphone.device));
         qt.setValue(QStringLiteral("Microphone/Channel"), 3);
         qt.setValue(QStringLiteral("Microphone/Threshold"), 100);
+        qt.setValue(QStringLiteral("Microphone/Latency"), 38);
         qt.setValue(QStringLiteral("Instrument/Preset"), QStringLiteral("custom"));
         qt.setValue(QStringLiteral("Instrument/Strings"), QStringLiteral("A#1 E2 A2 D3 G3 B3 E4"));
         qt.setValue(QStringLiteral("Instrument/Frets"), 24);
@@ -129,6 +130,10 @@ TEST_F(ChoicesFileTest, NonsenseAndMissingKeysKeepTheirDefaults) {
     weak.practice.focusOnWeakSpots = true;
     Settings patient;
     patient.practice.answerPause = Settings::AnswerPause::FourSeconds;
+    Settings measured;
+    measured.microphone.latencyMs = 42;
+    Settings farAway;
+    farAway.microphone.latencyMs = Settings::Microphone::MaxLatencyMs;
     const Case cases[] = {
         {"", Settings{}},
         {"[Sound]\nVolume=250\n", loud},
@@ -139,6 +144,9 @@ TEST_F(ChoicesFileTest, NonsenseAndMissingKeysKeepTheirDefaults) {
         {"[practice]\nFocusOnWeakSpots=true\n", Settings{}}, // groups are case-sensitive
         {"[Practice]\nAnswerPause=4\n", patient},
         {"[Practice]\nAnswerPause=forever\n", Settings{}},
+        {"[Microphone]\nLatency=42\n", measured},
+        {"[Microphone]\nLatency=99999\n", farAway},
+        {"[Microphone]\nLatency=soon\n", Settings{}},
         {"FocusOnWeakSpots=true\n[Other]\nX=1\n", Settings{}},
         {"\x01\x02[[[=\n\xff\xfe", Settings{}},
     };

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -51,6 +53,12 @@ constexpr double thresholdToDbfs(int threshold) {
     const int t = threshold < 0 ? 0 : (threshold > 100 ? 100 : threshold);
     return QuietestThresholdDb + (LoudestThresholdDb - QuietestThresholdDb) * t / 100.0;
 }
+// The threshold whose level is nearest to dbfs, within 0..100.
+inline int thresholdOfDbfs(double dbfs) {
+    const double t =
+        (dbfs - QuietestThresholdDb) * 100.0 / (LoudestThresholdDb - QuietestThresholdDb);
+    return static_cast<int>(std::lround(std::clamp(t, 0.0, 100.0)));
+}
 
 // The listening side of the trainer's sound: it captures the chosen input
 // on the audio thread, never on the thread that calls it, and reports
@@ -68,6 +76,11 @@ public:
     // One line that says what is being listened to, or why nothing is.
     using InputStatusHandler = std::function<void(bool ok, const QString& text)>;
     using InputDevicesHandler = std::function<void(const std::vector<InputDevice>& devices)>;
+    // The captured sound itself, for measuring the input: each block of the
+    // chosen channel, its rate, and when its first sample was captured
+    // (milliseconds of std::chrono::steady_clock).
+    using SamplesHandler =
+        std::function<void(const std::vector<float>& samples, int sampleRate, std::int64_t timeMs)>;
 
     virtual ~SoundListener() = default;
     // The inputs found when listening last started; empty before that.
@@ -82,6 +95,9 @@ public:
     virtual void setLevelHandler(LevelHandler handler) = 0;
     virtual void setInputStatusHandler(InputStatusHandler handler) = 0;
     virtual void setInputDevicesHandler(InputDevicesHandler handler) = 0;
+    // Blocks are copied over from the audio thread only while a handler is
+    // set; an empty handler stops them.
+    virtual void setSamplesHandler(SamplesHandler handler) = 0;
 };
 
 } // namespace kelvaro

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 namespace kelvaro {
@@ -18,6 +19,9 @@ namespace kelvaro {
 class SoundPlayer {
 public:
     using StatusHandler = std::function<void(bool available, const QString& text)>;
+    // When a click's first sample left for the device, in milliseconds of
+    // std::chrono::steady_clock.
+    using ClickHandler = std::function<void(std::int64_t sentMs)>;
 
     virtual ~SoundPlayer() = default;
     // The note rings on over any still ringing, as strings of a guitar do.
@@ -31,6 +35,11 @@ public:
     virtual void setVolume(int percent) = 0; // 0..100; 0 is silence
     virtual void setEnabled(bool enabled) = 0;
     virtual void setStatusHandler(StatusHandler handler) = 0;
+    // A short click, to time the way from the speakers to the microphone.
+    // It sounds whatever the volume and whether sound is on: the user asked
+    // for it. Nothing is told when there is no output to play it.
+    virtual void playClick() = 0;
+    virtual void setClickHandler(ClickHandler handler) = 0;
     virtual QString statusText() const = 0;
     // The microphone side of the same engine; null for a player that
     // cannot listen, where answers come from the mouse only.
