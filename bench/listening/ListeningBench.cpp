@@ -8,7 +8,13 @@
 // first answer between its onset and the next (ListeningScore.h). An
 // answer of the listener is timed at the end of the block it came out of:
 // the earliest moment the program could act on it.
+// With --answers FILE (what bench/audio/sound_path.py --files printed for
+// some files of the set), the module's answers through a sound server are
+// scored too, and set beside the offline answers of the same files.
+// --list prints the note files instead: "PATH LOW_MIDI HIGH_MIDI INSTRUMENT
+// CONDITION SOUNDFONT PROGRAM STRING", the range the instrument listens with.
 // Usage: listening_bench SET_DIR [--details] [--no-peer] [--jobs N] [--block-ms MS]
+//                        [--answers FILE] [--list]
 
 #include "ListeningScore.h"
 #include "PeerAnswers.h"
@@ -24,8 +30,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,19 +49,17 @@ double threadSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-Instrument instrumentOf(const std::string& name) {
+// The set names its instruments by their presets.
+Instrument instrumentOf(const std::string& preset) {
     InstrumentChoice choice;
-    if (name == "guitar-dropd") {
-        choice.preset = std::string(CustomPreset);
-        choice.customStrings = {64, 59, 55, 50, 45, 38};
-    } else {
-        choice.preset = name;
-    }
+    choice.preset = preset;
     return makeInstrument(choice);
 }
 
-enum Detector { Listener, AubioNotes, AubioPitch, DetectorCount };
-constexpr const char* DetectorNames[] = {"Kelvaro", "aubionotes", "aubiopitch rule"};
+enum Detector { Listener, AubioNotes, AubioPitch, RealTime, DetectorCount };
+constexpr const char* DetectorNames[] = {"Kelvaro", "aubionotes", "aubiopitch rule",
+                                         "real-time path"};
+constexpr int PrintedDetectors = RealTime; // the real path has a section of its own
 
 struct FileResult {
     double seconds = 0.0;
@@ -70,7 +76,37 @@ struct Options {
     bool peer = true;
     int jobs = 2;
     double blockMs = 20.0;
+    std::string answersFile;
+    bool list = false;
 };
+
+// The real path's answers per file ("file PATH", then "heard MIDI MS"),
+// keyed by the path as the benchmark's list named it.
+std::map<std::string, std::vector<Answer>> readRealTime(const std::string& path, bool& ok) {
+    std::map<std::string, std::vector<Answer>> files;
+    std::ifstream in(path);
+    ok = bool(in);
+    std::string line;
+    std::vector<Answer>* current = nullptr;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string tag;
+        fields >> tag;
+        if (tag == "file") {
+            std::string file;
+            fields >> file;
+            current = &files[file];
+        } else if (tag == "heard" && current) {
+            Answer a;
+            if (fields >> a.midi >> a.timeMs)
+                current->push_back(a);
+        } else if (tag == "error") {
+            std::fprintf(stderr, "the real path: %s\n", line.c_str());
+            ok = false;
+        }
+    }
+    return files;
+}
 
 std::string capture(const std::string& command) {
     std::string out;
@@ -271,19 +307,23 @@ int main(int argc, char** argv) {
             o.peer = false;
         else if (a == "--jobs" && i + 1 < argc)
             o.jobs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--list")
+            o.list = true;
+        else if (a == "--answers" && i + 1 < argc)
+            o.answersFile = argv[++i];
         else if (a == "--block-ms" && i + 1 < argc)
             o.blockMs = std::max(1.0, std::atof(argv[++i]));
         else if (a[0] != '-' && o.dir.empty())
             o.dir = a;
         else {
             std::fprintf(stderr, "usage: listening_bench SET_DIR [--details] [--no-peer] "
-                                 "[--jobs N] [--block-ms MS]\n");
+                                 "[--jobs N] [--block-ms MS] [--answers FILE] [--list]\n");
             return 2;
         }
     }
     if (o.dir.empty()) {
         std::fprintf(stderr, "usage: listening_bench SET_DIR [--details] [--no-peer] [--jobs N] "
-                             "[--block-ms MS]\n");
+                             "[--block-ms MS] [--answers FILE] [--list]\n");
         return 2;
     }
     const Truth truth = readTruth(o.dir + "/truth.tsv");
@@ -291,8 +331,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", truth.error.c_str());
         return 1;
     }
-    if (o.peer && std::system("aubionotes -h >/dev/null 2>&1") != 0 &&
-        std::system("command -v aubionotes >/dev/null 2>&1") != 0) {
+    if (o.list) {
+        // For the real path: what to play, and the range to listen with.
+        for (const TruthEntry& e : truth.files) {
+            if (e.notes.empty())
+                continue;
+            const Instrument instrument = instrumentOf(e.instrument);
+            std::printf("%s/%s %d %d %s %s %s %d %d\n", o.dir.c_str(), e.path.c_str(),
+                        instrument.lowestMidi(), instrument.highestMidi(), e.instrument.c_str(),
+                        e.condition.c_str(), e.soundfont.c_str(), e.program, e.strings.back());
+        }
+        return 0;
+    }
+    if (o.peer && std::system("command -v aubionotes >/dev/null 2>&1") != 0) {
         std::fprintf(stderr, "aubio-tools is not installed: run with --no-peer\n");
         return 1;
     }
@@ -318,7 +369,27 @@ int main(int argc, char** argv) {
         audioSeconds += results[i].seconds;
         cpu += results[i].listenerCpu;
     }
-    const int detectors = o.peer ? DetectorCount : 1;
+    const int detectors = o.peer ? PrintedDetectors : 1;
+
+    // The real path's answers, scored by the same rule on the files it played.
+    std::vector<bool> onRealPath(truth.files.size(), false);
+    if (!o.answersFile.empty()) {
+        bool ok = false;
+        const auto realTime = readRealTime(o.answersFile, ok);
+        if (!ok) {
+            std::fprintf(stderr, "cannot use the real path's answers in %s\n",
+                         o.answersFile.c_str());
+            return 1;
+        }
+        for (const auto& [path, answers] : realTime) {
+            for (std::size_t i = 0; i < truth.files.size(); ++i) {
+                if (!truth.files[i].notes.empty() && path.ends_with("/" + truth.files[i].path)) {
+                    results[i].score[RealTime] = scoreFile(truth.files[i].notes, answers);
+                    onRealPath[i] = true;
+                }
+            }
+        }
+    }
 
     std::printf("listening set %s: %zu files, %.1f min of sound; blocks of %.0f ms, threshold "
                 "%.0f dBFS\n",
@@ -362,7 +433,7 @@ int main(int argc, char** argv) {
                 for (std::size_t i = 0; i < results.size(); ++i) {
                     const TruthEntry& e = truth.files[i];
                     if (e.condition != "clean" || !e.instrument.starts_with(family) ||
-                        (e.instrument == "guitar-dropd") != dropD)
+                        (e.instrument == "guitar-drop-d") != dropD)
                         continue;
                     for (int d = 0; d < detectors; ++d)
                         for (std::size_t n = 0; n < e.notes.size(); ++n)
@@ -418,11 +489,44 @@ int main(int argc, char** argv) {
     std::printf("\n\nCPU of the listener: %.2f %% of one core (%.2f s for %.0f s of sound)\n",
                 100.0 * cpu / audioSeconds, cpu, audioSeconds);
 
+    if (std::find(onRealPath.begin(), onRealPath.end(), true) != onRealPath.end()) {
+        std::printf("\nchecked against the real-time path (the sound module listening to a "
+                    "PulseAudio source while each file plays into its sink), the same files:\n");
+        std::map<std::string, std::pair<Tally, Tally>> rows;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            if (!onRealPath[i])
+                continue;
+            const TruthEntry& e = truth.files[i];
+            auto& [offline, real] = rows[e.instrument + " " + e.condition];
+            for (std::size_t n = 0; n < e.notes.size(); ++n) {
+                if (!e.notes[n].scored)
+                    continue;
+                offline.add(results[i].score[Listener].notes[n]);
+                real.add(results[i].score[RealTime].notes[n]);
+            }
+            offline.leadIn += results[i].score[Listener].beforeFirstOnset;
+            real.leadIn += results[i].score[RealTime].beforeFirstOnset;
+        }
+        for (const auto& [row, pair] : rows) {
+            std::printf("  %-38s %5d notes\n", row.c_str(), pair.first.notes);
+            std::printf("    %-16s %s; onset to answer %s; %d before the first note\n", "offline",
+                        noteCell(pair.first).c_str(), timeCell(pair.first).c_str(),
+                        pair.first.leadIn);
+            std::printf("    %-16s %s; onset to answer %s; %d before the first note\n",
+                        DetectorNames[RealTime], noteCell(pair.second).c_str(),
+                        timeCell(pair.second).c_str(), pair.second.leadIn);
+        }
+    }
+
     if (o.details) {
         std::printf("\nnotes not answered right, and extra answers:\n");
-        for (int d = 0; d < detectors; ++d) {
+        for (int d = 0; d < DetectorCount; ++d) {
+            if (d > 0 && d < PrintedDetectors && !o.peer)
+                continue;
             for (std::size_t i = 0; i < results.size(); ++i) {
                 const TruthEntry& e = truth.files[i];
+                if (d == RealTime && !onRealPath[i])
+                    continue;
                 for (std::size_t n = 0; n < e.notes.size(); ++n) {
                     const NoteScore& s = results[i].score[d].notes[n];
                     if (!e.notes[n].scored || (s.verdict == Verdict::Right && s.extra == 0))

@@ -33,7 +33,7 @@ import wave
 
 RATE = 48000
 # Bumped whenever a render or a mix would come out differently.
-RECIPE = "1"
+RECIPE = "3"
 
 # Soundfonts other than the program's own (FluidR3Mono_GM.sf3, the first one
 # src/audio/SoundfontLocator finds).
@@ -50,11 +50,11 @@ GUITAR_PROGRAMS = {24: "nylon", 25: "steel", 26: "jazz", 27: "clean", 29: "overd
                    30: "distortion"}
 BASS_PROGRAMS = {32: "acoustic-bass", 33: "finger-bass"}
 
-# Open strings, sounding MIDI, lowest first; the instrument names are what
-# the scorer turns into a listening range.
+# Open strings, sounding MIDI, lowest first, under the names of the
+# program's presets: the scorer listens with the preset's range.
 TUNINGS = {
     "guitar": [40, 45, 50, 55, 59, 64],
-    "guitar-dropd": [38, 45, 50, 55, 59, 64],
+    "guitar-drop-d": [38, 45, 50, 55, 59, 64],
     "bass5": [23, 28, 33, 38, 43],
 }
 LAST_FRET = 22
@@ -160,7 +160,9 @@ def render(cache, soundfont, midi_bytes):
         if tool == "fluidsynth":
             run(["fluidsynth", "-ni", "-q", "-F", raw, "-r", str(RATE), path, mid])
         else:
-            run(["timidity", "-c", path, "-Ow", "-s", str(RATE), "-o", raw, mid])
+            # timidity drops the silence before the first note unless told.
+            run(["timidity", "-c", path, "--preserve-silence", "-Ow", "-s", str(RATE), "-o", raw,
+                 mid])
         part = "%s.%d.part.wav" % (out, os.getpid())
         run(["sox", raw, "-b", "16", "-c", "1", "-r", str(RATE), part])
         os.replace(part, out)
@@ -187,10 +189,6 @@ def hum(count, amplitude):
                         + 0.3 * math.sin(2 * math.pi * 3 * i / period + 0.7)
                         + 0.2 * math.sin(2 * math.pi * 4 * i / period + 1.3)) for i in range(period)]
     return (one * (count // period + 1))[:count]
-
-
-def mix(signal, extra, gain):
-    return [max(-32768, min(32767, int(round(a + gain * b)))) for a, b in zip(signal, extra)]
 
 
 # ------------------------------------------------------------- the set ----
@@ -257,15 +255,49 @@ def pair_take(tuning, string, frets, interval, same_string, lead_velocity=80, ne
     return take
 
 
-def take_files(cache, take, soundfont, program):
-    """Renders a take: strings on their own channels (never the drums')."""
+# Where a note of velocity 80 peaks: a guitar played a hand's width from a
+# laptop microphone (the level the threshold's default was set for).
+REFERENCE_PEAK_DBFS = -25.0
+
+
+GAINS = {}  # per process: (soundfont, program, family) -> gain
+
+
+def level_gain(cache, soundfont, program, tuning):
+    """The gain that brings the voice's velocity-80 notes to the reference
+    peak (the median over the open strings and frets 5 and 12), so that
+    soundfonts and voices meet the listener at one level and velocity alone
+    makes a note quiet or loud."""
+    notes, t = [], 500
+    for open_midi in tuning:
+        for fret in (0, 5, 12):
+            notes.append((t, 1000, open_midi + fret, 80, 0))
+            t += 2000
+    rel = render(cache, soundfont, midi_file(notes, {0: program}, t + 500))
+    signal = read_wav(cache.full(rel))
+    peaks = sorted(max((abs(x) for x in signal[o * RATE // 1000:(o + 1000) * RATE // 1000]),
+                       default=0) for o, *_ in notes)
+    peak = peaks[len(peaks) // 2] or 1
+    return db(REFERENCE_PEAK_DBFS) * 32768 / peak
+
+
+def take_files(cache, take, soundfont, program, gain):
+    """Renders a take at the voice's gain: strings on their own channels
+    (never the drums')."""
     channels = {}
     notes = []
     for onset, length, midi, velocity, string, _, _ in take.notes:
         channel = channels.setdefault(string, len(channels))
         notes.append((onset, length, midi, velocity, channel))
     data = midi_file(notes, {c: program for c in channels.values()}, take.end + 1500)
-    return render(cache, soundfont, data)
+    raw = render(cache, soundfont, data)
+    rel = cache.path("gain", raw, round(gain, 4))
+    out = cache.full(rel)
+    if not os.path.exists(out):
+        part = "%s.%d.part.wav" % (out, os.getpid())
+        run(["sox", "-D", cache.full(raw), part, "vol", "%.6f" % gain])
+        os.replace(part, out)
+    return rel
 
 
 def note_spans(take):
@@ -286,12 +318,20 @@ def mixed(cache, clean_rel, take, condition):
     level = rms(signal, note_spans(take))
     kind, snr = {"white20": ("white", 20), "white10": ("white", 10), "pink": ("pink", 10),
                  "hum": ("hum", 10)}[condition]
+    seconds = len(signal) / RATE
     if kind == "hum":
-        extra = hum(len(signal), 1.0)
+        extra_rel = cache.path("hum", len(signal))
+        if not os.path.exists(cache.full(extra_rel)):
+            write_wav(cache.full(extra_rel), [int(round(x)) for x in hum(len(signal), 8000.0)])
+        extra = read_wav(cache.full(extra_rel))
     else:
-        extra = noise(cache, kind, len(signal) / RATE + 0.01)
+        extra = noise(cache, kind, seconds)
+        extra_rel = cache.path("noise", kind, seconds)
     gain = level / 10 ** (snr / 20) / rms(extra)
-    write_wav(out, mix(signal, extra, gain))
+    part = "%s.%d.part.wav" % (out, os.getpid())
+    run(["sox", "-D", "-m", "-v", "1", cache.full(clean_rel), "-v", "%.6f" % gain,
+         cache.full(extra_rel), part, "trim", "0", "%ds" % len(signal)])
+    os.replace(part, out)
     return rel
 
 
@@ -301,11 +341,11 @@ def note_jobs(args):
     quick = args.set == "quick"
     jobs = []
     for soundfont in args.soundfonts:
-        for instrument, programs in (("guitar", GUITAR_PROGRAMS), ("guitar-dropd", GUITAR_PROGRAMS),
+        for instrument, programs in (("guitar", GUITAR_PROGRAMS), ("guitar-drop-d", GUITAR_PROGRAMS),
                                      ("bass5", BASS_PROGRAMS)):
             tuning = TUNINGS[instrument]
             # Drop D differs from standard tuning only on its lowest string.
-            strings = [0] if instrument == "guitar-dropd" else range(len(tuning))
+            strings = [0] if instrument == "guitar-drop-d" else range(len(tuning))
             for program in programs:
                 for s in strings:
                     frets = frets_of("third" if quick else "all")
@@ -333,7 +373,12 @@ def note_jobs(args):
 def make_note_file(root, job):
     cache = Cache(root)
     instrument, condition, soundfont, program, take, s = job
-    clean = take_files(cache, take, soundfont, program)
+    family = "bass5" if instrument == "bass5" else "guitar"
+    key = (soundfont, program, family)
+    if key not in GAINS:
+        GAINS[key] = level_gain(cache, soundfont, program, TUNINGS[family])
+    gain = GAINS[key]
+    clean = take_files(cache, take, soundfont, program, gain)
     rel = mixed(cache, clean, take, condition if condition in
                 ("white20", "white10", "hum", "pink") else "clean")
     lines = ["F\t%s\t%s\t%s\t%s\t%d" % (rel, instrument, condition, soundfont, program)]
