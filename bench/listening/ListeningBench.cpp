@@ -7,13 +7,15 @@
 // listener's rule), run as separate programs. Each note is judged by the
 // first answer between its onset and the next (ListeningScore.h). An
 // answer of the listener is timed at the end of the block it came out of:
-// the earliest moment the program could act on it.
+// the earliest moment the program could act on it. The peer's output is
+// kept beside each file (FILE.aubionotes.txt...), so that scoring a changed
+// listener again runs only the listener.
 // With --answers FILE (what bench/audio/sound_path.py --files printed for
 // some files of the set), the module's answers through a sound server are
 // scored too, and set beside the offline answers of the same files.
 // --list prints the note files instead: "PATH LOW_MIDI HIGH_MIDI INSTRUMENT
 // CONDITION SOUNDFONT PROGRAM STRING", the range the instrument listens with.
-// Usage: listening_bench SET_DIR [--details] [--no-peer] [--jobs N] [--block-ms MS]
+// Usage: listening_bench SET_DIR... [--details] [--no-peer] [--jobs N] [--block-ms MS]
 //                        [--answers FILE] [--list]
 
 #include "ListeningScore.h"
@@ -37,6 +39,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace kelvaro;
 using namespace kelvaro::listening;
@@ -71,7 +75,7 @@ struct FileResult {
 };
 
 struct Options {
-    std::string dir;
+    std::vector<std::string> dirs;
     bool details = false;
     bool peer = true;
     int jobs = 2;
@@ -108,8 +112,9 @@ std::map<std::string, std::vector<Answer>> readRealTime(const std::string& path,
     return files;
 }
 
-std::string capture(const std::string& command) {
+std::string capture(const std::string& command, bool& ok) {
     std::string out;
+    ok = false;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
         return out;
@@ -117,7 +122,31 @@ std::string capture(const std::string& command) {
     std::size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
         out.append(buffer, got);
-    ::pclose(pipe);
+    ok = ::pclose(pipe) == 0;
+    return out;
+}
+
+// The peer's output for a file, kept beside it: the set's files are named by
+// their content, so a later run (of a changed listener) reads it back.
+std::string peerOutput(const std::string& tool, const std::string& path) {
+    const std::string kept = path + "." + tool + ".txt";
+    {
+        std::ifstream in(kept);
+        if (in) {
+            std::ostringstream text;
+            text << in.rdbuf();
+            return text.str();
+        }
+    }
+    const std::string quoted = "'" + path + "'";
+    bool ok = false;
+    const std::string out = capture(
+        tool + (tool == "aubiopitch" ? " -u midi" : "") + " -i " + quoted + " 2>/dev/null", ok);
+    if (!ok)
+        return out;
+    const std::string part = kept + ".part" + std::to_string(::getpid());
+    std::ofstream(part) << out;
+    std::rename(part.c_str(), kept.c_str());
     return out;
 }
 
@@ -156,7 +185,7 @@ std::vector<Answer> runListener(const TruthEntry& e, const WavAudio& audio, cons
 
 FileResult scoreOne(const TruthEntry& e, const Options& o) {
     FileResult r;
-    const std::string path = o.dir + "/" + e.path;
+    const std::string& path = e.path;
     WavReader::Result read = WavReader::readFile(path);
     if (!read.ok()) {
         r.error = path + ": " + read.error;
@@ -168,13 +197,11 @@ FileResult scoreOne(const TruthEntry& e, const Options& o) {
     answers[Listener] = runListener(e, audio, o, r.listenerCpu);
     if (o.peer) {
         r.peerRan = true;
-        const std::string quoted = "'" + path + "'";
-        answers[AubioNotes] = parseAubioNotes(capture("aubionotes -i " + quoted + " 2>/dev/null"));
+        answers[AubioNotes] = parseAubioNotes(peerOutput("aubionotes", path));
         // aubiopitch's default hop is 256 samples.
         const double frameMs = 256.0 * 1000.0 / audio.sampleRate;
-        answers[AubioPitch] =
-            answersFromPitchTrack(capture("aubiopitch -u midi -i " + quoted + " 2>/dev/null"),
-                                  capture("aubioonset -i " + quoted + " 2>/dev/null"), frameMs);
+        answers[AubioPitch] = answersFromPitchTrack(peerOutput("aubiopitch", path),
+                                                    peerOutput("aubioonset", path), frameMs);
         // The peer is not told when the program sounds; what it answers
         // while the listener is told to ignore its input is dropped too.
         for (int d : {AubioNotes, AubioPitch}) {
@@ -313,23 +340,31 @@ int main(int argc, char** argv) {
             o.answersFile = argv[++i];
         else if (a == "--block-ms" && i + 1 < argc)
             o.blockMs = std::max(1.0, std::atof(argv[++i]));
-        else if (a[0] != '-' && o.dir.empty())
-            o.dir = a;
+        else if (a[0] != '-')
+            o.dirs.push_back(a);
         else {
-            std::fprintf(stderr, "usage: listening_bench SET_DIR [--details] [--no-peer] "
+            std::fprintf(stderr, "usage: listening_bench SET_DIR... [--details] [--no-peer] "
                                  "[--jobs N] [--block-ms MS] [--answers FILE] [--list]\n");
             return 2;
         }
     }
-    if (o.dir.empty()) {
-        std::fprintf(stderr, "usage: listening_bench SET_DIR [--details] [--no-peer] [--jobs N] "
+    if (o.dirs.empty()) {
+        std::fprintf(stderr, "usage: listening_bench SET_DIR... [--details] [--no-peer] [--jobs N] "
                              "[--block-ms MS] [--answers FILE] [--list]\n");
         return 2;
     }
-    const Truth truth = readTruth(o.dir + "/truth.tsv");
-    if (!truth.error.empty()) {
-        std::fprintf(stderr, "%s\n", truth.error.c_str());
-        return 1;
+    // Several sets are scored as one: a full set rendered folder by folder.
+    Truth truth;
+    for (const std::string& dir : o.dirs) {
+        Truth part = readTruth(dir + "/truth.tsv");
+        if (!part.error.empty()) {
+            std::fprintf(stderr, "%s\n", part.error.c_str());
+            return 1;
+        }
+        for (TruthEntry& e : part.files) {
+            e.path = dir + "/" + e.path;
+            truth.files.push_back(std::move(e));
+        }
     }
     if (o.list) {
         // For the real path: what to play, and the range to listen with.
@@ -337,9 +372,9 @@ int main(int argc, char** argv) {
             if (e.notes.empty())
                 continue;
             const Instrument instrument = instrumentOf(e.instrument);
-            std::printf("%s/%s %d %d %s %s %s %d %d\n", o.dir.c_str(), e.path.c_str(),
-                        instrument.lowestMidi(), instrument.highestMidi(), e.instrument.c_str(),
-                        e.condition.c_str(), e.soundfont.c_str(), e.program, e.strings.back());
+            std::printf("%s %d %d %s %s %s %d %d\n", e.path.c_str(), instrument.lowestMidi(),
+                        instrument.highestMidi(), e.instrument.c_str(), e.condition.c_str(),
+                        e.soundfont.c_str(), e.program, e.strings.back());
         }
         return 0;
     }
@@ -383,7 +418,7 @@ int main(int argc, char** argv) {
         }
         for (const auto& [path, answers] : realTime) {
             for (std::size_t i = 0; i < truth.files.size(); ++i) {
-                if (!truth.files[i].notes.empty() && path.ends_with("/" + truth.files[i].path)) {
+                if (!truth.files[i].notes.empty() && path == truth.files[i].path) {
                     results[i].score[RealTime] = scoreFile(truth.files[i].notes, answers);
                     onRealPath[i] = true;
                 }
@@ -391,9 +426,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::string dirs;
+    for (const std::string& dir : o.dirs)
+        dirs += (dirs.empty() ? "" : ", ") + dir;
     std::printf("listening set %s: %zu files, %.1f min of sound; blocks of %.0f ms, threshold "
                 "%.0f dBFS\n",
-                o.dir.c_str(), truth.files.size(), audioSeconds / 60.0, o.blockMs,
+                dirs.c_str(), truth.files.size(), audioSeconds / 60.0, o.blockMs,
                 NoteListener::DefaultThresholdDb);
     std::printf("right = the first answer in the note's window is its exact MIDI note; extra = "
                 "answers after the first, per note\n");

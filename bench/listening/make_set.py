@@ -14,7 +14,7 @@ file. The truth file (OUT/truth.tsv) lists every file and its notes:
 Paths are relative to OUT. A note's onset is its note-on in the MIDI file;
 the renderers start the sample there.
 
-Usage: make_set.py OUT [--set quick|full] [--soundfonts a,b] [--jobs N]
+Usage: make_set.py OUT [--set quick|full] [--soundfonts a,b] [--jobs N] [--notes-only]
 """
 
 import argparse
@@ -158,7 +158,10 @@ def render(cache, soundfont, midi_bytes):
         with open(mid, "wb") as f:
             f.write(midi_bytes)
         if tool == "fluidsynth":
-            run(["fluidsynth", "-ni", "-q", "-F", raw, "-r", str(RATE), path, mid])
+            # Loading only the samples of the programs used makes no
+            # difference to the sound, and spares seconds on a large sf3.
+            run(["fluidsynth", "-ni", "-q", "-o", "synth.dynamic-sample-loading=1", "-F", raw,
+                 "-r", str(RATE), path, mid])
         else:
             # timidity drops the silence before the first note unless told.
             run(["timidity", "-c", path, "--preserve-silence", "-Ow", "-s", str(RATE), "-o", raw,
@@ -403,9 +406,10 @@ def scaled_noise(cache, colour, seconds, dbfs):
 
 def no_note_files(root, args):
     """Pink noise at -40 dBFS, room noise, a metronome, speech and the
-    program's own playback: a minute each."""
+    program's own playback: a minute each in the quick set, ten in the full
+    one (where a rate of 0.1 a minute can show)."""
     cache = Cache(root)
-    seconds = 60
+    seconds = 60 if args.set == "quick" else 600
     count = RATE * seconds
     lines = []
 
@@ -531,6 +535,8 @@ def main():
                         help="comma-separated, of: " + ",".join(SOUNDFONTS) +
                              " (quick: timgm6mb; full: all)")
     parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--notes-only", action="store_true",
+                        help="leave out the files without notes (when another folder has them)")
     args = parser.parse_args()
     names = args.soundfonts.split(",") if args.soundfonts else (
         ["timgm6mb"] if args.set == "quick" else list(SOUNDFONTS))
@@ -548,10 +554,11 @@ def main():
     jobs = note_jobs(args)
     lines = ["# listening set: %s, soundfonts %s" % (args.set, ",".join(names))]
     with concurrent.futures.ProcessPoolExecutor(max_workers=args.jobs) as pool:
-        nonote = pool.submit(no_note_files, root, args)
+        nonote = None if args.notes_only else pool.submit(no_note_files, root, args)
         for result in pool.map(make_note_file, [root] * len(jobs), jobs, chunksize=4):
             lines.extend(result)
-        lines.extend(nonote.result())
+        if nonote:
+            lines.extend(nonote.result())
     with open(os.path.join(root, "truth.tsv.part"), "w") as f:
         f.write("\n".join(lines) + "\n")
     os.replace(os.path.join(root, "truth.tsv.part"), os.path.join(root, "truth.tsv"))
