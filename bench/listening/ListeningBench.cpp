@@ -434,7 +434,9 @@ int main(int argc, char** argv) {
                 dirs.c_str(), truth.files.size(), audioSeconds / 60.0, o.blockMs,
                 NoteListener::DefaultThresholdDb);
     std::printf("right = the first answer in the note's window is its exact MIDI note; extra = "
-                "answers after the first, per note\n");
+                "answers after the first, per note; onset to answer = from the note-on in the "
+                "file to the end of the block the answer came out of (aubionotes: the time it "
+                "prints; aubiopitch: the end of the deciding frame), median / p90\n");
     for (const char* family : {"guitar", "bass5"}) {
         std::printf("\n%s notes (%s)\n", family,
                     std::strcmp(family, "guitar") == 0 ? "standard tuning and drop D"

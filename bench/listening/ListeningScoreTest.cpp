@@ -1,7 +1,12 @@
 #include "ListeningScore.h"
 #include "PeerAnswers.h"
+#include "TruthFile.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 using namespace kelvaro::listening;
 
@@ -83,6 +88,59 @@ TEST(ListeningScore, NoNotesMakesEveryAnswerFalse) {
     const FileScore s = scoreFile({}, {{40, 10}, {52, 20000}});
     EXPECT_TRUE(s.notes.empty());
     EXPECT_EQ(s.beforeFirstOnset, 2);
+}
+
+std::string writeTemporary(const std::string& text) {
+    const std::string path = testing::TempDir() + "truth_" +
+                             testing::UnitTest::GetInstance()->current_test_info()->name() + ".tsv";
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(TruthFile, ReadsFilesNotesAndIgnoredWindows) {
+    const std::string path =
+        writeTemporary("# a comment\n"
+                       "F\tcache/a.wav\tguitar\tlegato-fifth-other\ttimgm6mb\t24\n"
+                       "N\t500\t45\t5\t0\t80\t1400\t0\n"
+                       "N\t900\t52\t4\t2\t80\t1000\t1\n"
+                       "F\tcache/b.wav\tguitar\tno-note-own-playback\t-\t-1\n"
+                       "I\t500\t2620\n");
+    const Truth t = readTruth(path);
+    ASSERT_EQ(t.error, "");
+    ASSERT_EQ(t.files.size(), 2u);
+    const TruthEntry& a = t.files[0];
+    EXPECT_EQ(a.path, "cache/a.wav");
+    EXPECT_EQ(a.condition, "legato-fifth-other");
+    EXPECT_EQ(a.program, 24);
+    ASSERT_EQ(a.notes.size(), 2u);
+    EXPECT_FALSE(a.notes[0].scored);
+    EXPECT_TRUE(a.notes[1].scored);
+    EXPECT_EQ(a.notes[1].midi, 52);
+    EXPECT_DOUBLE_EQ(a.notes[1].onsetMs, 900.0);
+    EXPECT_EQ(a.strings, (std::vector<int>{5, 4}));
+    EXPECT_TRUE(t.files[1].notes.empty());
+    ASSERT_EQ(t.files[1].ignored.size(), 1u);
+    EXPECT_DOUBLE_EQ(t.files[1].ignored[0].second, 2620.0);
+    std::remove(path.c_str());
+}
+
+TEST(TruthFile, NamesTheLineItCannotRead) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"N\t500\t45\t5\t0\t80\t1000\t1\n", ":1:"}, // a note before any file
+        {"F\ta.wav\tguitar\tclean\ttimgm6mb\t24\nN\t500\t45\n", ":2:"},
+        {"F\ta.wav\tguitar\tclean\ttimgm6mb\t24\n\nX\t1\n", ":3:"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = writeTemporary(c.text);
+        const std::string error = readTruth(path).error;
+        EXPECT_NE(error.find(c.where), std::string::npos) << error;
+        std::remove(path.c_str());
+    }
+    EXPECT_NE(readTruth(testing::TempDir() + "no such truth.tsv").error, "");
 }
 
 TEST(PeerAnswers, AubioNotesStartTimesAreAnswers) {

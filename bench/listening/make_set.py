@@ -145,13 +145,14 @@ class Cache:
         return os.path.join(self.root, rel)
 
 
-def render(cache, soundfont, midi_bytes):
-    """Renders MIDI with one soundfont to a mono 16-bit file; returns its path."""
+def render_path(cache, soundfont, midi_bytes):
+    tool, path = SOUNDFONTS[soundfont]
+    return cache.path("render", tool, path, os.path.getsize(path), midi_bytes)
+
+
+def render_to(out, soundfont, midi_bytes):
+    """Renders MIDI with one soundfont into out, mono 16-bit."""
     tool, path = SOUNDFONTS[soundfont] if soundfont in SOUNDFONTS else ("fluidsynth", soundfont)
-    rel = cache.path("render", tool, path, os.path.getsize(path), midi_bytes)
-    out = cache.full(rel)
-    if os.path.exists(out):
-        return rel
     with tempfile.TemporaryDirectory() as tmp:
         mid = os.path.join(tmp, "in.mid")
         raw = os.path.join(tmp, "raw.wav")
@@ -167,8 +168,18 @@ def render(cache, soundfont, midi_bytes):
             run(["timidity", "-c", path, "--preserve-silence", "-Ow", "-s", str(RATE), "-o", raw,
                  mid])
         part = "%s.%d.part.wav" % (out, os.getpid())
-        run(["sox", raw, "-b", "16", "-c", "1", "-r", str(RATE), part])
+        run(["sox", "-D", raw, "-b", "16", "-c", "1", "-r", str(RATE), part])
         os.replace(part, out)
+
+
+def render(cache, soundfont, midi_bytes):
+    """A render kept in the cache; returns its path."""
+    if soundfont in SOUNDFONTS:
+        rel = render_path(cache, soundfont, midi_bytes)
+    else:
+        rel = cache.path("render", "fluidsynth", soundfont, os.path.getsize(soundfont), midi_bytes)
+    if not os.path.exists(cache.full(rel)):
+        render_to(cache.full(rel), soundfont, midi_bytes)
     return rel
 
 
@@ -293,13 +304,17 @@ def take_files(cache, take, soundfont, program, gain):
         channel = channels.setdefault(string, len(channels))
         notes.append((onset, length, midi, velocity, channel))
     data = midi_file(notes, {c: program for c in channels.values()}, take.end + 1500)
-    raw = render(cache, soundfont, data)
-    rel = cache.path("gain", raw, round(gain, 4))
+    rel = cache.path("gain", render_path(cache, soundfont, data), round(gain, 4))
     out = cache.full(rel)
     if not os.path.exists(out):
-        part = "%s.%d.part.wav" % (out, os.getpid())
-        run(["sox", "-D", cache.full(raw), part, "vol", "%.6f" % gain])
-        os.replace(part, out)
+        # The render at the soundfont's own level is not kept: the full set
+        # is large enough.
+        with tempfile.TemporaryDirectory() as tmp:
+            raw = os.path.join(tmp, "raw.wav")
+            render_to(raw, soundfont, data)
+            part = "%s.%d.part.wav" % (out, os.getpid())
+            run(["sox", "-D", raw, part, "vol", "%.6f" % gain])
+            os.replace(part, out)
     return rel
 
 
@@ -384,6 +399,11 @@ def make_note_file(root, job):
     clean = take_files(cache, take, soundfont, program, gain)
     rel = mixed(cache, clean, take, condition if condition in
                 ("white20", "white10", "hum", "pink") else "clean")
+    return truth_lines(rel, instrument, condition, soundfont, program, take)
+
+
+def truth_lines(rel, instrument, condition, soundfont, program, take):
+    """A file's lines of truth.tsv; strings are counted from the highest."""
     lines = ["F\t%s\t%s\t%s\t%s\t%d" % (rel, instrument, condition, soundfont, program)]
     tuning = TUNINGS[instrument]
     for onset, length, midi, velocity, string, fret, scored in sorted(take.notes):
