@@ -144,9 +144,9 @@ std::string peerOutput(const std::string& tool, const std::string& path) {
         tool + (tool == "aubiopitch" ? " -u midi" : "") + " -i " + quoted + " 2>/dev/null", ok);
     if (!ok)
         return out;
-    const std::string part = kept + ".part" + std::to_string(::getpid());
-    std::ofstream(part) << out;
-    std::rename(part.c_str(), kept.c_str());
+    const std::string pending = kept + ".tmp" + std::to_string(::getpid());
+    std::ofstream(pending) << out;
+    std::rename(pending.c_str(), kept.c_str());
     return out;
 }
 
@@ -356,12 +356,12 @@ int main(int argc, char** argv) {
     // Several sets are scored as one: a full set rendered folder by folder.
     Truth truth;
     for (const std::string& dir : o.dirs) {
-        Truth part = readTruth(dir + "/truth.tsv");
-        if (!part.error.empty()) {
-            std::fprintf(stderr, "%s\n", part.error.c_str());
+        Truth one = readTruth(dir + "/truth.tsv");
+        if (!one.error.empty()) {
+            std::fprintf(stderr, "%s\n", one.error.c_str());
             return 1;
         }
-        for (TruthEntry& e : part.files) {
+        for (TruthEntry& e : one.files) {
             e.path = dir + "/" + e.path;
             truth.files.push_back(std::move(e));
         }

@@ -110,7 +110,7 @@ def write_wav(path, samples):
     data = array.array("h", samples)
     if sys.byteorder == "big":
         data.byteswap()
-    tmp = "%s.%d.part" % (path, os.getpid())
+    tmp = "%s.%d.tmp" % (path, os.getpid())
     with wave.open(tmp, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
@@ -122,9 +122,9 @@ def write_wav(path, samples):
 def rms(samples, spans=None):
     total, count = 0.0, 0
     for a, b in spans or [(0, len(samples))]:
-        part = samples[max(0, a):min(len(samples), b)]
-        total += math.fsum(x * x for x in part)
-        count += len(part)
+        pending = samples[max(0, a):min(len(samples), b)]
+        total += math.fsum(x * x for x in pending)
+        count += len(pending)
     return math.sqrt(total / count) if count else 0.0
 
 
@@ -167,9 +167,9 @@ def render_to(out, soundfont, midi_bytes):
             # timidity drops the silence before the first note unless told.
             run(["timidity", "-c", path, "--preserve-silence", "-Ow", "-s", str(RATE), "-o", raw,
                  mid])
-        part = "%s.%d.part.wav" % (out, os.getpid())
-        run(["sox", "-D", raw, "-b", "16", "-c", "1", "-r", str(RATE), part])
-        os.replace(part, out)
+        pending = "%s.%d.tmp.wav" % (out, os.getpid())
+        run(["sox", "-D", raw, "-b", "16", "-c", "1", "-r", str(RATE), pending])
+        os.replace(pending, out)
 
 
 def render(cache, soundfont, midi_bytes):
@@ -188,10 +188,10 @@ def noise(cache, colour, seconds):
     rel = cache.path("noise", colour, seconds)
     out = cache.full(rel)
     if not os.path.exists(out):
-        part = "%s.%d.part.wav" % (out, os.getpid())
-        run(["sox", "-R", "-n", "-r", str(RATE), "-b", "16", "-c", "1", part,
+        pending = "%s.%d.tmp.wav" % (out, os.getpid())
+        run(["sox", "-R", "-n", "-r", str(RATE), "-b", "16", "-c", "1", pending,
              "synth", "%.3f" % seconds, colour + "noise"])
-        os.replace(part, out)
+        os.replace(pending, out)
     return read_wav(out)
 
 
@@ -312,9 +312,9 @@ def take_files(cache, take, soundfont, program, gain):
         with tempfile.TemporaryDirectory() as tmp:
             raw = os.path.join(tmp, "raw.wav")
             render_to(raw, soundfont, data)
-            part = "%s.%d.part.wav" % (out, os.getpid())
-            run(["sox", "-D", raw, part, "vol", "%.6f" % gain])
-            os.replace(part, out)
+            pending = "%s.%d.tmp.wav" % (out, os.getpid())
+            run(["sox", "-D", raw, pending, "vol", "%.6f" % gain])
+            os.replace(pending, out)
     return rel
 
 
@@ -346,10 +346,10 @@ def mixed(cache, clean_rel, take, condition):
         extra = noise(cache, kind, seconds)
         extra_rel = cache.path("noise", kind, seconds)
     gain = level / 10 ** (snr / 20) / rms(extra)
-    part = "%s.%d.part.wav" % (out, os.getpid())
+    pending = "%s.%d.tmp.wav" % (out, os.getpid())
     run(["sox", "-D", "-m", "-v", "1", cache.full(clean_rel), "-v", "%.6f" % gain,
-         cache.full(extra_rel), part, "trim", "0", "%ds" % len(signal)])
-    os.replace(part, out)
+         cache.full(extra_rel), pending, "trim", "0", "%ds" % len(signal)])
+    os.replace(pending, out)
     return rel
 
 
@@ -579,9 +579,9 @@ def main():
             lines.extend(result)
         if nonote:
             lines.extend(nonote.result())
-    with open(os.path.join(root, "truth.tsv.part"), "w") as f:
+    with open(os.path.join(root, "truth.tsv.tmp"), "w") as f:
         f.write("\n".join(lines) + "\n")
-    os.replace(os.path.join(root, "truth.tsv.part"), os.path.join(root, "truth.tsv"))
+    os.replace(os.path.join(root, "truth.tsv.tmp"), os.path.join(root, "truth.tsv"))
     files = sum(1 for line in lines if line.startswith("F"))
     notes = sum(1 for line in lines if line.startswith("N"))
     print("%d files, %d notes in %s" % (files, notes, os.path.join(root, "truth.tsv")))

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Plays a small part of a listening set through the real path and scores it
+"""Plays a few files of a listening set through the real path and scores it
 beside the offline run of the same files: the sound module listens to a
 private PulseAudio server's source while each file plays into its sink
 (bench/audio/sound_path.py --files), and listening_bench scores its answers
