@@ -22,8 +22,17 @@
 //
 //     sound_path_bench MODULE SOUNDFONT [CLICKS] [LEVEL_DB...]
 // (CLICKS after a pause, twice as many into a running stream)
+//
+//     sound_path_bench MODULE --files LIST
+// plays each file of LIST (lines "PATH LOW_MIDI HIGH_MIDI", WAV files that
+// start with digital silence) into the sink while the module listens with
+// that range, and prints "file PATH", then "heard MIDI MS" for each answer:
+// the time in the file whose sample was leaving the monitor when the
+// answer reached this thread, so the listening benchmark can score the
+// real path against the file's own notes (bench/listening).
 #include "SoundfontRenderer.h"
 #include "audio/api/SoundPlayer.h"
+#include "pitch/WavReader.h"
 
 #include <QAudioDevice>
 #include <QAudioSource>
@@ -44,11 +53,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -467,10 +479,111 @@ bool measureListening(SoundPlayer& player, Probe& probe, SoundfontRenderer& rend
     return true;
 }
 
+// One file of the listening benchmark through the real path: the module
+// listens with the file's range, the file plays into the sink, and each
+// answer is put back on the file's own clock by where its first sound left
+// the monitor.
+bool playFile(SoundPlayer& player, Probe& probe, const std::string& path, int low, int high) {
+    SoundListener* listener = player.listener();
+    const WavReader::Result read = WavReader::readFile(path);
+    if (!listener || !read.ok()) {
+        std::printf("error %s: %s\n", path.c_str(), listener ? read.error.c_str() : "no listener");
+        return false;
+    }
+    const std::vector<float>& samples = read.audio->samples;
+    const auto firstInFile = std::find_if(samples.begin(), samples.end(),
+                                          [](float v) { return std::abs(v) * 32767.0f >= 1.0f; });
+    if (firstInFile == samples.end()) {
+        std::printf("error %s is silent\n", path.c_str());
+        return false;
+    }
+    const double firstFileMs =
+        double(firstInFile - samples.begin()) * 1000.0 / read.audio->sampleRate;
+    std::vector<Answer> answers;
+    listener->setHeardHandler([&answers](int midi, double, std::int64_t) {
+        answers.push_back({nowMs(), midi});
+    });
+    bool reading = false;
+    listener->setLevelHandler(
+        [&reading](double, const std::optional<PitchReading>&) { reading = true; });
+    listener->startListening({QString(), 0, 50, low, high});
+    if (!waitUntil([&] { return reading; }, 20000)) {
+        std::printf("error the input never delivered\n");
+        return false;
+    }
+    waitMs(300);
+    answers.clear();
+    const long from = probe.size();
+    QProcess play;
+    play.start(QStringLiteral("paplay"),
+               {QStringLiteral("-d"), QStringLiteral("test"), QString::fromStdString(path)});
+    const double fileMs = 1000.0 * double(samples.size()) / read.audio->sampleRate;
+    waitUntil([&] { return play.state() == QProcess::NotRunning; }, fileMs + 10000);
+    waitMs(300);
+    listener->stopListening();
+    const auto first = probe.firstSound(from);
+    if (!first) {
+        std::printf("error %s was not heard on the monitor\n", path.c_str());
+        return false;
+    }
+    std::printf("file %s\n", path.c_str());
+    for (const Answer& a : answers)
+        std::printf("heard %d %.1f\n", a.midi, firstFileMs + (a.atMs - first->second));
+    std::fflush(stdout);
+    return true;
+}
+
+int playFiles(const char* modulePath, const char* listPath) {
+    QLibrary module(QString::fromLocal8Bit(modulePath));
+    const auto create =
+        reinterpret_cast<CreateSoundPlayer>(module.resolve(CreateSoundPlayerSymbol));
+    if (!create) {
+        std::fprintf(stderr, "cannot load %s: %s\n", modulePath, qPrintable(module.errorString()));
+        return 1;
+    }
+    std::ifstream list(listPath);
+    if (!list) {
+        std::fprintf(stderr, "cannot read %s\n", listPath);
+        return 1;
+    }
+    QThread probeThread;
+    probeThread.start();
+    auto* probe = new Probe;
+    probe->moveToThread(&probeThread);
+    bool probing = false;
+    QMetaObject::invokeMethod(
+        probe, [&] { probing = probe->start(); }, Qt::BlockingQueuedConnection);
+    bool ok = probing;
+    if (!probing)
+        std::fprintf(stderr, "no capture source named probe\n");
+    {
+        std::unique_ptr<SoundPlayer> player(create());
+        ok = ok && player;
+        if (ok)
+            player->setEnabled(false);
+        std::string line;
+        while (ok && std::getline(list, line)) {
+            std::istringstream fields(line);
+            std::string path;
+            int low = 0, high = 0;
+            if (fields >> path >> low >> high)
+                ok = playFile(*player, *probe, path, low, high);
+        }
+    }
+    QMetaObject::invokeMethod(
+        probe, [&] { probe->stop(); }, Qt::BlockingQueuedConnection);
+    probeThread.quit();
+    probeThread.wait();
+    delete probe;
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && std::string(argv[2]) == "--files")
+        return playFiles(argv[1], argv[3]);
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s MODULE SOUNDFONT [CLICKS] [LEVEL_DB...]\n", argv[0]);
         return 2;

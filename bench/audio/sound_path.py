@@ -6,8 +6,12 @@ benchmark records. Repeats the run and prints each figure over all runs,
 with each run's own median beside it.
 
     python3 sound_path.py [--details] BENCH MODULE SOUNDFONT [RUNS]
+    python3 sound_path.py --files BENCH MODULE LIST
 
---details also lists every missed, extra and wrong answer.
+--details also lists every missed, extra and wrong answer. --files plays
+each WAV file of LIST (lines "PATH LOW_MIDI HIGH_MIDI") into the sink while
+the module listens, and prints the module's answers on each file's own
+clock, for the listening benchmark to score (bench/listening).
 """
 
 import os
@@ -47,7 +51,7 @@ def start_server(env, folder):
     return server
 
 
-def one_run(bench, module, soundfont):
+def one_run(bench, module, soundfont, args=None, timeout=240):
     folder = tempfile.mkdtemp(prefix="kelvaro-sound-path-")
     runtime = os.path.join(folder, "runtime")
     os.mkdir(runtime, 0o700)
@@ -56,8 +60,9 @@ def one_run(bench, module, soundfont):
                QT_QPA_PLATFORM="offscreen")
     server = start_server(env, folder)
     try:
-        out = subprocess.run([bench, module, soundfont, str(CLICKS), *LEVELS], env=env,
-                             capture_output=True, text=True, timeout=240)
+        args = args or [soundfont, str(CLICKS), *LEVELS]
+        out = subprocess.run([bench, module, *args], env=env,
+                             capture_output=True, text=True, timeout=timeout)
         if out.returncode != 0:
             raise RuntimeError(f"sound_path_bench failed ({out.returncode}):\n{out.stdout}\n{out.stderr}")
         return out.stdout
@@ -75,7 +80,19 @@ def quantile(values, q):
     return v[round(q * (len(v) - 1))] if v else float("nan")
 
 
+def play_files(bench, module, listing):
+    with open(listing) as f:
+        files = [line.split() for line in f if line.strip()]
+    seconds = 0.0
+    for path, *_ in files:
+        seconds += os.path.getsize(path) / (2 * 48000)
+    print(one_run(bench, module, None, ["--files", listing], timeout=120 + 3 * seconds), end="")
+
+
 def main(argv):
+    if "--files" in argv:
+        play_files(*[a for a in argv[1:] if a != "--files"])
+        return
     details = "--details" in argv
     argv = [a for a in argv if a != "--details"]
     bench, module, soundfont = argv[1:4]
