@@ -16,7 +16,7 @@ namespace {
 // threads.
 constexpr int BandRows = 64;
 // Above this many device pixels the threads pay for their waking.
-constexpr qint64 LargeRepaint = 300 * 300;
+constexpr qint64 LargeRepaint = qint64{300} * 300;
 } // namespace
 
 PictureLayer::PictureLayer(QWidget* stack, const PictureList& list, int pictureIndex)
