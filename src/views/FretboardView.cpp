@@ -284,7 +284,7 @@ void FretboardView::paintEvent(QPaintEvent* event) {
     // Either holds the window's device pixels, whatever their ratio, and
     // paints only what the event repaints.
     if (!m_tiles.isNull())
-        m_tiles.paint(p, event->rect());
+        m_tiles.paint(p, event->region());
     else
         p.fillRect(event->rect(), Qt::black);
     if (m_fretNumbers)

@@ -4,11 +4,20 @@
 #include "views/UiScale.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace kelvaro {
+
+namespace {
+// Qt's raster engine shares a drawing of more rows than this among its
+// threads.
+constexpr int BandRows = 64;
+// Above this many device pixels the threads pay for their waking.
+constexpr qint64 LargeRepaint = qint64{300} * 300;
+} // namespace
 
 PictureLayer::PictureLayer(QWidget* stack, const PictureList& list, int pictureIndex)
     : QWidget(stack), m_list(list), m_index(pictureIndex) {
@@ -54,7 +63,7 @@ void PictureLayer::applyGeometry() {
     setGeometry(UiScale::rect(m_design, m_scale));
 }
 
-void PictureLayer::paintEvent(QPaintEvent*) {
+void PictureLayer::paintEvent(QPaintEvent* event) {
     if (m_opacity == 0 || m_index < 0 || m_index >= m_list.count())
         return;
     QPainter painter(this);
@@ -66,23 +75,41 @@ void PictureLayer::paintEvent(QPaintEvent*) {
         painter.drawImage(0, 0, !sharp.isNull() && ratio > 1 ? sharp : m_list.picture(m_index));
         return;
     }
-    // Scaled into the device pixels as it is painted, clipped to what is
-    // repainted: a large window keeps no copy of each picture at its size.
-    // The picture covers the device pixels UiScale gives its size, whether
-    // the layer shows all of it or its top-left part.
-    const QImage& shownCopy = m_list.shownPicture(m_index, m_scale, ratio);
-    // An opaque picture holds full opacity in every pixel, which is what
-    // RGB32 pixels are: read as such (no copy), it is scaled on the raster
-    // engine's fast path.
-    const QImage source = m_list.isMasked(m_index)
-                              ? shownCopy
-                              : QImage(shownCopy.constBits(), shownCopy.width(), shownCopy.height(),
-                                       shownCopy.bytesPerLine(), QImage::Format_RGB32);
+    // An opaque picture is scaled once per size and copied from then on,
+    // pixel for pixel, as a hover repaints the note moving over the staff.
+    const QImage& scaled = m_list.scaledCopy(m_index, m_scale, ratio);
+    if (!scaled.isNull()) {
+        painter.drawImage(QPointF(0, 0), scaled);
+        return;
+    }
+    // A masked glyph is small: scaled into the device pixels as it is
+    // painted, clipped to what is repainted. It covers the device pixels
+    // UiScale gives its size, whether the layer shows all of it or its
+    // top-left part.
+    const QImage& source = m_list.shownPicture(m_index, m_scale, ratio);
     const QSize design = m_list.size(m_index);
     const QSizeF shown(UiScale::length(design.width(), m_scale * ratio) / ratio,
                        UiScale::length(design.height(), m_scale * ratio) / ratio);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(0, 0), shown), source, QRectF(source.rect()));
+    const QRectF target(QPointF(0, 0), shown);
+    qint64 exposed = 0;
+    for (const QRect& part : event->region())
+        exposed += qint64(part.width()) * part.height();
+    // Qt would share a drawing of many rows out to its thread pool, and for
+    // a few small rectangles waking the threads costs more than the pixels.
+    // Bands too short to be shared out are the same pixels as one drawing
+    // clipped to them; a large repaint is still shared out.
+    if (exposed > LargeRepaint) {
+        painter.drawImage(target, source, QRectF(source.rect()));
+        return;
+    }
+    for (const QRect& part : event->region()) {
+        for (int top = part.top(); top <= part.bottom(); top += BandRows) {
+            painter.setClipRect(
+                QRect(part.left(), top, part.width(), std::min(BandRows, part.bottom() + 1 - top)));
+            painter.drawImage(target, source, QRectF(source.rect()));
+        }
+    }
 }
 
 void PictureLayer::mousePressEvent(QMouseEvent* event) {

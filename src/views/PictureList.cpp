@@ -3,6 +3,10 @@
 #include "views/ArtLoader.h"
 #include "views/UiScale.h"
 
+#include <QPainter>
+
+#include <algorithm>
+
 namespace kelvaro {
 
 namespace {
@@ -49,12 +53,14 @@ void PictureList::fill(int index, const QImage& picture) {
         return;
     e.image = storedCopy(picture, e.masked);
     e.image.setDevicePixelRatio(1);
+    e.scaled = QImage();
 }
 
 void PictureList::setSharpPicture(int index, const QImage& sharp) {
     Entry& e = at(index);
     e.sharp = QImage();
     e.detail = 1;
+    e.scaled = QImage();
     for (int detail = 2; detail <= FinestDetail && !sharp.isNull(); ++detail) {
         if (!e.image.isNull() && sharp.size() == e.image.size() * detail) {
             e.sharp = storedCopy(sharp, e.masked);
@@ -78,6 +84,7 @@ void PictureList::setPixel(int index, int x, int y, QRgb value) {
     if (!e.masked)
         value |= OpaqueBits;
     reinterpret_cast<QRgb*>(e.image.scanLine(y))[x] = value;
+    e.scaled = QImage();
     for (int dy = 0; dy < e.detail && !e.sharp.isNull(); ++dy) {
         auto* row = reinterpret_cast<QRgb*>(e.sharp.scanLine(y * e.detail + dy));
         for (int dx = 0; dx < e.detail; ++dx)
@@ -88,6 +95,7 @@ void PictureList::setPixel(int index, int x, int y, QRgb value) {
 void PictureList::invertColours(int index) {
     Entry& e = at(index);
     e.image.invertPixels(QImage::InvertRgb);
+    e.scaled = QImage();
     if (!e.sharp.isNull())
         e.sharp.invertPixels(QImage::InvertRgb);
 }
@@ -95,6 +103,38 @@ void PictureList::invertColours(int index) {
 const QImage& PictureList::shownPicture(int index, double scale, qreal ratio) const {
     const Entry& e = at(index);
     return !e.sharp.isNull() && UiScale::detailFor(scale, ratio) > 1 ? e.sharp : e.image;
+}
+
+const QImage& PictureList::scaledCopy(int index, double scale, qreal ratio) const {
+    const Entry& e = at(index);
+    if (e.masked || e.image.isNull()) {
+        static const QImage none;
+        return none;
+    }
+    const QSize pixels(std::max(1, UiScale::length(e.size.width(), scale * ratio)),
+                       std::max(1, UiScale::length(e.size.height(), scale * ratio)));
+    if (e.scaled.size() == pixels && e.scaled.devicePixelRatio() == ratio)
+        return e.scaled;
+    e.scaled = QImage();
+    const QImage& shown = shownPicture(index, scale, ratio);
+    // Every pixel is opaque, which is what RGB32 pixels are: read as such
+    // (no copy), it is scaled on the raster engine's fast path, into the
+    // format the window's backing store has, as a repaint would scale it.
+    const QImage source(shown.constBits(), shown.width(), shown.height(), shown.bytesPerLine(),
+                        QImage::Format_RGB32);
+    QImage scaled(pixels, QImage::Format_RGB32);
+    {
+        QPainter painter(&scaled);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)), source, QRectF(source.rect()));
+    }
+    scaled.setDevicePixelRatio(ratio);
+    e.scaled = std::move(scaled);
+    return e.scaled;
+}
+
+void PictureList::dropScaledCopy(int index) {
+    at(index).scaled = QImage();
 }
 
 } // namespace kelvaro

@@ -55,6 +55,15 @@ public:
     // and there is one, else the picture. Layers draw it scaled as they
     // paint, so no copy at the size shown is kept beside it.
     const QImage& shownPicture(int index, double scale, qreal ratio) const;
+    // An opaque picture smoothly scaled from shownPicture to the device
+    // pixels UiScale gives it (ratio as its device pixel ratio), made when
+    // first asked for at that size and kept until its pixels change or it
+    // is dropped: a repaint then copies it rather than scaling it again.
+    // The staff costs 1.3 MB at 1920 x 1200, 4.4 MB at 3840 x 2160. A
+    // masked picture gives a null image.
+    const QImage& scaledCopy(int index, double scale, qreal ratio) const;
+    // Gives back a scaled copy no layer shows any more.
+    void dropScaledCopy(int index);
 
 private:
     struct Entry {
@@ -63,6 +72,7 @@ private:
         bool masked = false;
         QImage sharp; // as image, at `detail` times the size; may be null
         int detail = 1;
+        mutable QImage scaled; // see scaledCopy
     };
     const Entry& at(int index) const { return m_pictures.at(static_cast<size_t>(index)); }
     Entry& at(int index) { return m_pictures.at(static_cast<size_t>(index)); }

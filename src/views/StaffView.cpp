@@ -39,6 +39,10 @@ QFont labelFont(double scale) {
 StaffView::StaffView(QWidget* parent) : PictureStack(parent) {
     setObjectName(QStringLiteral("staff"));
     setFixedSize(Width, Height);
+    // The staff picture covers the whole panel with opaque pixels at every
+    // scale, so Qt leaves out whatever lies behind it, the board's tiles
+    // most of all, when the window or the note repaints.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     StaffPictures::load(pictures(), m_geometry.layout());
     createLayers();
     connectPointer();
@@ -206,6 +210,10 @@ void StaffView::setInstrument(const Instrument& instrument) {
     if (layout == before)
         return;
     m_reach = StaffGeometry::PointerReach::Plain;
+    // The old layout's scaled staves are shown no more.
+    for (const int picture :
+         {staffPictureOf(before), emptyStaffPictureOf(before), revealLedgerPictureOf(before)})
+        pictures().dropScaledCopy(picture);
     StaffPictures::showLayout(pictures(), layout, m_white);
     m_staff->setPictureIndex(staffPictureOf(layout));
     m_flashCover->setPictureIndex(emptyStaffPictureOf(layout));
@@ -220,6 +228,9 @@ void StaffView::setInstrument(const Instrument& instrument) {
 
 void StaffView::showNote(const std::string& spelling, int forcedString) {
     m_flashTimer.stop();
+    // The empty staff is shown only by a flash, which this note ends.
+    if (m_flashCover->opacity() > 0)
+        pictures().dropScaledCopy(m_flashCover->pictureIndex());
     m_flashCover->setOpacity(0);
     for (PictureLayer* sign : {m_sharp, m_flat, m_secondFlat, m_doubleSharp})
         sign->hide();
@@ -238,7 +249,9 @@ void StaffView::showNote(const std::string& spelling, int forcedString) {
         if (PictureLayer* number = stringNumber(forcedString))
             number->show();
     }
-    update();
+    // Each layer that moved, showed or hid has asked for its old and new
+    // rectangles already: a hover repaints the note and its signs, not the
+    // whole staff scaled once more.
 }
 
 // The head at top t; the signs and string numbers keep their places beside it.
@@ -314,7 +327,6 @@ void StaffView::showRevealedNote(const std::string& spelling) {
         showAccidentals(note, spelling);
         placeLedgerLines(note, spelling);
     }
-    update();
 }
 
 void StaffView::setNoteName(const QString& name) {

@@ -164,4 +164,19 @@ void TiledImage::paint(QPainter& p, const QRect& logicalArea) const {
         }
 }
 
+void TiledImage::paint(QPainter& p, const QRegion& logicalRegion) const {
+    if (isNull() || logicalRegion.isEmpty())
+        return;
+    if (logicalRegion.rectCount() == 1) {
+        paint(p, logicalRegion.boundingRect());
+        return;
+    }
+    for (const QRect& part : logicalRegion) {
+        p.save();
+        p.setClipRect(part, Qt::IntersectClip);
+        paint(p, part);
+        p.restore();
+    }
+}
+
 } // namespace kelvaro

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QRgb>
 #include <QSize>
 
@@ -43,6 +44,11 @@ public:
     // The tiles that meet a rectangle of the painter's logical pixels,
     // painted at the origin as the image at its device pixel ratio.
     void paint(QPainter& p, const QRect& logicalArea) const;
+    // The same for each rectangle of a region, such as a repaint's whose
+    // opaque widgets in front are left out: each is painted clipped to
+    // itself, so that every tile is copied straight into the window, where
+    // under the region's clip Qt would blend it pixel by pixel.
+    void paint(QPainter& p, const QRegion& logicalRegion) const;
 
 private:
     struct Tile {

@@ -3,6 +3,12 @@
 // sharp screen shows what the 1x pixels hold.
 #include "views/PictureList.h"
 
+#include "views/UiScale.h"
+
+#include <QPainter>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace kelvaro;
@@ -79,6 +85,59 @@ TEST_F(PictureListTest, PixelWritesAndInversionReachTheCopy) {
     list.invertColours(opaque);
     EXPECT_EQ(list.pixel(opaque, 2, 2), qRgb(0, 0, 0));
     expectInStep(list, opaque);
+}
+
+// What a layer painted before it kept a scaled copy: the picture drawn
+// smoothly at the size shown.
+QImage drawnScaled(const PictureList& list, int index, double scale) {
+    const QImage& shown = list.shownPicture(index, scale, 1.0);
+    const QSize pixels(UiScale::length(list.size(index).width(), scale),
+                       UiScale::length(list.size(index).height(), scale));
+    QImage out(pixels, QImage::Format_RGB32);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)), shown.convertToFormat(QImage::Format_RGB32),
+                QRectF(shown.rect()));
+    return out;
+}
+
+// The kept copy is the picture as it is now, whatever changed it since the
+// copy was made, and a masked picture keeps none.
+TEST_F(PictureListTest, ScaledCopyFollowsEveryChange) {
+    QImage detailed(12, 8, QImage::Format_ARGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x)
+            detailed.setPixel(x, y, qRgb(x * 20, y * 30, 90));
+    const struct {
+        const char* name;
+        std::function<void(PictureList&, int)> change;
+    } changes[] = {
+        {"nothing", [](PictureList&, int) {}},
+        {"a pixel", [](PictureList& l, int i) { l.setPixel(i, 2, 1, qRgb(255, 0, 0)); }},
+        {"inverted", [](PictureList& l, int i) { l.invertColours(i); }},
+        {"a new sharp copy", [&](PictureList& l, int i) { l.setSharpPicture(i, detailed); }},
+        {"no sharp copy", [](PictureList& l, int i) { l.setSharpPicture(i, {}); }},
+    };
+    for (const double scale : {1.5, 2.4, 3.0}) {
+        for (const auto& c : changes) {
+            SCOPED_TRACE(scale);
+            SCOPED_TRACE(c.name);
+            PictureList pictures;
+            const int index = pictures.add(filled({6, 4}, qRgb(40, 50, 60)), false,
+                                           filled({12, 8}, qRgb(200, 100, 0)));
+            ASSERT_FALSE(pictures.scaledCopy(index, scale, 1.0).isNull()); // made and kept
+            c.change(pictures, index);
+            const QImage& kept = pictures.scaledCopy(index, scale, 1.0);
+            EXPECT_EQ(kept.size(), QSize(UiScale::length(6, scale), UiScale::length(4, scale)));
+            EXPECT_EQ(kept, drawnScaled(pictures, index, scale));
+        }
+    }
+    // A pending picture gets its pixels: the copy is made from them.
+    const int pending = list.addPending({6, 4}, false);
+    EXPECT_TRUE(list.scaledCopy(pending, 1.5, 1.0).isNull());
+    list.fill(pending, filled({6, 4}, qRgb(1, 2, 3)));
+    EXPECT_EQ(list.scaledCopy(pending, 1.5, 1.0).pixel(4, 3), qRgb(1, 2, 3));
+    EXPECT_TRUE(list.scaledCopy(masked, 1.5, 1.0).isNull());
 }
 
 } // namespace

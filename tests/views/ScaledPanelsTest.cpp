@@ -12,12 +12,14 @@
 #include "views/UiScale.h"
 #include "views/VerdictBanner.h"
 
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace kelvaro;
@@ -45,6 +47,29 @@ int circleAnswerAt(NotesCircle& circle, QPoint pos) {
 }
 
 // Every button's corner pixels and the pixels just outside its edges.
+// The regions a panel and its children are sent to repaint, in the
+// panel's pixels.
+class RepaintLog : public QObject {
+public:
+    explicit RepaintLog(QWidget& panel) : m_panel(panel) {
+        panel.installEventFilter(this);
+        for (QWidget* child : panel.findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    QRegion region;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = static_cast<QWidget*>(watched);
+            region += static_cast<QPaintEvent*>(event)->region().translated(
+                widget->mapTo(&m_panel, QPoint(0, 0)));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& m_panel;
+};
+
 std::vector<QPoint> circleDesignPoints() {
     std::vector<QPoint> points;
     constexpr int last = CircleLayout::ButtonSide - 1;
@@ -134,6 +159,58 @@ TEST(ScaledPanelsTest, ScaledHeadCoversTheRowsThatWriteItsNote) {
 
 // A scaled layer draws its picture's sharp copy into the pixels it covers
 // as it paints, so what it shows follows the pixels of the list at once.
+// A new note repaints only the rectangles around what moved, showed or hid,
+// yet every pixel that changed among them: the staff on the screen is the
+// staff drawn whole, at any scale.
+TEST(ScaledPanelsTest, StaffRepaintsEveryChangedPixelAndLittleMore) {
+    const struct {
+        const char* name;
+        std::function<void(StaffView&)> change;
+    } steps[] = {
+        {"a note on the staff", [](StaffView& s) { s.showNote("G4"); }},
+        {"one step up", [](StaffView& s) { s.showNote("A4"); }},
+        {"below, with ledger lines and a sharp", [](StaffView& s) { s.showNote("F3S"); }},
+        {"high above, flat", [](StaffView& s) { s.showNote("A5f"); }},
+        {"a double flat with a string", [](StaffView& s) { s.showNote("D2ff", 3); }},
+        {"the answer beside it", [](StaffView& s) { s.showRevealedNote("C2s"); }},
+        {"the answer gone", [](StaffView& s) { s.clearRevealedNote(); }},
+        {"a name", [](StaffView& s) { s.setNoteName(QStringLiteral("D")); }},
+        {"at rest", [](StaffView& s) { s.showNote({}); }},
+    };
+    for (const double scale : {1.0, 2.4}) {
+        SCOPED_TRACE(scale);
+        StaffView staff;
+        staff.setScale(scale);
+        staff.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&staff));
+        QCoreApplication::processEvents();
+        RepaintLog log(staff);
+        const qint64 whole = qint64(staff.width()) * staff.height();
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.name);
+            const QImage before = staff.grab().toImage();
+            log.region = QRegion();
+            step.change(staff);
+            QCoreApplication::processEvents();
+            const QRegion repainted = log.region;
+            const QImage after = staff.grab().toImage();
+            ASSERT_EQ(after.size(), before.size());
+            int changed = 0;
+            for (int y = 0; y < after.height(); ++y)
+                for (int x = 0; x < after.width(); ++x)
+                    if (after.pixel(x, y) != before.pixel(x, y)) {
+                        ++changed;
+                        ASSERT_TRUE(repainted.contains(QPoint(x, y))) << x << "," << y;
+                    }
+            EXPECT_GT(changed, 0);
+            qint64 area = 0;
+            for (const QRect& r : repainted.intersected(staff.rect()))
+                area += qint64(r.width()) * r.height();
+            EXPECT_LT(area, whole / 2);
+        }
+    }
+}
+
 TEST(ScaledPanelsTest, ScaledLayersPaintTheSharpCopyAndFollowPixelChanges) {
     QImage plain(4, 3, QImage::Format_ARGB32);
     plain.fill(qRgb(10, 20, 30));

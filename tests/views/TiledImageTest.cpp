@@ -1,6 +1,7 @@
 #include "views/TiledImage.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,39 @@ TEST(TiledImageTest, PaintsOnlyTheTilesAnAreaMeets) {
     EXPECT_EQ(out.pixel(2 * T - 1, 2 * T - 1), source.pixel(2 * T - 1, 2 * T - 1));
     EXPECT_EQ(out.pixel(T - 5, T - 5), qRgb(255, 0, 255));
     EXPECT_EQ(out.pixel(2 * T + 1, T + 1), qRgb(255, 0, 255));
+}
+
+// A repaint's region of several rectangles (the board around the panels in
+// front of it) gets exactly its own pixels, across tile edges and at a
+// ratio, and nothing outside it is painted.
+TEST(TiledImageTest, PaintsEachRectangleOfARegion) {
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        QImage source = board(4 * T, 3 * T);
+        source.setDevicePixelRatio(ratio);
+        const TiledImage tiles(source);
+        // Logical pixels: an L around a hole, and a strip apart from it.
+        QRegion region(QRect(0, 0, int(2 * T / ratio), int(T / ratio)));
+        region += QRect(0, int(T / ratio), int(T / 2 / ratio), int(T / ratio));
+        region += QRect(int(3 * T / ratio), int(T / 2 / ratio), 5, int(2 * T / ratio));
+        ASSERT_GT(region.rectCount(), 1);
+        QImage out(tiles.size(), QImage::Format_RGB32);
+        out.fill(Qt::magenta);
+        out.setDevicePixelRatio(ratio);
+        QPainter p(&out);
+        tiles.paint(p, region);
+        p.end();
+        out.setDevicePixelRatio(1);
+        source.setDevicePixelRatio(1);
+        QRegion device;
+        for (const QRect& r : region)
+            device += QRect(r.topLeft() * ratio, r.size() * ratio);
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x)
+                ASSERT_EQ(out.pixel(x, y),
+                          device.contains(QPoint(x, y)) ? source.pixel(x, y) : qRgb(255, 0, 255))
+                    << x << "," << y;
+    }
 }
 
 // Mirrored on a width off the tile grid, the tiles show the mirrored
