@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -38,11 +41,19 @@ private:
 };
 
 // Runs work(first, last) over the rows [0, rows), cut into stripes of so
-// many rows that the calling thread and up to helpers more take one after
-// another until none is left; returns once all are done. A neck is painted
-// before the window can show it, its stripes are independent, and most of
-// its work lies in the rows of the board and the body: stripes taken in
-// turn share that out where equal bands would leave one thread with most.
+// many rows that up to helpers + 1 threads take one after another until
+// none is left; returns once all are done. A neck is painted before the
+// window can show it, its stripes are independent, and most of its work
+// lies in the rows of the board and the body: stripes taken in turn share
+// that out where equal bands would leave one thread with most.
+//
+// The threads are the application's pool, to which Qt's raster engine
+// hands its larger fills in pieces and waits for them unless the painting
+// thread is one of the pool's own: a neck is many such fills, each too
+// small to gain from it, and painted from any other thread it spends more
+// time handing them over than filling. So the calling thread only waits,
+// and paints itself only when it is a thread of the pool or the pool has
+// none free. With no helpers the calling thread does all.
 template <class Work> void inStripes(int rows, int stripeRows, int helpers, const Work& work) {
     const int stripes = (rows + stripeRows - 1) / stripeRows;
     std::atomic<int> next{0};
@@ -50,14 +61,22 @@ template <class Work> void inStripes(int rows, int stripeRows, int helpers, cons
         for (int i = next++; i < stripes; i = next++)
             work(i * stripeRows, std::min(rows, (i + 1) * stripeRows));
     };
-    std::vector<std::thread> threads;
-    helpers = std::clamp(helpers, 0, stripes - 1);
-    threads.reserve(static_cast<std::size_t>(helpers));
-    for (int i = 0; i < helpers; ++i)
-        threads.emplace_back(take);
-    take();
-    for (std::thread& t : threads)
-        t.join();
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    const int workers = std::clamp(helpers + 1, 1, stripes);
+    if (workers == 1 || pool->contains(QThread::currentThread())) {
+        take();
+        return;
+    }
+    QSemaphore done;
+    int started = 0;
+    while (started < workers && pool->tryStart([&] {
+        take();
+        done.release();
+    }))
+        ++started;
+    if (started == 0)
+        take();
+    done.acquire(started);
 }
 
 // The threads a picture of so many pixels is shared out to besides the

@@ -5,14 +5,29 @@
 #include "model/InstrumentPresets.h"
 #include "views/NeckLook.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 using namespace kelvaro;
 
 namespace {
+
+int worstLevel(const QImage& one, const QImage& other) {
+    int worst = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    return worst;
+}
 
 TEST(NeckPainter, StripesOnThreadsPaintWhatOnePainterDoes) {
     struct Case {
@@ -41,17 +56,45 @@ TEST(NeckPainter, StripesOnThreadsPaintWhatOnePainterDoes) {
             // The stripes' painters reach each pixel from another origin: a
             // gradient or a stretched wood may come out a few levels apart, a
             // difference nobody sees; a stripe out of place is far more.
-            int worst = 0;
-            for (int y = 0; y < one.height(); ++y)
-                for (int x = 0; x < one.width(); ++x) {
-                    const QRgb a = one.pixel(x, y), b = shared.pixel(x, y);
-                    worst =
-                        std::max({worst, std::abs(qRed(a) - qRed(b)),
-                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-                }
+            const int worst = worstLevel(one, shared);
             EXPECT_LE(worst, 6) << helpers << " helpers";
         }
     }
+}
+
+// The stripes go to the application's thread pool while the calling thread
+// waits: with every thread of the pool busy, the neck is painted all the
+// same, without waiting for the pool to come free.
+TEST(NeckPainter, PaintsWhereThePoolCannotHelp) {
+    FretboardGeometry geometry(classicalSkin(), makeInstrument({"ukulele", {}, 0, 0}));
+    geometry.setSize(800, 500);
+    const NeckLook look = neckLook(geometry.instrument().family, classicalSkin());
+    const QImage one = NeckPainter::paint(geometry.neck(), look, 1.0, 0);
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+
+    // Its one thread held until the neck is painted.
+    pool->setMaxThreadCount(1);
+    QSemaphore held, letGo;
+    pool->start([&] {
+        held.release();
+        letGo.acquire();
+    });
+    held.acquire();
+    QImage whileBusy;
+    QSemaphore done;
+    std::thread painter([&] {
+        whileBusy = NeckPainter::paint(geometry.neck(), look, 1.0, 7);
+        done.release();
+    });
+    const bool inTime = done.tryAcquire(1, 60'000);
+    letGo.release();
+    painter.join();
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+    EXPECT_TRUE(inTime) << "the neck waited for the busy pool";
+    ASSERT_EQ(whileBusy.size(), one.size());
+    EXPECT_LE(worstLevel(one, whileBusy), 6);
 }
 
 } // namespace
