@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
+#include <memory>
 
 using namespace kelvaro;
 
@@ -63,38 +63,32 @@ TEST(NeckPainter, StripesOnThreadsPaintWhatOnePainterDoes) {
 }
 
 // The stripes go to the application's thread pool while the calling thread
-// waits: with every thread of the pool busy, the neck is painted all the
-// same, without waiting for the pool to come free.
-TEST(NeckPainter, PaintsWhereThePoolCannotHelp) {
+// waits. Painted on a thread of the pool where it has no other, the neck is
+// painted all the same, on that thread, rather than waiting for stripes no
+// thread is left to take.
+TEST(NeckPainter, PaintsOnThePoolsLastThread) {
     FretboardGeometry geometry(classicalSkin(), makeInstrument({"ukulele", {}, 0, 0}));
     geometry.setSize(800, 500);
     const NeckLook look = neckLook(geometry.instrument().family, classicalSkin());
     const QImage one = NeckPainter::paint(geometry.neck(), look, 1.0, 0);
     QThreadPool* const pool = QThreadPool::globalInstance();
     const int threads = pool->maxThreadCount();
-
-    // Its one thread held until the neck is painted.
     pool->setMaxThreadCount(1);
-    QSemaphore held, letGo;
-    pool->start([&] {
-        held.release();
-        letGo.acquire();
+    struct Run {
+        QImage picture;
+        QSemaphore done;
+    };
+    // Shared with the task, which would outlive a failing test.
+    const auto run = std::make_shared<Run>();
+    pool->start([run, neck = geometry.neck(), look] {
+        run->picture = NeckPainter::paint(neck, look, 1.0, 7);
+        run->done.release();
     });
-    held.acquire();
-    QImage whileBusy;
-    QSemaphore done;
-    std::thread painter([&] {
-        whileBusy = NeckPainter::paint(geometry.neck(), look, 1.0, 7);
-        done.release();
-    });
-    const bool inTime = done.tryAcquire(1, 60'000);
-    letGo.release();
-    painter.join();
-    pool->waitForDone();
+    const bool inTime = run->done.tryAcquire(1, 60'000);
     pool->setMaxThreadCount(threads);
-    EXPECT_TRUE(inTime) << "the neck waited for the busy pool";
-    ASSERT_EQ(whileBusy.size(), one.size());
-    EXPECT_LE(worstLevel(one, whileBusy), 6);
+    ASSERT_TRUE(inTime) << "the neck waited for threads the pool does not have";
+    ASSERT_EQ(run->picture.size(), one.size());
+    EXPECT_LE(worstLevel(one, run->picture), 6);
 }
 
 } // namespace
