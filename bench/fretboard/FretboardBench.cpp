@@ -217,7 +217,7 @@ void BM_PaintNeck(benchmark::State& state, const std::string& preset, int width,
     FretboardGeometry geometry(classicalSkin(), makeInstrument(choiceOf(preset)));
     geometry.setSize(width, height);
     const NeckLook look = neckLook(geometry.instrument().family, classicalSkin());
-    NeckPainter::paint(geometry.neck(), look, 1.0); // the woods are made once
+    NeckPainter::paint(geometry.neck(), look, 1.0); // the first painting starts the pool
     for (auto _ : state) {
         const QImage neck = oneThread ? NeckPainter::paint(geometry.neck(), look, 1.0, 0)
                                       : NeckPainter::paint(geometry.neck(), look, 1.0);

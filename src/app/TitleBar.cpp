@@ -12,6 +12,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <utility>
 
@@ -110,19 +111,34 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
 
 void TitleBar::showSkinSwitch(const Instrument& instrument, const Skin& current) {
     const Skin& next = otherSkin(current);
-    const qreal ratio = m_skin->devicePixelRatioF();
-    if (instrument.sixStringGuitar())
-        m_skin->setPicture(loadArt(
-            QStringLiteral(":/art/fretboard/guitar-%1.png")
-                .arg(QString::fromLatin1(next.picture.data(), qsizetype(next.picture.size()))),
-            ratio));
-    else
-        m_skin->setPicture(QPixmap::fromImage(
-            NeckPainter::swatch(neckLook(instrument.family, next), SkinSize, ratio * m_scale)));
     m_skin->setToolTip(skinSwitchToolTip(instrument, current));
+    if (!instrument.sixStringGuitar()) {
+        m_swatchWanted = neckLook(instrument.family, next);
+        if (m_painted)
+            showSwatch();
+        return;
+    }
+    m_swatchWanted.reset();
+    m_skin->setPicture(
+        loadArt(QStringLiteral(":/art/fretboard/guitar-%1.png")
+                    .arg(QString::fromLatin1(next.picture.data(), qsizetype(next.picture.size()))),
+                m_skin->devicePixelRatioF()));
+}
+
+void TitleBar::showSwatch() {
+    if (!m_swatchWanted)
+        return;
+    m_skin->setPicture(QPixmap::fromImage(
+        NeckPainter::swatch(*m_swatchWanted, SkinSize, m_skin->devicePixelRatioF() * m_scale)));
+    m_swatchWanted.reset();
 }
 
 void TitleBar::paintEvent(QPaintEvent*) {
+    if (!m_painted) {
+        m_painted = true;
+        if (m_swatchWanted)
+            QTimer::singleShot(0, this, &TitleBar::showSwatch);
+    }
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     p.fillRect(0, height() - 1, width(), 1, QColor(56, 56, 56)); // the lower edge line

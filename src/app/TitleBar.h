@@ -2,10 +2,13 @@
 
 #include "model/Instrument.h"
 #include "model/Skin.h"
+#include "views/NeckLook.h"
 #include "views/PictureButton.h"
 #include "views/PredrawnLabel.h"
 
 #include <QWidget>
+
+#include <optional>
 
 namespace kelvaro {
 
@@ -30,7 +33,9 @@ public:
     PictureButton* skinButton() const { return m_skin; }
     // The skin switch shows, and its tool tip says, what a click changes
     // to: the other guitar for a six-string guitar, the other fingerboard
-    // for a drawn neck.
+    // for a drawn neck. A fingerboard's wood takes a few milliseconds to
+    // paint, which the first frame does without: before the bar has
+    // painted, it comes on the event loop's next pass after that.
     void showSkinSwitch(const Instrument& instrument, const Skin& current);
     PictureButton* minimiseButton() const { return m_minimise; }
     PictureButton* maximiseButton() const { return m_maximise; }
@@ -54,6 +59,7 @@ protected:
 
 private:
     void placeButtons();
+    void showSwatch();
 
     double m_scale = 1.0;
     PictureButton* m_logo = nullptr;
@@ -65,6 +71,8 @@ private:
     PictureButton* m_maximise = nullptr;
     PictureButton* m_close = nullptr;
     bool m_linkPressed = false;
+    bool m_painted = false;
+    std::optional<NeckLook> m_swatchWanted; // the fingerboard still to show
 };
 
 } // namespace kelvaro

@@ -275,6 +275,25 @@ void FretboardView::prepareNeck() {
     m_pictureMirrored = mirrored;
 }
 
+// Making the board's tiles (a drawn neck most of all) takes about as long
+// as the window system takes to put a new window on the screen: done on
+// the event loop's first pass, once the window has been asked for, they
+// are ready when the first frame is, where made for that frame they would
+// hold it back.
+void FretboardView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_painted)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_painted || !isVisible())
+            return;
+        if (m_geometry.drawn())
+            prepareNeck();
+        else
+            preparePicture();
+    });
+}
+
 void FretboardView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (m_geometry.drawn())

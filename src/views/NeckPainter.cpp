@@ -4,13 +4,20 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace kelvaro {
 
@@ -34,11 +41,19 @@ private:
 };
 
 // Runs work(first, last) over the rows [0, rows), cut into stripes of so
-// many rows that the calling thread and up to helpers more take one after
-// another until none is left; returns once all are done. A neck is painted
-// before the window can show it, its stripes are independent, and most of
-// its work lies in the rows of the board and the body: stripes taken in
-// turn share that out where equal bands would leave one thread with most.
+// many rows that up to helpers + 1 threads take one after another until
+// none is left; returns once all are done. A neck is painted before the
+// window can show it, its stripes are independent, and most of its work
+// lies in the rows of the board and the body: stripes taken in turn share
+// that out where equal bands would leave one thread with most.
+//
+// The threads are the application's pool, to which Qt's raster engine
+// hands its larger fills in pieces and waits for them unless the painting
+// thread is one of the pool's own: a neck is many such fills, each too
+// small to gain from it, and painted from any other thread it spends more
+// time handing them over than filling. So the calling thread only waits,
+// and paints itself only when it is a thread of the pool or the pool has
+// none free. With no helpers the calling thread does all.
 template <class Work> void inStripes(int rows, int stripeRows, int helpers, const Work& work) {
     const int stripes = (rows + stripeRows - 1) / stripeRows;
     std::atomic<int> next{0};
@@ -46,14 +61,22 @@ template <class Work> void inStripes(int rows, int stripeRows, int helpers, cons
         for (int i = next++; i < stripes; i = next++)
             work(i * stripeRows, std::min(rows, (i + 1) * stripeRows));
     };
-    std::vector<std::thread> threads;
-    helpers = std::clamp(helpers, 0, stripes - 1);
-    threads.reserve(static_cast<std::size_t>(helpers));
-    for (int i = 0; i < helpers; ++i)
-        threads.emplace_back(take);
-    take();
-    for (std::thread& t : threads)
-        t.join();
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    const int workers = std::clamp(helpers + 1, 1, stripes);
+    if (workers == 1 || pool->contains(QThread::currentThread())) {
+        take();
+        return;
+    }
+    QSemaphore done;
+    int started = 0;
+    while (started < workers && pool->tryStart([&] {
+        take();
+        done.release();
+    }))
+        ++started;
+    if (started == 0)
+        take();
+    done.acquire(started);
 }
 
 // The threads a picture of so many pixels is shared out to besides the
@@ -65,7 +88,30 @@ int helpersFor(qint64 pixels) {
     return int(std::clamp<qint64>(pixels / PixelsPerThread, 1, std::min(cores, 8))) - 1;
 }
 
-// Wood grain running along x, made once at a fixed size and stretched
+// A picture in pages of its own, handed back to the system when the last
+// copy goes. The grain (1.5 MB) lives only while a neck is painted; freed
+// back to the heap, much of it would stay in the program's memory.
+QImage pagedImage(QSize size) {
+#ifdef __linux__
+    const qsizetype stride = qsizetype(size.width()) * 4;
+    const std::size_t bytes = static_cast<std::size_t>(stride * size.height());
+    void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages != MAP_FAILED) {
+        using Held = std::pair<void*, std::size_t>; // what the cleanup unmaps
+        return QImage(
+            static_cast<uchar*>(pages), size.width(), size.height(), stride, QImage::Format_RGB32,
+            [](void* info) {
+                const auto* held = static_cast<Held*>(info);
+                munmap(held->first, held->second);
+                delete held;
+            },
+            new Held(pages, bytes));
+    }
+#endif
+    return QImage(size, QImage::Format_RGB32);
+}
+
+// Wood grain running along x, made at a fixed size and stretched
 // over the board: lengthwise grain survives the stretch, and a neck painted
 // at 4K costs no more than one at the design size. The grain is a profile
 // of fine lines across the board, bent by slow waves that differ from band
@@ -131,10 +177,10 @@ QImage makeGrain(const QColor& base, const QColor& grain, unsigned seed) {
             shades[static_cast<std::size_t>(s)] = qRgb(mix(0), mix(1), mix(2));
         }
     });
-    QImage image(GrainSize, QImage::Format_RGB32);
+    QImage image = pagedImage(GrainSize);
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    inStripes(h, 16, helpersFor(qint64(w) * h / 4), [&](int firstRow, int endRow) {
+    inStripes(h, 16, helpersFor(qint64(w) * h), [&](int firstRow, int endRow) {
         for (int y = firstRow; y < endRow; ++y) {
             auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
             const double at = double(y) / h * (Bands - 1);
@@ -162,33 +208,9 @@ QImage makeGrain(const QColor& base, const QColor& grain, unsigned seed) {
     return image;
 }
 
-QImage grainTexture(const QColor& base, const QColor& grain, unsigned seed) {
-    struct Entry {
-        QRgb base, grain;
-        unsigned seed;
-        QImage image;
-    };
-    // The neck's wood, the switch's other wood and a ukulele's body: a few
-    // at a time, the oldest dropped beyond that (1.5 MB each).
-    constexpr std::size_t Kept = 4;
-    static std::vector<Entry> made;
-    // A neck's bands are painted on several threads.
-    static std::mutex guard;
-    const std::lock_guard<std::mutex> lock(guard);
-    for (const Entry& e : made)
-        if (e.base == base.rgb() && e.grain == grain.rgb() && e.seed == seed)
-            return e.image;
-    if (made.size() == Kept)
-        made.erase(made.begin());
-    made.push_back({base.rgb(), grain.rgb(), seed, makeGrain(base, grain, seed)});
-    return made.back().image;
-}
-
 // The area filled with the texture stretched over its bounds, as a brush:
 // no clipping, which costs more than the fill at large sizes.
-void paintWood(QPainter& p, const QPainterPath& area, const QColor& base, const QColor& grain,
-               unsigned seed) {
-    const QImage texture = grainTexture(base, grain, seed);
+void paintWood(QPainter& p, const QPainterPath& area, const QImage& texture) {
     const QRectF box = area.boundingRect();
     QBrush brush(texture);
     brush.setTransform(QTransform::fromTranslate(box.left(), box.top())
@@ -222,7 +244,7 @@ double unit(const NeckLayout& l) {
 // A ukulele's round body with its sound hole past the fingerboard; a guitar
 // or bass body's upper bout reaching in from the right, in a burst or gloss
 // finish.
-void paintBody(QPainter& p, const NeckLayout& l, const NeckLook& look) {
+void paintBody(QPainter& p, const NeckLayout& l, const NeckLook& look, const QImage& bodyWood) {
     const double w = l.width(), h = l.height(), s = unit(l);
     const double cy = l.stringY(1, w) / 2 + l.stringY(l.strings(), w) / 2;
     const bool uke = look.soundHole;
@@ -239,7 +261,7 @@ void paintBody(QPainter& p, const NeckLayout& l, const NeckLook& look) {
     }
     p.restore();
     if (uke)
-        paintWood(p, body, look.body, look.bodyEdge, BodySeed);
+        paintWood(p, body, bodyWood);
     else
         p.fillPath(body, look.body);
     QRadialGradient finish(centre, std::max(rx, ry));
@@ -288,7 +310,7 @@ void paintBody(QPainter& p, const NeckLayout& l, const NeckLook& look) {
     p.drawEllipse(hole, r, r);
 }
 
-void paintBoard(QPainter& p, const NeckLayout& l, const NeckLook& look) {
+void paintBoard(QPainter& p, const NeckLayout& l, const NeckLook& look, const QImage& boardWood) {
     const double s = unit(l);
     const QPainterPath board = boardPath(l);
     p.save();
@@ -298,7 +320,7 @@ void paintBoard(QPainter& p, const NeckLayout& l, const NeckLook& look) {
         p.drawPath(board.translated(2 * s, (2 + 2 * i) * s));
     }
     p.restore();
-    paintWood(p, board, look.board, look.grain, look.grainSeed);
+    paintWood(p, board, boardWood);
     // Light falls from above onto the board's curve.
     const double mid = l.width() / 2.0;
     QLinearGradient shade(0, l.boardTop(mid), 0, l.boardBottom(mid));
@@ -477,10 +499,17 @@ QImage NeckPainter::paint(const NeckLayout& layout, const NeckLook& look, qreal 
         return {};
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
-    // The woods are made once, before the bands share them.
-    grainTexture(look.board, look.grain, look.grainSeed);
+    // The woods are made once, before the bands share them, and go with
+    // the last band: a neck is painted once per size, and keeping them
+    // would hold 1.5 MB each for as long as the program runs.
+    // A ukulele's body wood is made beside the board's.
+    QImage bodyWood;
+    std::thread body;
     if (look.soundHole)
-        grainTexture(look.body, look.bodyEdge, BodySeed);
+        body = std::thread([&] { bodyWood = makeGrain(look.body, look.bodyEdge, BodySeed); });
+    const QImage boardWood = makeGrain(look.board, look.grain, look.grainSeed);
+    if (body.joinable())
+        body.join();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     // Each stripe is painted whole, its rows only: the same pixels as one
@@ -492,8 +521,8 @@ QImage NeckPainter::paint(const NeckLayout& layout, const NeckLook& look, qreal 
         QPainter p(&band);
         p.setRenderHint(QPainter::Antialiasing);
         p.setTransform(QTransform(ratio, 0, 0, ratio, 0, -first));
-        paintBody(p, layout, look);
-        paintBoard(p, layout, look);
+        paintBody(p, layout, look, bodyWood);
+        paintBoard(p, layout, look, boardWood);
         paintInlays(p, layout, look);
         paintWires(p, layout, look);
         paintNut(p, layout, look);
@@ -572,7 +601,7 @@ QImage NeckPainter::swatch(const NeckLook& look, QSize size, qreal ratio) {
     const QRectF board(w * 0.06, h * 0.22, w * 0.88, h * 0.56);
     QPainterPath path;
     path.addRoundedRect(board, h * 0.06, h * 0.06);
-    paintWood(p, path, look.board, look.grain, look.grainSeed);
+    paintWood(p, path, makeGrain(look.board, look.grain, look.grainSeed));
     QLinearGradient shade(0, board.top(), 0, board.bottom());
     shade.setColorAt(0.0, QColor(0, 0, 0, 90));
     shade.setColorAt(0.35, QColor(255, 255, 255, 30));

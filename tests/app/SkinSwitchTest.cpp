@@ -1,8 +1,11 @@
 // The title bar's skin switch shows and says what a click changes to, for
-// a six-string guitar's pictures and for a drawn neck's two fingerboards.
+// a six-string guitar's pictures and for a drawn neck's two fingerboards;
+// a fingerboard's picture waits for the bar's first frame.
 #include "app/TitleBar.h"
 #include "model/InstrumentPresets.h"
 #include "views/PictureButton.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,8 @@ Instrument preset(const std::string& keyword) {
 TEST(SkinSwitchTest, ShowsAndSaysWhatAClickChangesTo) {
     TitleBar bar;
     bar.resize(800, TitleBar::Height);
+    bar.grab(); // its first frame
+    QCoreApplication::processEvents();
     const struct {
         const char* instrument;
         const Skin* current;
@@ -53,6 +58,40 @@ TEST(SkinSwitchTest, ShowsAndSaysWhatAClickChangesTo) {
         return sum / 15;
     };
     EXPECT_GT(meanBrightness(classicalSkin()), meanBrightness(electricSkin()) + 150);
+}
+
+// Before the bar's first frame a fingerboard is only asked for; the next
+// pass after that frame shows the one asked for last.
+TEST(SkinSwitchTest, AFingerboardShowsAfterTheFirstFrame) {
+    TitleBar bar;
+    bar.resize(800, TitleBar::Height);
+    bar.showSkinSwitch(preset("bass5"), electricSkin());
+    bar.showSkinSwitch(preset("ukulele"), classicalSkin());
+    EXPECT_EQ(bar.skinButton()->toolTip().toStdString(), "Switch to the maple fingerboard");
+    EXPECT_TRUE(bar.skinButton()->picture().isNull());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(bar.skinButton()->picture().isNull()) << "shown before the first frame";
+    bar.grab();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(bar.skinButton()->picture().isNull());
+
+    // The same as a switch shown once the bar is up.
+    TitleBar shown;
+    shown.resize(800, TitleBar::Height);
+    shown.grab();
+    QCoreApplication::processEvents();
+    shown.showSkinSwitch(preset("ukulele"), classicalSkin());
+    EXPECT_EQ(bar.skinButton()->picture().toImage(), shown.skinButton()->picture().toImage());
+
+    // A guitar asked for before the frame is not overtaken by the board.
+    TitleBar guitar;
+    guitar.resize(800, TitleBar::Height);
+    guitar.showSkinSwitch(preset("bass5"), classicalSkin());
+    guitar.showSkinSwitch(preset("guitar"), classicalSkin());
+    const QImage picture = guitar.skinButton()->picture().toImage();
+    guitar.grab();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(guitar.skinButton()->picture().toImage(), picture);
 }
 
 } // namespace

@@ -5,14 +5,29 @@
 #include "model/InstrumentPresets.h"
 #include "views/NeckLook.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 using namespace kelvaro;
 
 namespace {
+
+int worstLevel(const QImage& one, const QImage& other) {
+    int worst = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    return worst;
+}
 
 TEST(NeckPainter, StripesOnThreadsPaintWhatOnePainterDoes) {
     struct Case {
@@ -41,17 +56,39 @@ TEST(NeckPainter, StripesOnThreadsPaintWhatOnePainterDoes) {
             // The stripes' painters reach each pixel from another origin: a
             // gradient or a stretched wood may come out a few levels apart, a
             // difference nobody sees; a stripe out of place is far more.
-            int worst = 0;
-            for (int y = 0; y < one.height(); ++y)
-                for (int x = 0; x < one.width(); ++x) {
-                    const QRgb a = one.pixel(x, y), b = shared.pixel(x, y);
-                    worst =
-                        std::max({worst, std::abs(qRed(a) - qRed(b)),
-                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-                }
+            const int worst = worstLevel(one, shared);
             EXPECT_LE(worst, 6) << helpers << " helpers";
         }
     }
+}
+
+// The stripes go to the application's thread pool while the calling thread
+// waits. Painted on a thread of the pool where it has no other, the neck is
+// painted all the same, on that thread, rather than waiting for stripes no
+// thread is left to take.
+TEST(NeckPainter, PaintsOnThePoolsLastThread) {
+    FretboardGeometry geometry(classicalSkin(), makeInstrument({"ukulele", {}, 0, 0}));
+    geometry.setSize(800, 500);
+    const NeckLook look = neckLook(geometry.instrument().family, classicalSkin());
+    const QImage one = NeckPainter::paint(geometry.neck(), look, 1.0, 0);
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    struct Run {
+        QImage picture;
+        QSemaphore done;
+    };
+    // Shared with the task, which would outlive a failing test.
+    const auto run = std::make_shared<Run>();
+    pool->start([run, neck = geometry.neck(), look] {
+        run->picture = NeckPainter::paint(neck, look, 1.0, 7);
+        run->done.release();
+    });
+    const bool inTime = run->done.tryAcquire(1, 60'000);
+    pool->setMaxThreadCount(threads);
+    ASSERT_TRUE(inTime) << "the neck waited for threads the pool does not have";
+    ASSERT_EQ(run->picture.size(), one.size());
+    EXPECT_LE(worstLevel(one, run->picture), 6);
 }
 
 } // namespace
