@@ -10,6 +10,9 @@
 namespace kelvaro {
 
 namespace {
+// The staff at 1920 x 1200 (1.36 MB) is kept, not at 3840 x 2160.
+constexpr qint64 MostScaledCopyBytes = 2 * 1024 * 1024;
+
 constexpr QRgb OpaqueBits = 0xFF000000u;
 constexpr int FinestDetail = FinestArtDetail;
 
@@ -116,6 +119,12 @@ const QImage& PictureList::scaledCopy(int index, double scale, qreal ratio) cons
     if (e.scaled.size() == pixels && e.scaled.devicePixelRatio() == ratio)
         return e.scaled;
     e.scaled = QImage();
+    // On a 4K screen the staff's copy would cost 4.4 MB, a memory the
+    // window is not allowed; there a repaint scales as it paints.
+    if (qint64(pixels.width()) * pixels.height() * 4 > MostScaledCopyBytes) {
+        static const QImage none;
+        return none;
+    }
     const QImage& shown = shownPicture(index, scale, ratio);
     // Every pixel is opaque, which is what RGB32 pixels are: read as such
     // (no copy), it is scaled on the raster engine's fast path, into the

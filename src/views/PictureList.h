@@ -59,8 +59,9 @@ public:
     // pixels UiScale gives it (ratio as its device pixel ratio), made when
     // first asked for at that size and kept until its pixels change or it
     // is dropped: a repaint then copies it rather than scaling it again.
-    // The staff costs 1.3 MB at 1920 x 1200, 4.4 MB at 3840 x 2160. A
-    // masked picture gives a null image.
+    // The staff costs 1.3 MB at 1920 x 1200; a copy of more than 2 MiB (the
+    // staff at 3840 x 2160 would take 4.4 MB) is not made. A masked picture,
+    // or one too large, gives a null image.
     const QImage& scaledCopy(int index, double scale, qreal ratio) const;
     // Gives back a scaled copy no layer shows any more.
     void dropScaledCopy(int index);

@@ -138,6 +138,11 @@ TEST_F(PictureListTest, ScaledCopyFollowsEveryChange) {
     list.fill(pending, filled({6, 4}, qRgb(1, 2, 3)));
     EXPECT_EQ(list.scaledCopy(pending, 1.5, 1.0).pixel(4, 3), qRgb(1, 2, 3));
     EXPECT_TRUE(list.scaledCopy(masked, 1.5, 1.0).isNull());
+    // A copy beyond 2 MiB is not kept (the staff on a 4K screen): 1.35 MiB
+    // at 2x, 3 MiB at 2x on a screen of ratio 1.5.
+    const int large = list.add(filled({415, 213}, qRgb(7, 8, 9)), false);
+    EXPECT_FALSE(list.scaledCopy(large, 2.0, 1.0).isNull());
+    EXPECT_TRUE(list.scaledCopy(large, 2.0, 1.5).isNull());
 }
 
 } // namespace
