@@ -11,7 +11,7 @@ namespace kelvaro {
 
 namespace {
 // The staff at 1920 x 1200 (1.36 MB) is kept, not at 3840 x 2160.
-constexpr qint64 MostScaledCopyBytes = 2 * 1024 * 1024;
+constexpr qint64 MostScaledCopyBytes = qint64{2} * 1024 * 1024;
 
 constexpr QRgb OpaqueBits = 0xFF000000u;
 constexpr int FinestDetail = FinestArtDetail;
